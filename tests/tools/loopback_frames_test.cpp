@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../tools/loopback_platform_server/loopback_server.h"
+#include "runtime/base/clock.h"
 
 namespace {
 
@@ -216,6 +217,26 @@ TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheClockOfEachAnswer) {
   ASSERT_TRUE(bare[2]["content"].is_object());
   EXPECT_EQ(bare[2]["content"].size(), 1u);
   EXPECT_TRUE(bare[2]["content"]["utcNow"].is_number_integer());
+}
+
+// The stamp is the server's own clock, the one its records time crops by and its "{now+N}" texts
+// read: a clock moved ahead (as a test moves it) moves the stamp with it, so a crop the server
+// grew again ripens on the client when the server finds it ripe.
+TEST_F(LoopbackFramesTest, GameRepliesAreStampedWithTheServersOwnClock) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {"test://stamped": {"data": {"at": "{now+0}"}}}})"));
+  auto calendar = std::make_shared<rt::ManualClock>(rt::DateTime(2030, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped(calendar);
+  const int64_t start = calendar->UtcNow().ToUnixTimeMilliseconds();
+  for (int tx = 1; tx <= 2; ++tx) {
+    SCOPED_TRACE(tx);
+    Write(ClientFrame(0x1, Request("test://stamped", tx)));
+    nlohmann::ordered_json reply = NextReply();
+    ASSERT_TRUE(reply.is_array()) << reply.dump();
+    const int64_t now = start + (tx - 1) * 90000;
+    EXPECT_EQ(reply[2]["content"]["utcNow"], now);
+    EXPECT_EQ(reply[2]["content"]["data"]["at"], now) << "the texts read the same clock";
+    calendar->Advance(rt::TimeSpan::FromSeconds(90));
+  }
 }
 
 // A reply with cases answers by a field of the request's body, a text, a whole number or a flag,

@@ -44,8 +44,8 @@ class PlayerRecordsTest : public ::testing::Test {
     Json first = Login();
     records_.FillLogin("p", first);
   }
-  Json Ask(const std::string& uri, const std::string& body) {
-    std::optional<PlayerRecords::Outcome> answer = records_.Answer("p", uri, Json::parse(body), 100000);
+  Json Ask(const std::string& uri, const std::string& body, int64_t nowMs = 100000) {
+    std::optional<PlayerRecords::Outcome> answer = records_.Answer("p", uri, Json::parse(body), nowMs);
     EXPECT_TRUE(answer) << uri;
     EXPECT_EQ(answer ? answer->status : 0, 200) << uri;
     return answer ? answer->data : Json::object();
@@ -206,9 +206,141 @@ TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsI
   EXPECT_EQ(planted["money"]["gold"], 4980) << "sowing pays the farm's price";
   Json login = NextLogin();
   EXPECT_EQ(login["userFieldData"]["dovrelFieldObjects"][1]["farmingDataId"], 2);
-  Json crop = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");
+  Json growing = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})");
+  EXPECT_TRUE(growing["fieldObjects"]["updated"].empty()) << "a crop still growing gives nothing";
+  EXPECT_EQ(records_.BagCount("p", 8), 0);
+  Json crop = Ask(PlayerRecords::kHarvestUri, R"({"harvestFarmObjects": [{"fieldObjectId": 5031}]})", 695000);
   EXPECT_EQ(crop["stackItemInventory"]["updated"].size(), 2u) << crop.dump();
   EXPECT_EQ(records_.BagCount("p", 8), 3);
+}
+
+// What a harvest leaves is the plot's farm kind, as the client shows it before the reply: a
+// one-to-one or collect crop grows again from the harvest, a consume crop too with one life less
+// and its plot goes with its last life, a one-to-multi or use-item plot is left empty. A crop
+// grown again gives nothing until it is ripe, and the next login has every plot as it was left.
+TEST(PlayerRecordsHarvestKindsTest, EachFarmKindLeavesItsPlotAsTheClientShowsIt) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"farms": {
+      "11": {"growthSeconds": 60, "crop": {"9": 2}, "farmType": 1, "itemId": 34},
+      "12": {"growthSeconds": 60, "crop": {"6": 2}, "farmType": 2, "itemId": 31},
+      "13": {"growthSeconds": 180, "crop": {"8": 2}, "farmType": 3, "itemId": 33},
+      "14": {"growthSeconds": 90, "crop": {"9": 1}, "farmType": 4, "itemId": 36},
+      "15": {"growthSeconds": 300, "crop": {"10": 2}, "farmType": 5, "itemId": 35, "useItemId": 1}}})"));
+  Json first = Json::parse(R"({"data": {"userInfo": {"gameData": {"level": 3, "exp": 10},
+      "stackItemInventory": {"601": {"id": 601, "itemId": 1, "grade": 0, "count": 4}}},
+    "userFieldData": {"dovrelFieldObjects": [
+      {"id": 41, "itemId": 34, "farmingDataId": 11, "seedTime": 0, "harvestTime": 60000, "ampouleItemId": 14, "ampouleCount": 1},
+      {"id": 42, "itemId": 31, "farmingDataId": 12, "seedTime": 0, "harvestTime": 60000},
+      {"id": 43, "itemId": 33, "farmingDataId": 13, "seedTime": 0, "harvestTime": 60000, "remainedCount": 2},
+      {"id": 44, "itemId": 33, "farmingDataId": 13, "seedTime": 0, "harvestTime": 60000, "remainedCount": 1},
+      {"id": 45, "itemId": 36, "farmingDataId": 14, "seedTime": 0, "harvestTime": 60000},
+      {"id": 46, "itemId": 35, "farmingDataId": 15, "seedTime": 0, "harvestTime": 60000}]}}})");
+  records.FillLogin("p", first);
+  constexpr int64_t kNow = 100000;
+  std::optional<PlayerRecords::Outcome> answer = records.Answer("p", PlayerRecords::kHarvestUri, Json::parse(R"({
+      "fieldSeq": 1, "harvestFarmObjects": [{"fieldObjectId": 41}, {"fieldObjectId": 42}, {"fieldObjectId": 43},
+                                            {"fieldObjectId": 44}, {"fieldObjectId": 45}, {"fieldObjectId": 46}]})"),
+                                                                kNow);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200);
+  const Json& objects = answer->data["fieldObjects"];
+  struct Case {
+    const char* what;
+    int64_t id;
+    int32_t farmId;       // what it grows after, 0 empty
+    int64_t harvestTime;  // when that is ripe
+    int64_t lives;        // its remainedCount after, -1 for a plot without one
+  };
+  const Case cases[] = {
+      {"one-to-one: the same crop again, without its ampoule", 41, 11, kNow + 60000, -1},
+      {"one-to-multi: empty, for the next seeds", 42, 0, 0, -1},
+      {"consume: again, one life less", 43, 13, kNow + 180000, 1},
+      {"collect: again", 45, 14, kNow + 90000, -1},
+      {"use-item: empty, waiting for its item", 46, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string key = std::to_string(c.id);
+    ASSERT_TRUE(objects["updated"].contains(key)) << objects.dump();
+    const Json& plot = objects["updated"][key];
+    EXPECT_EQ(plot["farmingDataId"], c.farmId);
+    EXPECT_EQ(plot["harvestTime"], c.harvestTime);
+    EXPECT_EQ(plot["seedTime"], c.farmId ? kNow : 0);
+    EXPECT_EQ(plot["ampouleItemId"], 0);
+    if (c.lives >= 0) {
+      EXPECT_EQ(plot["remainedCount"], c.lives);
+    }
+    EXPECT_EQ(*records.PlacedObject("p", c.id), plot) << "the records keep what the reply says";
+  }
+  EXPECT_EQ(objects["removed"], Json::array({44})) << "the vein's last life takes it away";
+  EXPECT_FALSE(records.PlacedObject("p", 44));
+  EXPECT_EQ(records.BagCount("p", 8), 4) << "both veins gave their ore";
+  EXPECT_EQ(records.BagCount("p", 9), 3);
+  EXPECT_EQ(records.BagCount("p", 10), 2);
+
+  // Grown again but not ripe: a second harvest gives nothing and changes nothing.
+  std::optional<PlayerRecords::Outcome> again = records.Answer(
+      "p", PlayerRecords::kHarvestUri, Json::parse(R"({"harvestFarmObjects": [{"fieldObjectId": 41}, {"fieldObjectId": 43}]})"),
+      kNow + 1000);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->data["fieldObjects"]["updated"].empty()) << again->data.dump();
+  EXPECT_EQ(records.BagCount("p", 8), 4);
+  EXPECT_EQ(records.PlacedObject("p", 43)->at("remainedCount"), 1);
+
+  Json next = Json::parse(R"({"data": {"userInfo": {}, "userFieldData": {"dovrelFieldObjects": []}}})");
+  records.FillLogin("p", next);
+  std::vector<int64_t> listed;
+  for (const Json& object : next["data"]["userFieldData"]["dovrelFieldObjects"]) listed.push_back(object["id"]);
+  EXPECT_EQ(listed, (std::vector<int64_t>{41, 42, 43, 45, 46}));
+}
+
+// A crop grown from an item takes it from the bag, one per plot, in the reply's stack change; a
+// batch the bag cannot feed is refused whole. A placed plot whose crop grows by itself is placed
+// growing it (with the life count the client sent); another is placed empty.
+TEST(PlayerRecordsHarvestKindsTest, SowingFromAnItemTakesItAndAPlacedPlotStartsWhatGrowsByItself) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"farms": {
+      "12": {"growthSeconds": 60, "crop": {"6": 2}, "farmType": 2, "itemId": 31},
+      "13": {"growthSeconds": 180, "crop": {"8": 2}, "farmType": 3, "itemId": 33},
+      "15": {"growthSeconds": 300, "crop": {"10": 2}, "farmType": 5, "itemId": 35, "useItemId": 10}}})"));
+  Json first = Json::parse(R"({"data": {"userInfo": {"gameData": {"gold": 100},
+      "stackItemInventory": {"610": {"id": 610, "itemId": 10, "grade": 0, "count": 1},
+                             "632": {"id": 632, "itemId": 33, "grade": 0, "count": 1},
+                             "630": {"id": 630, "itemId": 31, "grade": 0, "count": 1}}},
+    "userFieldData": {"dovrelFieldObjects": [{"id": 46, "itemId": 35}, {"id": 47, "itemId": 35}]}}})");
+  records.FillLogin("p", first);
+  auto sow = [&](const char* plots) {
+    Json body = Json::parse(R"({"fieldSeq": 1, "selectedFarmObjects": []})");
+    for (const Json& id : Json::parse(plots))
+      body["selectedFarmObjects"].push_back({{"fieldObjectId", id}, {"selectedFarmDataId", 15}, {"offsetSecond", 0}});
+    return records.Answer("p", PlayerRecords::kPlantUri, body, 100000);
+  };
+  std::optional<PlayerRecords::Outcome> both = sow("[46, 47]");
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->status, 304002) << "one milk for two pastures";
+  EXPECT_EQ(records.BagCount("p", 10), 1);
+  EXPECT_EQ(records.PlacedObject("p", 46)->value("farmingDataId", 0), 0);
+  std::optional<PlayerRecords::Outcome> one = sow("[46]");
+  ASSERT_TRUE(one);
+  ASSERT_EQ(one->status, 200);
+  EXPECT_EQ(one->data["updatedUserFieldObjects"]["46"]["harvestTime"], 400000);
+  EXPECT_EQ(one->data["modifiedStackItems"]["removed"], Json::array({10})) << "the last milk is gone";
+  EXPECT_EQ(records.BagCount("p", 10), 0);
+
+  std::optional<PlayerRecords::Outcome> edit = records.Answer("p", PlayerRecords::kFieldEditUri, Json::parse(R"({
+      "fieldSeq": 1, "deployNewFieldObjects": [
+        {"clientKey": 1, "fieldObject": {"id": 0, "itemId": 33, "posX": 3, "posY": 3, "remainedCount": 30}},
+        {"clientKey": 2, "fieldObject": {"id": 0, "itemId": 31, "posX": 6, "posY": 3}}]})"),
+                                                              200000);
+  ASSERT_TRUE(edit);
+  std::map<int64_t, Json> placed;
+  for (const auto& [key, object] : edit->data["fieldObjects"]["added"].items()) placed[object["itemId"]] = object;
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[33]["farmingDataId"], 13) << "a vein is placed with its ore growing";
+  EXPECT_EQ(placed[33]["seedTime"], 200000);
+  EXPECT_EQ(placed[33]["harvestTime"], 380000);
+  EXPECT_EQ(placed[33]["remainedCount"], 30);
+  EXPECT_EQ(placed[31].value("farmingDataId", 0), 0) << "a patch waits for its seeds";
 }
 
 // A crop finished early pays its farm's pass price for the growth still to come from the
@@ -304,7 +436,8 @@ TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverL
   PlayerRecords records;
   EXPECT_FALSE(records.Hosting());
   for (const char* bad : {R"([])", R"({"priceTypes": {"x": 1}})", R"({"farms": {"1": {"crop": {}}}})",
-                          R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})", R"({"sellPrices": {"1": {}}})",
+                          R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})",
+                          R"({"farms": {"1": {"growthSeconds": 1, "crop": {}, "farmType": 6}}})", R"({"sellPrices": {"1": {}}})",
                           R"({"sellPrices": {"1": {"price": -5}}})", R"({"times": []})",
                           R"({"dyeColors": {"x": 1}})"}) {
     EXPECT_THROW(records.Configure(Json::parse(bad)), std::exception) << bad;

@@ -107,13 +107,11 @@ class StampableContents {
   size_t bytes_ = 0;
 };
 
-// The content with "utcNow" (the server's clock, ms) as its first member, when it is an object
+// The content with "utcNow" (the server's clock, ms, the one its records and "{now}" texts
+// read, so a crop's times and the reply's clock agree) as its first member, when it is an object
 // without one; written into the text as it stands.
-std::string StampUtcNow(const std::string& content, StampableContents& known) {
+std::string StampUtcNow(const std::string& content, StampableContents& known, int64_t now) {
   if (!known.Stampable(content)) return content;
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
   const size_t open = content.find('{');  // an object: only white space before its brace
   const size_t next = content.find_first_not_of(" \t\r\n", open + 1);
   std::string stamped = "{\"utcNow\":" + std::to_string(now);
@@ -968,7 +966,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.echoBody) {
           body += ",\"content\":" + frame[2].dump();
         } else if (answer.content && answer.stampUtcNow) {
-          body += ",\"content\":" + StampUtcNow(*answer.content, stampable);
+          body += ",\"content\":" + StampUtcNow(*answer.content, stampable, NowMs());
         } else if (answer.content) {
           body += ",\"content\":" + *answer.content;
         }

@@ -26,6 +26,11 @@ constexpr int64_t kNotEnoughMoney = 302004, kNotEnoughItems = 304002, kUnknownOb
 // The purchases that put the goods into the bag (the shop's and the NPC shop's inventory buys);
 // the others place them in the edit mode or are promotions, left to the scripted replies.
 constexpr int32_t kNormalShopInven = 1, kNpcShopInven = 3;
+// The farm table's kinds, as the client predicts what each leaves after a harvest.
+constexpr int32_t kOneToOne = 1, kOneToMulti = 2, kConsume = 3, kCollect = 4, kUseItem = 5;
+bool GrowsAgain(int32_t farmType) { return farmType == kOneToOne || farmType == kConsume || farmType == kCollect; }
+// A crop the client's own countdown found ripe may be this much ahead of the server's clock.
+constexpr int64_t kRipeSlackMs = 1000;
 
 int64_t Int(const Json& j, const char* key, int64_t fallback = 0) {
   return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int64_t>() : fallback;
@@ -135,6 +140,11 @@ void PlayerRecords::Configure(const Json& section) {
       farm.buyPriceType = row.value("buyPriceType", 0);
       farm.buyPrice = row.value("buyPrice", int64_t{0});
       if (farm.buyPrice < 0) throw std::invalid_argument("\"records\": a sowing price below 0");
+      farm.farmType = row.value("farmType", kOneToMulti);
+      if (farm.farmType < kOneToOne || farm.farmType > kUseItem)
+        throw std::invalid_argument("\"records\": a farm type outside 1 to 5");
+      farm.itemId = row.value("itemId", 0);
+      farm.useItemId = row.value("useItemId", 0);
       farms[KeyNumber(id, "farm data id")] = std::move(farm);
     }
   }
@@ -231,9 +241,9 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
   }
   if (uri == kCashGoodsUri) return BuyCurrency(player, body);
   if (uri == kSellUri) return Sell(player, body);
-  if (uri == kFieldEditUri) return Outcome{200, Edit(player, body)};
-  if (uri == kPlantUri) return Outcome{200, Plant(player, body, nowMs)};
-  if (uri == kHarvestUri) return Outcome{200, Harvest(player, body)};
+  if (uri == kFieldEditUri) return Outcome{200, Edit(player, body, nowMs)};
+  if (uri == kPlantUri) return Plant(player, body, nowMs);
+  if (uri == kHarvestUri) return Outcome{200, Harvest(player, body, nowMs)};
   if (uri == kCompleteUri) return Complete(player, body, nowMs);
   if (uri == kAmpouleUri) return UseAmpoule(player, body, nowMs);
   if (uri == kGiftPolicyUri) {
@@ -702,7 +712,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Sell(Player& player, const 
   return Outcome{200, {{"money", player.wallet}, {"sellStackItems", std::move(answered)}}};
 }
 
-Json PlayerRecords::Edit(Player& player, const Json& body) {
+Json PlayerRecords::Edit(Player& player, const Json& body, int64_t nowMs) {
   Json added = Json::object(), updated = Json::object(), removed = Json::array(), stacks = Json::object();
   auto bagChange = [&](int32_t itemId, int64_t count) {
     Json stack = AddToBag(player, itemId, count);
@@ -726,6 +736,14 @@ Json PlayerRecords::Edit(Player& player, const Json& body) {
       Json object = *record;
       const int64_t objectId = player.nextId++;
       object["id"] = objectId;
+      // A plot whose crop grows by itself is placed growing it: empty, it would answer no tap.
+      if (Int(object, "farmingDataId") == 0)
+        for (const auto& [farmId, farm] : farms_)
+          if (farm.itemId == Int(object, "itemId") && GrowsAgain(farm.farmType)) {
+            object["farmingDataId"] = farmId;
+            Regrow(object, farmId, nowMs);
+            break;
+          }
       player.objects[objectId] = object;
       added[std::to_string(objectId)] = object;
       bagChange(static_cast<int32_t>(Int(object, "itemId")), -1);
@@ -779,9 +797,21 @@ Json PlayerRecords::Edit(Player& player, const Json& body) {
           {"changeSkin", std::move(skins)}};
 }
 
-Json PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {
-  Json updated = Json::object();
-  if (const Json* chosen = Member(body, "selectedFarmObjects"))
+PlayerRecords::Outcome PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {
+  const Json* chosen = Member(body, "selectedFarmObjects");
+  // A crop grown from an item takes one per plot; judged whole first, so a batch the bag cannot
+  // feed plants nothing.
+  std::map<int32_t, int64_t> needed;
+  if (chosen)
+    for (const Json& one : *chosen) {
+      if (!player.objects.count(Int(one, "fieldObjectId"))) continue;
+      auto farm = farms_.find(static_cast<int32_t>(Int(one, "selectedFarmDataId")));
+      if (farm != farms_.end() && farm->second.useItemId > 0) needed[farm->second.useItemId] += 1;
+    }
+  for (const auto& [itemId, count] : needed)
+    if (BagCount(player, itemId) < count) return {kNotEnoughItems};
+  Json updated = Json::object(), stacks = Json::object();
+  if (chosen)
     for (const Json& one : *chosen) {
       auto object = player.objects.find(Int(one, "fieldObjectId"));
       if (object == player.objects.end()) continue;
@@ -789,38 +819,69 @@ Json PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {
       auto farm = farms_.find(farmId);
       const int64_t seeded = nowMs - Int(one, "offsetSecond") * 1000;
       if (farm != farms_.end()) PayIn(player, farm->second.buyPriceType, farm->second.buyPrice);
+      if (farm != farms_.end() && farm->second.useItemId > 0) {
+        Json stack = AddToBag(player, farm->second.useItemId, -1);
+        const std::string key = std::to_string(Int(stack, "id"));
+        stacks[key] = std::move(stack);
+      }
       object->second["farmingDataId"] = farmId;
       object->second["seedTime"] = seeded;
       object->second["harvestTime"] = seeded + (farm == farms_.end() ? 0 : farm->second.growthSeconds * 1000);
       updated[std::to_string(object->first)] = object->second;
     }
-  return {{"fieldSeq", Int(body, "fieldSeq")},
-          {"money", player.wallet},
-          {"modifiedStackItems", Modified(Json::object())},
-          {"updatedUserFieldObjects", std::move(updated)}};
+  return {200,
+          {{"fieldSeq", Int(body, "fieldSeq")},
+           {"money", player.wallet},
+           {"modifiedStackItems", ModifiedStacks(std::move(stacks))},
+           {"updatedUserFieldObjects", std::move(updated)}}};
 }
 
-Json PlayerRecords::Harvest(Player& player, const Json& body) {
-  Json updated = Json::object(), stacks = Json::object();
+Json PlayerRecords::Harvest(Player& player, const Json& body, int64_t nowMs) {
+  Json updated = Json::object(), removed = Json::array(), stacks = Json::object();
   if (const Json* harvested = Member(body, "harvestFarmObjects"))
     for (const Json& one : *harvested) {
       auto object = player.objects.find(Int(one, "fieldObjectId"));
       if (object == player.objects.end() || Int(object->second, "farmingDataId") == 0) continue;
-      auto farm = farms_.find(static_cast<int32_t>(Int(object->second, "farmingDataId")));
+      // A crop still growing (or grown again by an earlier harvest) gives nothing.
+      if (Int(object->second, "harvestTime") > nowMs + kRipeSlackMs) continue;
+      const int32_t farmId = static_cast<int32_t>(Int(object->second, "farmingDataId"));
+      auto farm = farms_.find(farmId);
       if (farm != farms_.end())
         for (const auto& [itemId, count] : farm->second.crop) {
           Json stack = AddToBag(player, itemId, count);
           const std::string key = std::to_string(Int(stack, "id"));
           stacks[key] = std::move(stack);
         }
-      ClearFarm(object->second);
+      // What the plot does next is its farm's kind, as the client shows it before the reply.
+      const int32_t type = farm == farms_.end() ? kOneToMulti : farm->second.farmType;
+      if (type == kConsume) {
+        const int64_t lives = Int(object->second, "remainedCount") - 1;
+        if (lives < 1) {
+          removed.push_back(object->first);
+          player.objects.erase(object);
+          continue;
+        }
+        object->second["remainedCount"] = lives;
+      }
+      if (GrowsAgain(type))
+        Regrow(object->second, farmId, nowMs);
+      else
+        ClearFarm(object->second);
       updated[std::to_string(object->first)] = object->second;
     }
   return {{"fieldSeq", Int(body, "fieldSeq")},
           {"userExp", player.exp},
           {"userLevel", player.level},
           {"stackItemInventory", Modified(std::move(stacks))},
-          {"fieldObjects", Modified(std::move(updated))}};
+          {"fieldObjects", Modified(std::move(updated), std::move(removed))}};
+}
+
+void PlayerRecords::Regrow(Json& object, int32_t farmId, int64_t nowMs) const {
+  auto farm = farms_.find(farmId);
+  object["seedTime"] = nowMs;
+  object["harvestTime"] = nowMs + (farm == farms_.end() ? 0 : farm->second.growthSeconds * 1000);
+  object["ampouleItemId"] = 0;
+  object["ampouleCount"] = 0;
 }
 
 PlayerRecords::Outcome PlayerRecords::Complete(Player& player, const Json& body, int64_t nowMs) {

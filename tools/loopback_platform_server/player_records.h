@@ -6,8 +6,10 @@
 // records, and the requests that change them are answered from them, echoing what the client
 // sent: a purchase adds the bought stack and pays the price the request names, a sale from the bag
 // takes the sold stacks and pays their sale price in, a field edit moves,
-// stores, places and sells objects and puts, stores and sells skins, a planting and a harvest set and clear an object's farm and
-// the harvest adds its crop, finishing a crop pays its pass price and ripens it, and an ampoule
+// stores, places and sells objects and puts, stores and sells skins (a placed plot of a crop that grows by
+// itself starts growing it), a planting sets an object's farm (a crop grown from an item takes it from the bag), a
+// harvest adds its crop and leaves the plot as its farm's kind does (growing again, one life less, gone
+// with its last one, or empty), finishing a crop pays its pass price and ripens it, and an ampoule
 // taken from the bag ripens the crops it names, a dress-room save and a dye are answered from the
 // request (a dye takes its potion from the bag) and kept for later logins, the hearts taken in a friend's home are listed
 // by the next visit there, and the own market stall's sales are kept: put up from the bag,
@@ -73,7 +75,12 @@ class PlayerRecords {
   //  item's sale price by, the login's server constant; above 0),
   //  "farms": {"FARM DATA": {"growthSeconds": N,
   //  "crop": {"ITEM": COUNT}, "passPriceType": TYPE, "passPrice": N, "buyPriceType": TYPE,
-  //  "buyPrice": N}}}: sowing one pays its buy price; price types are the
+  //  "buyPrice": N, "farmType": TYPE, "itemId": N, "useItemId": N}}}: sowing one pays its buy
+  //  price; its farm type is the farm table's (1 one-to-one and 4 collect grow again after a
+  //  harvest, 3 consume too while its plot's remainedCount lasts, 2 one-to-multi and 5 use-item
+  //  leave the plot empty; 2 without one), itemId the production item whose plots it grows (a
+  //  placed plot starts the lowest such farm of type 1, 3 or 4), useItemId the item sowing it
+  //  takes from the bag, one per plot (the farm table's UseItemId); price types are the
   // game's (0 gold, 1 cash, 2 hearts; gold without one); a sale price is one item's, as the item
   // table prices it; a crop finished early pays its pass
   // price for the share of its growth still to come (at least 1), as the farm table prices it;
@@ -129,6 +136,9 @@ class PlayerRecords {
     int64_t passPrice = 0;
     int32_t buyPriceType = 0;  // what sowing one costs
     int64_t buyPrice = 0;
+    int32_t farmType = 2;  // the farm table's: what a harvest leaves
+    int32_t itemId = 0;    // the production item whose plots grow it
+    int32_t useItemId = 0;  // what sowing it takes from the bag
   };
   struct Goods {
     int32_t itemId = 0;
@@ -175,9 +185,13 @@ class PlayerRecords {
   // A sale of bag stacks: refused whole when the bag holds fewer than it names; none for items
   // without a sale price or for dress-room items, which the records do not keep.
   std::optional<Outcome> Sell(Player& player, const Json& body);
-  Json Edit(Player& player, const Json& body);
-  Json Plant(Player& player, const Json& body, int64_t nowMs);
-  Json Harvest(Player& player, const Json& body);
+  Json Edit(Player& player, const Json& body, int64_t nowMs);
+  // Refused whole (304002) when the bag lacks the items the batch's farms are grown from.
+  Outcome Plant(Player& player, const Json& body, int64_t nowMs);
+  // Only a ripe crop is harvested; a plot named unripe, empty or unknown is left as it is.
+  Json Harvest(Player& player, const Json& body, int64_t nowMs);
+  // The farm grown again from now, without an ampoule.
+  void Regrow(Json& object, int32_t farmId, int64_t nowMs) const;
   Outcome Complete(Player& player, const Json& body, int64_t nowMs);
   Outcome UseAmpoule(Player& player, const Json& body, int64_t nowMs);
   // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "build_paths.h"
 #include "characters/qm_camera.h"
 #include "context/client_data.h"
@@ -21,6 +23,7 @@
 #include "network/messages/home_records.h"
 #include "network/qm_network.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_request_shop.h"
 #include "context/inventory/cd_inventory.h"
@@ -542,6 +545,215 @@ TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
   QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_Bottom_List);
   EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 1u) << "the apples";
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+}
+
+// The ore, herbs and milk of the sample home, ripe at the login, taken as a player takes them: a
+// tap on the crop's balloon, and the tool dragged onto the balloon where the crop needs one. Each
+// plot is then left as its kind does, and the server keeps it so: the ore vein grows its ore
+// again with a life less and the herb bed its herbs, each ripening again; the pasture is left
+// waiting for its milk, offers it to the next tap and grows again from one milk of the bag.
+TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
+  // The calendar moves with the frames only while a crop grows again.
+  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
+  rt::ScopedClock scoped(calendar);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory);
+  const std::string player = embedded_->server->GamePlayerId();
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  const size_t boxesBefore = presenter_->boxes.size();
+  struct Case {
+    const char* what;
+    int64_t plot;
+    int32_t crop;      // the item it gives, two at a time
+    int32_t farmId;    // what grows on it after, 0 for none
+    int32_t lives;     // the life count left, -1 for a plot without one
+    int growFrames;    // how long that takes to ripen, at 60 frames a second
+  };
+  const Case cases[] = {
+      {"the ore vein", 5014, 8, 3, 1, 60 * 181},
+      {"the herb bed", 5015, 9, 4, -1, 60 * 241},
+      {"the pasture", 5016, 10, 0, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmPlacementObject* plot = Placed(c.plot);
+    ASSERT_NE(plot, nullptr);
+    const int64_t key = plot->contextData()->FieldObject_ClientKey;
+    QmUIFieldBalloon* balloon = nullptr;
+    const auto ripe = [&] {
+      balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
+      return balloon && balloon->GetGameObject()->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(RunUntil(ripe, 100000)) << "the ripe crop has its balloon";
+    const int32_t held = user->Inventory->GetStackItemCount(c.crop);
+    Touch(OnScreen(balloon->GetGameObject()));
+    if (RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 20)) {
+      rt::GameObject* tool = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool)->GetGameObject()->FindChild(
+          "ToolGroup/Tool");
+      ASSERT_NE(tool, nullptr);
+      RunFrames(20);  // its show tween
+      Drag({OnScreen(tool), OnScreen(balloon->GetGameObject())});
+    }
+    ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(c.crop) == held + 2; }, 100000))
+        << "the crop arrives in the bag";
+    RunFrames(120);  // the harvest's show
+    plot = Placed(c.plot);
+    ASSERT_NE(plot, nullptr);
+    const std::shared_ptr<CDFieldObject> record = plot->contextData();
+    const std::shared_ptr<CDFarm>& farm = record->HeldFarm();
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->Farm_ID(), c.farmId) << "what grows on it";
+    const nlohmann::json kept = nlohmann::json::parse(embedded_->server->RecordsPlacedObject(player, c.plot));
+    EXPECT_EQ(kept.value("farmingDataId", 0), c.farmId) << "the server agrees: " << kept.dump();
+    EXPECT_EQ(embedded_->server->RecordsBagCount(player, c.crop), held + 2);
+    if (c.lives >= 0) {
+      EXPECT_EQ(record->RemainCount, c.lives);
+      EXPECT_EQ(kept.value("remainedCount", 0), c.lives);
+    }
+    if (c.farmId > 0) {
+      EXPECT_TRUE(farm->CurrentStatus() == CDFarm::eStatus::Produce1 || farm->CurrentStatus() == CDFarm::eStatus::Produce2)
+          << "growing";
+      EXPECT_FALSE(ripe());
+      for (int frame = 0; frame < c.growFrames && !ripe(); ++frame) {
+        calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
+        RunFrames(1);
+      }
+      EXPECT_TRUE(ripe()) << "ripe again";
+      continue;
+    }
+    // Waiting for its item: the next tap offers the milk, and one milk sows it again.
+    ASSERT_TRUE(plot->OnReleaseObject(false)) << "the pasture takes the tap";
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_S_Bottom_List); }, 1000)) << "its item list opens";
+    RunFrames(20);
+    QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_S_Bottom_List);
+    EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 1u) << "the milk";
+    const int32_t milk = user->Inventory->GetStackItemCount(10);
+    ASSERT_TRUE(QmRequestFarmingSelect::Start_Farming_Select());
+    ASSERT_TRUE(QmRequestFarmingSelect::Do_Farming_Select_One(plot, 5, 35));
+    ASSERT_TRUE(QmRequestFarmingSelect::End_Farming_Select(0));
+    EXPECT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(10) == milk - 1; }, 100000))
+        << "sowing takes a milk from the bag";
+    EXPECT_EQ(embedded_->server->RecordsBagCount(player, 10), milk - 1);
+    const std::shared_ptr<CDFarm>& sown = Placed(c.plot)->contextData()->HeldFarm();
+    EXPECT_TRUE(sown && sown->Farm_ID() == 5) << "milk grows again";
+  }
+  EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// Ore vein 5014 has two lives: the second ore taken from it is its last, and the vein goes, from
+// the home and from the server's records.
+TEST_F(SamplePlayerTest, TheVeinsLastOreTakesTheVeinAway) {
+  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
+  rt::ScopedClock scoped(calendar);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory && user->Home);
+  const std::string player = embedded_->server->GamePlayerId();
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  const int32_t ore = user->Inventory->GetStackItemCount(8);
+  for (int taken = 1; taken <= 2; ++taken) {
+    SCOPED_TRACE(taken);
+    QmPlacementObject* vein = Placed(5014);
+    ASSERT_NE(vein, nullptr);
+    const int64_t key = vein->contextData()->FieldObject_ClientKey;
+    QmUIFieldBalloon* balloon = nullptr;
+    const auto ripe = [&] {
+      balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
+      return balloon && balloon->GetGameObject()->ActiveInHierarchy();
+    };
+    for (int frame = 0; frame < 60 * 181 && !ripe(); ++frame) {
+      calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
+      RunFrames(1);
+    }
+    ASSERT_TRUE(ripe());
+    RunFrames(30);  // the balloon's show
+    Touch(OnScreen(balloon->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(8) == ore + 2 * taken; }, 100000));
+    RunFrames(120);
+  }
+  EXPECT_EQ(Placed(5014), nullptr) << "the spent vein is gone";
+  EXPECT_EQ(user->Home->CurrentField()->GetFieldObjectByFieldObjectUniqueKey(5014), nullptr);
+  EXPECT_EQ(embedded_->server->RecordsPlacedObject(player, 5014), "");
+  EXPECT_NE(Placed(5030), nullptr) << "the other vein stays";
+}
+
+// The ore vein of the bag, put down in an edit as the edit bar sends it (with the life count of
+// its farm row), is placed growing its ore, so it answers taps from the start.
+TEST_F(SamplePlayerTest, AnOreVeinPlacedFromTheBagGrowsItsOre) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory && user->Home);
+  const std::string player = embedded_->server->GamePlayerId();
+  const int32_t veins = user->Inventory->GetStackItemCount(33);
+  ASSERT_GT(veins, 0);
+  // The edit's own record of the new vein, at tile (2, 11), which the sample home leaves free.
+  CDField scratch;
+  const std::shared_ptr<CDFieldObject> vein = scratch.AddFieldObject(33, 77, 0, false, 2, 11);
+  vein->Zone_UniqueKey = 1;
+  auto edit = std::make_shared<FieldEditReq>();
+  edit->fieldSeq = user->Home->CurrentFieldUniqueKey();
+  edit->deployNewFieldObjects.emplace();
+  auto entry = std::make_shared<UserFieldObjectEx>();
+  vein->ApplyToVO(*entry);
+  edit->deployNewFieldObjects->push_back(entry);
+  bool applied = false;
+  QmNetwork::Get()->RequestOrvik<FieldEditRes>(
+      edit, [&](Ref_CmdResult code, FieldEditRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+        if (code == Ref_CmdResult::SUCCESS) user->UpdateByFieldEdit(res);
+        applied = code == Ref_CmdResult::SUCCESS;
+        return eCommonResponse::PassThrough;
+      });
+  ASSERT_TRUE(RunUntil([&] { return applied; }, 100000));
+  std::shared_ptr<CDFieldObject> placed;
+  for (const auto& object : user->Home->CurrentField()->FieldObjectList())
+    if (object->Item_ID == 33 && object->baseTileCoord_X == 2 && object->baseTileCoord_Y == 11) placed = object;
+  ASSERT_NE(placed, nullptr) << "the vein is in the home";
+  const std::shared_ptr<CDFarm>& farm = placed->HeldFarm();
+  ASSERT_TRUE(farm);
+  EXPECT_EQ(farm->Farm_ID(), 3) << "its ore grows";
+  EXPECT_TRUE(farm->CurrentStatus() == CDFarm::eStatus::Produce1 || farm->CurrentStatus() == CDFarm::eStatus::Produce2);
+  EXPECT_EQ(placed->RemainCount, 30) << "with its thirty lives";
+  const nlohmann::json kept = nlohmann::json::parse(embedded_->server->RecordsPlacedObject(player, placed->FieldObject_UniqueKey));
+  EXPECT_EQ(kept.value("farmingDataId", 0), 3) << kept.dump();
+  EXPECT_EQ(embedded_->server->RecordsBagCount(player, 33), veins - 1);
+}
+
+// The sample home's plots that are not ripe each answer a tap: an empty patch or sapling offers
+// its seeds, a growing ore vein its ampoules.
+TEST_F(SamplePlayerTest, TheSampleHomesUnripePlotsEachAnswerATap) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  struct Case {
+    const char* what;
+    int64_t plot;
+    eQmWindowType opens;
+  };
+  const Case cases[] = {
+      {"the empty patch", 5012, eQmWindowType::Farming_Bottom_List},
+      {"the empty sapling", 5029, eQmWindowType::Farming_Bottom_List},
+      {"the growing ore vein", 5030, eQmWindowType::Ampoule_Bottom_List},
+  };
+  const eQmUIMode home = QmUIMode::Current();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmPlacementObject* plot = Placed(c.plot);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->OnReleaseObject(false)) << "the plot takes the tap";
+    EXPECT_TRUE(RunUntil([&] { return Shown(c.opens); }, 1000));
+    // The list's mode ended before the next tap.
+    QmUIMode::End(QmUIMode::Current(), QmUIMode::useWindowTask);
+    ASSERT_TRUE(RunUntil([&] { return !Shown(c.opens) && QmUIMode::Current() == home; }, 1000)) << "back home";
+  }
 }
 
 // The signs of the plaza and the guild square, touched where they are drawn: the own avatar walks

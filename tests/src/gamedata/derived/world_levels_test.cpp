@@ -93,6 +93,37 @@ INSERT INTO ItemData (ItemId, IsShow, ItemType, PlaceType, FarmType) VALUES
   EXPECT_NE(data->GetFarmDatasByItemID(62), nullptr);
 }
 
+// Every production object of the sample tables has shown farm rows of its own kind, so the check
+// at start reports nothing, and what a harvest leaves a plot follows from that kind.
+TEST_F(DerivedDataTest, EverySampleProductionItemHasShownFarmRowsOfItsOwnKind) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  std::vector<std::string> errors;
+  InstallErrorLog(errors);
+  QmNetGameData* data = QmNetGameData::Get();
+  std::vector<std::string> farmErrors;
+  for (const std::string& error : errors)
+    if (error.find("InitFarmData") != std::string::npos) farmErrors.push_back(error);
+  EXPECT_TRUE(farmErrors.empty()) << testing::PrintToString(farmErrors);
+  struct Case {
+    int32_t itemId;
+    const char* name;
+    Type_FarmType kind;
+  } cases[] = {
+      {31, "vegetable patch", Type_FarmType::ONETOMULTITYPE}, {32, "apple sapling", Type_FarmType::ONETOMULTITYPE},
+      {33, "ore vein", Type_FarmType::CONSUMETYPE},           {34, "herb bed", Type_FarmType::ONETOONETYPE},
+      {35, "pasture", Type_FarmType::USEITEMTYPE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DBC_ItemData* item = DBC_ItemData::GetData(c.itemId, false);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->FarmType, c.kind);
+    const auto* farms = data->GetFarmDatasByItemID(c.itemId);
+    ASSERT_TRUE(farms && !farms->empty()) << "no shown farm row";
+    for (const DBC_FarmData* farm : *farms) EXPECT_EQ(farm->FarmType, c.kind) << "farm " << farm->FarmId();
+  }
+}
+
 TEST_F(DerivedDataTest, DecoBonusRates) {
   OpenFixture(R"(
 INSERT INTO DecoBonus (DecoBonusId, MinDeco, MaxDeco, DecoRate) VALUES

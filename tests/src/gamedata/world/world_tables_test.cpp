@@ -235,5 +235,91 @@ TEST_F(WorldTables, EveryHomeObjectLinkASampleStepNamesHasAnObjectInTheSampleHom
   DBC_ItemData::Clear();
 }
 
+// The sample server's records keep each sample farm as its row has it: its growth time and crop,
+// and the kind, item and sowing item by which a harvest leaves a plot growing again, one life
+// less or empty, as the client shows it.
+TEST_F(WorldTables, TheServersRecordsKeepEverySampleFarmAsItsRowHasIt) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
+  ASSERT_TRUE(text);
+  const OVValue records = testing_support::ParseJson(*text);
+  const OVValue* farms = Member(Member(&records, "records"), "farms");
+  ASSERT_TRUE(farms && farms->AsDictionary());
+  auto number = [](const OVValue* kept, const char* key, int32_t fallback) {
+    const OVValue* value = Member(kept, key);
+    return value ? value->AsWholeInt32().value_or(-1) : fallback;
+  };
+  const auto* rows = DBC_FarmData::GetAll();
+  ASSERT_TRUE(rows && !rows->empty());
+  for (const auto& row : *rows) {
+    SCOPED_TRACE("farm " + std::to_string(row->FarmId()));
+    const OVValue* kept = Member(farms, std::to_string(row->FarmId()).c_str());
+    ASSERT_TRUE(kept) << "not in the records";
+    EXPECT_EQ(number(kept, "growthSeconds", -1), row->GrowthTime());
+    EXPECT_EQ(number(kept, "farmType", 2), static_cast<int32_t>(row->FarmType));
+    EXPECT_EQ(number(kept, "itemId", 0), row->ItemId());
+    EXPECT_EQ(number(kept, "useItemId", 0), row->FarmType == Type_FarmType::USEITEMTYPE ? row->UseItemId() : 0);
+    const OVValue* crop = Member(kept, "crop");
+    ASSERT_TRUE(crop && crop->AsDictionary());
+    EXPECT_EQ(static_cast<size_t>(crop->AsDictionary()->Count()), row->GetItemIdArray.size());
+    for (size_t i = 0; i < row->GetItemIdArray.size() && i < row->GetItemValueArray.size(); ++i)
+      EXPECT_EQ(number(crop, std::to_string(row->GetItemIdArray[i]).c_str(), 0), row->GetItemValueArray[i])
+          << "item " << row->GetItemIdArray[i];
+  }
+  DBC_ItemData::Clear();
+}
+
+// A tap on a plot of the sample home does something: a plot grows a crop of its own item (a
+// consume plot with a life left to harvest), or it is of a kind whose empty plot offers its
+// seeds or its item. An empty plot of another kind would answer no tap at all.
+TEST_F(WorldTables, EveryProductionPlotOfTheSampleHomesIsOneThePlayerCanActOn) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (const char* file : {"login_chain.json", "new_player.json"}) {
+    SCOPED_TRACE(file);
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text);
+    const OVValue script = testing_support::ParseJson(*text);
+    const OVValue* login = Member(Member(&script, "replies"), "dovrel_game://v1/session/login2");
+    ASSERT_TRUE(login);
+    std::vector<OVValue> answers{*login};
+    if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+    int plots = 0, growing = 0;
+    for (const OVValue& answer : answers) {
+      const OVValue* fieldData = Member(Member(&answer, "data"), "userFieldData");
+      if (!fieldData) continue;
+      for (const OVValue& object : *Member(fieldData, "dovrelFieldObjects")->AsList()) {
+        const int32_t id = Member(&object, "id")->AsWholeInt32().value_or(0);
+        const DBC_ItemData* item = DBC_ItemData::GetData(*Member(&object, "itemId")->AsWholeInt32(), false);
+        ASSERT_NE(item, nullptr) << "object " << id;
+        if (item->ItemType != Ref_ItemType::PLACEITEM || item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) continue;
+        ++plots;
+        const OVValue* farmId = Member(&object, "farmingDataId");
+        const int32_t farm = farmId ? farmId->AsWholeInt32().value_or(0) : 0;
+        if (farm > 0) {
+          ++growing;
+          const DBC_FarmData* row = DBC_FarmData::GetData(farm, false);
+          ASSERT_NE(row, nullptr) << "object " << id;
+          EXPECT_EQ(row->ItemId(), item->ItemId()) << "object " << id << " grows another item's crop";
+          const OVValue* lives = Member(&object, "remainedCount");
+          if (item->FarmType == Type_FarmType::CONSUMETYPE) {
+            EXPECT_GE(lives ? lives->AsWholeInt32().value_or(0) : 0, 1) << "object " << id << " has no life left";
+          }
+          continue;
+        }
+        const bool offersAList = item->FarmType == Type_FarmType::ONETOMULTITYPE ||
+                                 item->FarmType == Type_FarmType::USEITEMTYPE ||
+                                 item->FarmType == Type_FarmType::RESERVETYPE ||
+                                 item->FarmType == Type_FarmType::RESERVEUSEITEMTYPE;
+        EXPECT_TRUE(offersAList) << "object " << id << " is empty and its kind offers nothing to sow";
+      }
+    }
+    EXPECT_GT(plots, growing) << "the home keeps empty plots to sow";
+    EXPECT_GT(growing, 0);
+  }
+  DBC_ItemData::Clear();
+}
+
 }  // namespace
 }  // namespace world_test
