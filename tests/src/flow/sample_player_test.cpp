@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,34 @@ class SamplePlayerTest : public FlowTest {
     presenter_ = std::make_shared<RecordingPresenter>();
     UiPresenterSeam().Install(presenter_);
   }
+  void TearDown() override {
+    calendarClock_.reset();
+    FlowTest::TearDown();
+  }
   std::shared_ptr<RecordingPresenter> presenter_;
+
+  // The sample player playing in her home, the calendar moving only as the test moves it.
+  void BeginOnTheCalendar() {
+    calendar_ = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
+    calendarClock_.emplace(calendar_);
+    Begin();
+    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+    RunFrames(30);
+  }
+  std::shared_ptr<rt::ManualClock> calendar_;
+  std::optional<rt::ScopedClock> calendarClock_;
+
+  // A field edit sent as the edit mode sends it, its answer applied to the player's home.
+  bool SendFieldEdit(std::shared_ptr<FieldEditReq> edit) {
+    auto applied = std::make_shared<bool>(false);
+    QmNetwork::Get()->RequestOrvik<FieldEditRes>(
+        std::move(edit), [applied](Ref_CmdResult code, FieldEditRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+          if (code == Ref_CmdResult::SUCCESS) ClientData::MyUser()->UpdateByFieldEdit(res);
+          *applied = code == Ref_CmdResult::SUCCESS;
+          return eCommonResponse::PassThrough;
+        });
+    return RunUntil([applied] { return *applied; }, 100000);
+  }
 
   // Where a UI object stands on the screen.
   static rt::Vector2 OnScreen(rt::GameObject* object) {
@@ -224,6 +252,19 @@ class SamplePlayerTest : public FlowTest {
     }, 100000);
   }
 
+  // The crop balloon of the plot with `clientKey` while it is drawn, else none.
+  static QmUIFieldBalloon* DrawnCropBalloon(int64_t clientKey) {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    QmUIFieldBalloon* balloon = panel ? panel->GetBallon(QmBalloonKind::FARMINGRESULT, clientKey) : nullptr;
+    return balloon && balloon->GetGameObject()->ActiveInHierarchy() ? balloon : nullptr;
+  }
+  // Frames of a sixtieth of a second, the calendar moving as much, until `done` or `frames` ran.
+  void RunOnCalendar(rt::ManualClock& calendar, int frames, const std::function<bool()>& done) {
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+      calendar.Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
+      RunFrames(1);
+    }
+  }
   static QmPlacementObject* Placed(int64_t uniqueKey) {
     for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
       if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey) return placed;
@@ -366,14 +407,7 @@ TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgai
   moved->fieldObject->posX = 2;
   moved->fieldObject->posY = 11;
   edit->moveFieldObjects->push_back(moved);
-  bool applied = false;
-  QmNetwork::Get()->RequestOrvik<FieldEditRes>(
-      edit, [&](Ref_CmdResult code, FieldEditRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
-        if (code == Ref_CmdResult::SUCCESS) user->UpdateByFieldEdit(res);
-        applied = code == Ref_CmdResult::SUCCESS;
-        return eCommonResponse::PassThrough;
-      });
-  ASSERT_TRUE(RunUntil([&] { return applied; }, 100000));
+  ASSERT_TRUE(SendFieldEdit(edit));
   EXPECT_NE(embedded_->server->RecordsPlacedObject(player, 5001).find("\"posY\":11"), std::string::npos);
 
   QmSquareMgr* square = QmSquareMgr::Get();
@@ -449,10 +483,7 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
   const int64_t key = plot->contextData()->FieldObject_ClientKey;
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
   ASSERT_NE(panel, nullptr);
-  const auto balloonDrawn = [&] {
-    QmUIFieldBalloon* balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
-    return balloon && balloon->GetGameObject()->ActiveInHierarchy() ? balloon : nullptr;
-  };
+  const auto balloonDrawn = [&] { return DrawnCropBalloon(key); };
   ASSERT_TRUE(RunUntil([&] { return balloonDrawn() != nullptr; }, 100000)) << "the ready plot has its balloon";
 
   struct Way {
@@ -503,12 +534,8 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
 // The apples of sapling 5013 ripen, name no tool and are taken by a tap on their balloon; the
 // sapling, empty again, offers its seeds to the next tap, as an empty patch does.
 TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
-  // The calendar moves with the frames only while the apples grow.
-  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
-  rt::ScopedClock scoped(calendar);
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  BeginOnTheCalendar();
+  if (HasFatalFailure()) return;
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory);
   QmPlacementObject* sapling = Placed(5013);
@@ -518,14 +545,8 @@ TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
   ASSERT_NE(panel, nullptr);
   QmUIFieldBalloon* balloon = nullptr;
-  const auto ripe = [&] {
-    balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, record->FieldObject_ClientKey);
-    return balloon && balloon->GetGameObject()->ActiveInHierarchy();
-  };
-  for (int frame = 0; frame < 60 * 120 && !ripe(); ++frame) {
-    calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
-    RunFrames(1);
-  }
+  const auto ripe = [&] { return (balloon = DrawnCropBalloon(record->FieldObject_ClientKey)) != nullptr; };
+  RunOnCalendar(*calendar_, 60 * 120, ripe);
   ASSERT_TRUE(ripe()) << "the ripe apples have their balloon";
 
   const int32_t apples = user->Inventory->GetStackItemCount(7);
@@ -553,12 +574,8 @@ TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
 // again with a life less and the herb bed its herbs, each ripening again; the pasture is left
 // waiting for its milk, offers it to the next tap and grows again from one milk of the bag.
 TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
-  // The calendar moves with the frames only while a crop grows again.
-  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
-  rt::ScopedClock scoped(calendar);
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  BeginOnTheCalendar();
+  if (HasFatalFailure()) return;
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory);
   const std::string player = embedded_->server->GamePlayerId();
@@ -584,10 +601,7 @@ TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
     ASSERT_NE(plot, nullptr);
     const int64_t key = plot->contextData()->FieldObject_ClientKey;
     QmUIFieldBalloon* balloon = nullptr;
-    const auto ripe = [&] {
-      balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
-      return balloon && balloon->GetGameObject()->ActiveInHierarchy();
-    };
+    const auto ripe = [&] { return (balloon = DrawnCropBalloon(key)) != nullptr; };
     ASSERT_TRUE(RunUntil(ripe, 100000)) << "the ripe crop has its balloon";
     const int32_t held = user->Inventory->GetStackItemCount(c.crop);
     Touch(OnScreen(balloon->GetGameObject()));
@@ -618,10 +632,7 @@ TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
       EXPECT_TRUE(farm->CurrentStatus() == CDFarm::eStatus::Produce1 || farm->CurrentStatus() == CDFarm::eStatus::Produce2)
           << "growing";
       EXPECT_FALSE(ripe());
-      for (int frame = 0; frame < c.growFrames && !ripe(); ++frame) {
-        calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
-        RunFrames(1);
-      }
+      RunOnCalendar(*calendar_, c.growFrames, ripe);
       EXPECT_TRUE(ripe()) << "ripe again";
       continue;
     }
@@ -647,11 +658,8 @@ TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
 // Ore vein 5014 has two lives: the second ore taken from it is its last, and the vein goes, from
 // the home and from the server's records.
 TEST_F(SamplePlayerTest, TheVeinsLastOreTakesTheVeinAway) {
-  auto calendar = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
-  rt::ScopedClock scoped(calendar);
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  BeginOnTheCalendar();
+  if (HasFatalFailure()) return;
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory && user->Home);
   const std::string player = embedded_->server->GamePlayerId();
@@ -664,14 +672,8 @@ TEST_F(SamplePlayerTest, TheVeinsLastOreTakesTheVeinAway) {
     ASSERT_NE(vein, nullptr);
     const int64_t key = vein->contextData()->FieldObject_ClientKey;
     QmUIFieldBalloon* balloon = nullptr;
-    const auto ripe = [&] {
-      balloon = panel->GetBallon(QmBalloonKind::FARMINGRESULT, key);
-      return balloon && balloon->GetGameObject()->ActiveInHierarchy();
-    };
-    for (int frame = 0; frame < 60 * 181 && !ripe(); ++frame) {
-      calendar->Advance(rt::TimeSpan::FromSeconds(1.0 / 60));
-      RunFrames(1);
-    }
+    const auto ripe = [&] { return (balloon = DrawnCropBalloon(key)) != nullptr; };
+    RunOnCalendar(*calendar_, 60 * 181, ripe);
     ASSERT_TRUE(ripe());
     RunFrames(30);  // the balloon's show
     Touch(OnScreen(balloon->GetGameObject()));
@@ -705,14 +707,7 @@ TEST_F(SamplePlayerTest, AnOreVeinPlacedFromTheBagGrowsItsOre) {
   auto entry = std::make_shared<UserFieldObjectEx>();
   vein->ApplyToVO(*entry);
   edit->deployNewFieldObjects->push_back(entry);
-  bool applied = false;
-  QmNetwork::Get()->RequestOrvik<FieldEditRes>(
-      edit, [&](Ref_CmdResult code, FieldEditRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
-        if (code == Ref_CmdResult::SUCCESS) user->UpdateByFieldEdit(res);
-        applied = code == Ref_CmdResult::SUCCESS;
-        return eCommonResponse::PassThrough;
-      });
-  ASSERT_TRUE(RunUntil([&] { return applied; }, 100000));
+  ASSERT_TRUE(SendFieldEdit(edit));
   std::shared_ptr<CDFieldObject> placed;
   for (const auto& object : user->Home->CurrentField()->FieldObjectList())
     if (object->Item_ID == 33 && object->baseTileCoord_X == 2 && object->baseTileCoord_Y == 11) placed = object;

@@ -132,6 +132,18 @@ std::string TextOf(const OVValue* value) {
   const std::string* text = value ? value->AsString() : nullptr;
   return text ? *text : std::string();
 }
+// The sample login's answers in data/loopback/`file`: one reply, or a list of them in turn (a
+// refusal carries no data); none when the file or its login cannot be read.
+std::vector<OVValue> SampleLoginAnswers(const char* file) {
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+  if (!text) return {};
+  const OVValue script = testing_support::ParseJson(*text);
+  const OVValue* login = Member(Member(&script, "replies"), "dovrel_game://v1/session/login2");
+  if (!login) return {};
+  std::vector<OVValue> answers{*login};
+  if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+  return answers;
+}
 
 // The mode the first action spot of a placed object's data template begins, as the field asks
 // it of a placed object; none when the template has no such spot (or none of its own at all).
@@ -187,14 +199,8 @@ TEST_F(WorldTables, EveryHomeObjectLinkASampleStepNamesHasAnObjectInTheSampleHom
 
   for (const char* file : {"login_chain.json", "new_player.json"}) {
     SCOPED_TRACE(file);
-    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
-    ASSERT_TRUE(text);
-    const OVValue script = testing_support::ParseJson(*text);
-    const OVValue* login = Member(Member(&script, "replies"), "dovrel_game://v1/session/login2");
-    ASSERT_TRUE(login);
-    // One reply, or a list of them in turn (a refusal carries no data).
-    std::vector<OVValue> answers{*login};
-    if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+    const std::vector<OVValue> answers = SampleLoginAnswers(file);
+    ASSERT_FALSE(answers.empty());
     int homes = 0, checked = 0;
     for (const OVValue& answer : answers) {
       const OVValue* fieldData = Member(Member(&answer, "data"), "userFieldData");
@@ -278,13 +284,8 @@ TEST_F(WorldTables, EveryProductionPlotOfTheSampleHomesIsOneThePlayerCanActOn) {
       QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
   for (const char* file : {"login_chain.json", "new_player.json"}) {
     SCOPED_TRACE(file);
-    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
-    ASSERT_TRUE(text);
-    const OVValue script = testing_support::ParseJson(*text);
-    const OVValue* login = Member(Member(&script, "replies"), "dovrel_game://v1/session/login2");
-    ASSERT_TRUE(login);
-    std::vector<OVValue> answers{*login};
-    if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
+    const std::vector<OVValue> answers = SampleLoginAnswers(file);
+    ASSERT_FALSE(answers.empty());
     int plots = 0, growing = 0;
     for (const OVValue& answer : answers) {
       const OVValue* fieldData = Member(Member(&answer, "data"), "userFieldData");
