@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,19 +85,17 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     workDone.wait(guard, [this] { return working == 0; });
   }
 
-  // Pool thread: the ping of socket number `socket` and its wait.
-  bool PingNow(uint64_t socket) {
-    bool alive = connection.CheckAliveOn(socket, wait);
+  // Pool thread: the ping of socket number `socket`, or of the socket current when it is sent,
+  // and its wait.
+  bool PingNow(std::optional<uint64_t> socket) {
+    bool alive = socket ? connection.CheckAliveOn(*socket, wait) : connection.CheckAlive(wait);
     if (alive) sawAlive.store(true);
     return alive;
   }
 
-  // The check of the socket current now.
-  void Check(std::function<void(bool)> onMain) {
-    Check(connection.SocketGeneration(), std::move(onMain));
-  }
+  void Check(std::function<void(bool)> onMain) { Check(std::nullopt, std::move(onMain)); }
 
-  void Check(uint64_t socket, std::function<void(bool)> onMain) {
+  void Check(std::optional<uint64_t> socket, std::function<void(bool)> onMain) {
     std::weak_ptr<State> weak = weak_from_this();
     checks.fetch_add(1);
     auto answer = [weak, onMain](bool alive) {
