@@ -21,4 +21,8 @@ inline std::shared_ptr<QmMsgBox> ShowMessage(int32_t messageId, QmMsgBoxCallback
   return QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, messageId, std::move(callback), std::move(inserts));
 }
 
+// Out of the edit, then the saved home built again: the build starts at once and reads the
+// registry's edit state (a crop's harvest balloon stays away in the edit).
+void LeaveEditForSavedField();
+
 }  // namespace home_edit

@@ -68,13 +68,6 @@ void EndEditOfRegistry() {
   if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->HideAllSlots();
 }
 
-// The build of the saved home starts at once and reads the registry's edit state (a crop's
-// harvest balloon stays away in the edit): the registry leaves the edit first.
-void LeaveEditForSavedField() {
-  EndEditOfRegistry();
-  RebuildSavedField(false);
-}
-
 // Settles one entry against the objects new in this edit: a saved object needs no client key,
 // and a parent that is saved is named by its server key.
 void Settle(UserFieldObjectEx& entry, const std::set<int64_t>& newKeys, const CDField& field) {
@@ -149,6 +142,11 @@ void MoveStoredSalesToSold(EditDifference& d) {
 }
 
 }  // namespace
+
+void home_edit::LeaveEditForSavedField() {
+  EndEditOfRegistry();
+  RebuildSavedField(false);
+}
 
 // ---- The check step
 

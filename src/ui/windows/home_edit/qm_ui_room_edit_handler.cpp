@@ -241,13 +241,6 @@ void QmUIRoomEditHandler::OnMsgBox_SelecetAll_Fail(QmMsgBox&, QmMsgBoxAnswer) {
 void QmUIRoomEditHandler::EditModeCancel(std::function<void()> onAfterCancelEditFunc) {
   OnCancelByType();
   QmUIMode::End(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
-  ObjectManager* registry = ObjectManager::instance();
-  // Out of the edit before the saved home's build, which starts at once and shows what the edit
-  // hides (the crops' harvest balloons).
-  if (registry) registry->AllEditComplete();
-  if (QmFieldSkinManager* skins = QmFieldSkinManager::instance()) skins->HideAllSlots();
-  CDUser* user = ClientData::MyUser();
-  if (registry && user && user->Home)
-    if (auto field = user->Home->CurrentField()) registry->SettingRoom(field, false, false, false);
+  home_edit::LeaveEditForSavedField();
   if (onAfterCancelEditFunc) onAfterCancelEditFunc();
 }
