@@ -40,6 +40,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/base/clock.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
@@ -469,6 +470,41 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// What the home folds out over its field goes away on the back key before any quit question:
+// the hoe that a ripe crop's balloon brings, and the shortcut of the News button. Only the back
+// key on the bare home asks to quit (this screen answers every box with OK).
+TEST_F(SamplePlayerTest, TheBackKeyPutsAwayTheHoeAndTheNewsShortcutBeforeAskingToQuit) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  QmPlacementObject* plot = Placed(5028);
+  ASSERT_NE(plot, nullptr);
+  QmUIFieldBalloon* balloon = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (balloon = DrawnCropBalloon(plot->contextData()->FieldObject_ClientKey)) != nullptr; },
+                       100000));
+  Touch(OnScreen(balloon->GetGameObject()));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the hoe";
+  RunFrames(20);
+  rt::InputDevice::Back();
+  EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the hoe stays out";
+  EXPECT_FALSE(rt::Application::IsQuitRequested()) << "the back key asked to quit over the hoe";
+  EXPECT_NE(DrawnCropBalloon(plot->contextData()->FieldObject_ClientKey), nullptr) << "the crop is still there to take";
+
+  rt::GameObject* shortcut =
+      QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Menu)->GetGameObject()->FindChild("Social/Shortcut");
+  ASSERT_NE(shortcut, nullptr);
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_FriendNews"));
+  ASSERT_TRUE(RunUntil([&] { return shortcut->ActiveInHierarchy(); }, 200)) << "the News button folds out its shortcut";
+  RunFrames(20);
+  rt::InputDevice::Back();
+  EXPECT_TRUE(RunUntil([&] { return !shortcut->ActiveInHierarchy(); }, 200)) << "the shortcut stays out";
+  EXPECT_FALSE(rt::Application::IsQuitRequested()) << "the back key asked to quit over the shortcut";
+  EXPECT_FALSE(Shown(eQmWindowType::Friends_main)) << "the back key chose one of the shortcut's buttons";
+
+  rt::InputDevice::Back();
+  EXPECT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }, 200)) << "the bare home's back key asks to quit";
 }
 
 // The ready carrots of plot 5028 keep their balloon over an edit of the home left as it was,

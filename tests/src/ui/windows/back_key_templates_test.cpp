@@ -120,12 +120,26 @@ TEST(BackKeyTemplatesTest, EveryModeBeyondTheHomeShowsAWindowThatAnswersTheBackK
   }
 }
 
+// The back-key buttons of a window that are on screen as it opens (inside no object that starts
+// hidden), by their paths.
+void ShownBackButtons(const json& node, const std::string& path, std::vector<std::string>& out) {
+  if (!node.value("active", true)) return;
+  if (IsButton(node) && Has(node, "QmUIBackButtonHandler")) out.push_back(path);
+  for (const json& child : node.value("children", json::array()))
+    ShownBackButtons(child, path + "/" + child.value("name", "?"), out);
+}
+
+// The home's bars answer the back key only with a panel they fold out over the field (the News
+// button's shortcut), which the key folds up; the bare home leaves the key to the quit question.
 TEST(BackKeyTemplatesTest, TheHomesOwnBarsLeaveTheBackKeyToTheQuitQuestion) {
   const auto modes = Modes();
   ASSERT_TRUE(modes.count("Room"));
   for (const std::string& w : modes.at("Room")) {
-    for (const Button& b : ButtonsOf(w)) EXPECT_FALSE(b.handler) << b.path;
+    std::vector<std::string> shown;
+    ShownBackButtons(Read(kUi / (w + ".template")), w, shown);
+    EXPECT_EQ(shown, std::vector<std::string>{}) << w;
   }
+  EXPECT_EQ(HandlerCount("Room_Hud_Menu"), 1) << "the News shortcut's";
 }
 
 // The back-key buttons on screen while the window's own sub-state is `state` (its objects shown
