@@ -15,11 +15,13 @@ namespace {
 
 using namespace template_scan;
 
-// Closed otherwise: tooltips hide at the next touch, the farming bottom lists end their mode at a
-// tap on the ground, and the room swap's wait screen closes itself when the swap is applied.
+// Closed otherwise: tooltips hide at the next touch, the farming bottom lists end their mode and
+// the harvest tool goes at a tap on the ground, and the room swap's wait screen closes itself when
+// the swap is applied.
 const std::set<std::string> kClosedOtherwise = {
-    "Ampoule_Info",        "Farming_Info",          "Farming_OpenCondition", "popup_color_info",
-    "Farming_Bottom_List", "Farming_S_Bottom_List", "Ampoule_Bottom_List",   "SubRoom_Edit_Exchange"};
+    "Ampoule_Info",          "Farming_Info",        "Farming_OpenCondition", "popup_color_info",
+    "Farming_Bottom_List",   "Farming_S_Bottom_List", "Ampoule_Bottom_List", "SubRoom_Edit_Exchange",
+    "Farming_GatherTool"};
 
 bool Drawn(const json& node) {
   for (const char* widget : {"UISprite", "UILabel", "UITexture"})
