@@ -197,7 +197,13 @@ void QmUIWindowRequestInfo::SetRequestInfoByNpc(const std::shared_ptr<CDRequestI
   const DBC_RequestData* row = ShownRequestData();
   CDRequestInfo::Get()->SetRequestInfoByNpc(*npc, row);
   if (IsShowWindow()) SetNpcReward();
-  if (row) NpcSlot::SetNpcCharacter(m_CharacterObjectHandler.Get(), NpcSlot::RequestNpcSlotData(npc, row), nullptr);
+  if (row) {
+    // The view may still be set for the player's own avatar or a friend's: an NPC is drawn as a
+    // character made from its id.
+    if (QmObjectHandler* handler = m_CharacterObjectHandler ? m_CharacterObjectHandler->GetComponent<QmObjectHandler>() : nullptr)
+      handler->SetDisplayType(QmObjectHandler::eDisplay::CustomCharWithID);
+    NpcSlot::SetNpcCharacter(m_CharacterObjectHandler.Get(), NpcSlot::RequestNpcSlotData(npc, row), nullptr);
+  }
   onButtonAccept = [this](eRequestType t) { return RequestAccept(t); };
   onButtonGiveUp = [this](eRequestType t) { return RequestGiveUp(t); };
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDRequestInfo::Get()));

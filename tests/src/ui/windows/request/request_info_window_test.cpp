@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/handler/qm_object_handler.h"
 #include "context/level/cd_level_up_result.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
@@ -94,12 +95,15 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
     std::function<void()> open;
     bool npcRewards, friendReward, profileButton;  // the friend's photo shows with the friend's reward
     bool ownReward;
+    QmObjectHandler::eDisplay character;  // how the requester is drawn
   };
+  using D = QmObjectHandler::eDisplay;
   const std::vector<Step> steps = {
-      {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false, false},
+      {"an NPC's request", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false, false, D::CustomCharWithID},
       {"a friend's after it", [&] { w->SetRequestInfoByFriend(Friend("f1", 2, 1), nullptr, {}); }, false, true, true,
-       false},
-      {"an NPC's after the friend's", [&] { w->SetRequestInfoByNpc(Npc(11, 1)); }, true, false, false, false},
+       false, D::CustomCharWithID},
+      {"an NPC's after the friend's", [&] { w->SetRequestInfoByNpc(Npc(11, 1)); }, true, false, false, false,
+       D::CustomCharWithID},
       // The own request's window shows from the board only.
       {"the player's own",
        [&] {
@@ -107,9 +111,11 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
          RunBatches();
          w->SetRequestInfoByUser(Own("m1"));
        },
-       false, false, false, true},
-      {"a friend's after the own", [&] { w->SetRequestInfoByFriend(Friend("f2", 2, 1), nullptr, {}); }, false, true,
-       true, false},
+       false, false, false, true, D::MyChar},
+      {"an NPC's after the own", [&] { w->SetRequestInfoByNpc(Npc(10, 2)); }, true, false, false, false,
+       D::CustomCharWithID},
+      {"a friend's after the NPC's", [&] { w->SetRequestInfoByFriend(Friend("f2", 2, 1), nullptr, {}); }, false, true,
+       true, false, D::CustomCharWithID},
   };
   for (const Step& step : steps) {
     step.open();
@@ -117,6 +123,8 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
     EXPECT_EQ(shown("Panel/Rewards"), step.npcRewards) << step.what;
     EXPECT_EQ(shown("Panel/FriendReward/Gold"), step.friendReward) << step.what;
     EXPECT_EQ(shown("Panel/MeReward/Values"), step.ownReward) << step.what;
+    // The own request names no requester: the name of the last one shown must not stay.
+    EXPECT_EQ(shown("Panel/Requester"), !step.ownReward) << step.what;
     if (step.ownReward) {
       // Two pieces at 30 pay 60; cancelling costs the fee of 12.
       auto text = [w](const char* path) {
@@ -126,6 +134,9 @@ TEST_F(RequestInfoTest, EachKindOfRequestShowsOnlyItsOwnRewardsAndButtons) {
       EXPECT_EQ(text("Panel/MeReward/Values/Gold"), "60");
       EXPECT_EQ(text("Panel/MeReward/Values/Fee"), "12");
     }
+    auto* character = w->m_CharacterObjectHandler ? w->m_CharacterObjectHandler->GetComponent<QmObjectHandler>() : nullptr;
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->DisplayType, step.character) << step.what << ": the requester's character";
     EXPECT_EQ(shown("Panel/Friend/ProfileButton/Btn"), step.profileButton) << step.what;
     EXPECT_EQ(shown("Panel/Profile/Default"), step.friendReward) << step.what << ": the requester's photo";
   }
