@@ -131,8 +131,11 @@ void QmUIWindowMarket::OnShowBefore() {
 
 void QmUIWindowMarket::OnShowAfter() {
   if (IsOpenGetItem) {
-    // The where-to-get opening has laid out and searched already.
+    // The where-to-get opening has laid out and searched already; its answer may have come
+    // before the window listened.
     IsOpenGetItem = false;
+    SetMarketSearchList(CDMarket::Get()->SearchSummaries);
+    SettingPurchaseScrollView();
     return;
   }
   const QmUIWindowMarketReady* ready = QmUIWindowMarketReady::Existing();
@@ -169,6 +172,7 @@ void QmUIWindowMarket::ShowMarketWindowByGetItem(const DBC_ItemData& item) {
   SetContext(QmBorrowedContext(CDMarket::Get()));
   EventExecuteUpdateInfo();
   QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
+  CDMarket::Get()->SetSearchSummaries({});  // an earlier search's answer is not this one's
   if (m_SearchInput) m_SearchInput->SetValue(std::string(item.Name()));
   OnButton_SearchProduct();
 }

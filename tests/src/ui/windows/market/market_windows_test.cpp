@@ -342,6 +342,47 @@ TEST_F(MarketWindowsTest, ASearchSendsOnlyAMatchingSpaceFreeTextAndItsAnswerList
   EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 0}, {34, 0}}));
 }
 
+// The where-to-get opening searches the item's name as the market opens; a quick answer, come
+// before the window shows, is listed all the same, and an earlier search's answer is not.
+TEST_F(MarketWindowsTest, AWhereToGetOpeningListsItsSearchsAnswerEvenWhenItCameBeforeTheWindowShowed) {
+  auto summary = [](int32_t itemId, int32_t count) {
+    auto s = std::make_shared<SaleSummaryInfo>();
+    s->itemId = itemId;
+    s->saleCount = count;
+    return s;
+  };
+  const DBC_ItemData* apple = DBC_ItemData::GetData(31, false);
+  ASSERT_NE(apple, nullptr);
+  HoldRequestQueue();  // the search stays queued (once: the queue takes no second of a name)
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "answered before the show" : "answered after it");
+    CDMarket::Get()->SetSearchSummaries({summary(34, 9)});  // an earlier search's
+    // Opened from another screen, as a mission's shortcut does: the market shows a frame later.
+    ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Daily_Mission_Main, QmUIMode::useWindowTask));
+    RunBatches();
+    QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
+    ASSERT_NE(market, nullptr);
+    market->ShowMarketWindowByGetItem(*apple);
+    if (answered) CDMarket::Get()->SetSearchSummaries({summary(31, 4)});
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(market->IsShowWindow());
+    EXPECT_EQ(market->m_SearchInput->value(), std::string(apple->Name()));
+    EXPECT_EQ(Requested("QmRequest._Market_Product_List"), 1);
+    if (!answered) {
+      EXPECT_TRUE(ProductRows(market).empty()) << "the earlier search's answer is listed";
+      CDMarket::Get()->SetSearchSummaries({summary(31, 4)});
+    }
+    EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}}));
+    EXPECT_EQ(market->SearchItems.size(), 1u);
+    QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+    RunBatches();
+    QmUIMode::End(eQmUIMode::Daily_Mission_Main, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+  }
+}
+
 // Return in the search field searches as the search button does.
 TEST_F(MarketWindowsTest, ReturnInTheSearchFieldSearchesTheTypedName) {
   HoldRequestQueue();
