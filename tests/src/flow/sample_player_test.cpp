@@ -20,6 +20,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
+#include "context/trade/cd_market.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/qm_network.h"
@@ -470,6 +471,19 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// The login names the stall's size, so a sale can be started from a search ("Sell this item")
+// before the stall itself was ever opened: its two free slots are free from the start.
+TEST_F(SamplePlayerTest, TheLoginGivesTheStallItsSlotsBeforeTheStallIsOpened) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(30);
+  CDMarket* market = CDMarket::Get();
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(market->SignUpMaxSlotCount, 4);
+  EXPECT_EQ(market->GetOrvikMySales().size(), 2u);
+  EXPECT_EQ(market->GetEmptyMyMarketSlot(), 2);
 }
 
 // What the home folds out over its field goes away on the back key before any quit question:
