@@ -244,7 +244,10 @@ void QmUIWindowMarketSearch::OnButton_RefreshSearch() {
 
 void QmUIWindowMarketSearch::OnButton_Registration() {
   if (QmUIWindowMarketReady* ready = QmUIMode::WindowMarketReady()) ready->IsMoveMarketSearch = false;
-  if (MoveMarketReadyWindow(false)) IsMoveMarketReady = true;
+  // Raised before the move: the sell window's mode may hide this one at once, and its hide keeps
+  // the rows laid out only for a way back from the sell window.
+  IsMoveMarketReady = true;
+  if (!MoveMarketReadyWindow(false)) IsMoveMarketReady = false;
 }
 
 void QmUIWindowMarketSearch::Return_MarketReadyWindow() { MoveMarketReadyWindow(true); }

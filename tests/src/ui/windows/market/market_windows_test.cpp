@@ -722,6 +722,38 @@ TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAp
 // The replies tell the market contexts: the shown stall lays out its sell rows and search
 // results again, the sales list and the sale popup open on their contexts' asks, and the shown
 // list lets a bought sale go. A hidden window hears none of it.
+// "Sell this item" from the sales list opens the sell window over it; leaving the sell window
+// comes back to the same list, its rows still there.
+TEST_F(MarketWindowsTest, TheSalesListKeepsItsRowsAcrossAVisitToTheSellWindow) {
+  HoldRequestQueue();
+  AddStack(31, 5);
+  ASSERT_NE(OpenMarket(), nullptr);
+  QmUIWindowMarketSearch::Sales sales = {Sale("s1", "p1", 1, 31, 10, 1), Sale("s2", "p2", 1, 31, 12, 2)};
+  QmUIWindowMarketSearch::Profiles profiles = Profiles({"p1", "p2"});
+  QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch();
+  ASSERT_NE(search, nullptr) << rt::TemplateData::LastError();
+  search->ShowSearchProductWindow(31, sales, &profiles, false);
+  RunBatches();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+  auto drawnRows = [&] {
+    return search->MarketSearchLayoutScrollView->FindDrawItems<QmUILayoutMarketSearchSlot>(true, false).size();
+  };
+  ASSERT_EQ(drawnRows(), 2u);
+
+  search->OnButton_Registration();
+  RunBatches();
+  h.Step(3);
+  QmUIWindowMarketReady* ready = QmUIWindowMarketReady::Existing();
+  ASSERT_TRUE(ready && ready->IsShowWindow()) << "the sell window opens";
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+  QmUIWindow::CloseWindow(ready);
+  RunBatches();
+  h.Step(3);
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info)) << "the way back leads to the sales list";
+  EXPECT_EQ(search->SearchItemDatas.size(), 2u);
+  EXPECT_EQ(drawnRows(), 2u) << "the list came back empty";
+}
+
 TEST_F(MarketWindowsTest, TheStallAndTheSalesListFollowTheirContextsOnlyWhileShown) {
   using S = eMarketSlotState;
   HoldRequestQueue();
