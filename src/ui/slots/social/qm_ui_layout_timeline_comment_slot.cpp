@@ -54,6 +54,7 @@ void QmUILayoutTimelineCommentSlot::OnClickLike() {
   const bool wasLove = c.preferenceType == ReadingHistory::PreferenceType::LOVE;
   if (CDFriend* friends = CDFriend::Get(); friends && friends->IsBlockerOrvikFriend(Str(c.playerId))) {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kBlocked_User_Timeline_Reply_Like_Failed);
+    ShowLove(c);  // the tap already turned the toggle; nothing changed
     if (rec->dropAuthor) rec->dropAuthor(Str(c.playerId));
     return;
   }

@@ -74,8 +74,7 @@ void QmUIWindowGuildTimeLinePost::OnAwakeUI() {
   CDGuildBoardLists* lists = CDGuildBoardLists::Get();
   heard_.clear();
   heard_.emplace_back(lists->OnCommentPage().Connect([this](const CDGuildBoardLists::Comments& comments, int32_t count) {
-    AddComment(comments);
-    RefreshArticleCommentCount(count);
+    if (AddComment(comments)) RefreshArticleCommentCount(count);
   }));
   heard_.emplace_back(lists->OnCommentWritten().Connect([this](int32_t commentNo) {
     InputClear();

@@ -34,6 +34,7 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
+#include "ui/windows/social/qm_ui_my_data_context.h"
 #include "ui/windows/social/qm_ui_window_popup_edit.h"
 #include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -132,8 +133,7 @@ void QmUIWindowPopupProfile::ShowProfileWindow() {
 
 void QmUIWindowPopupProfile::BindMyData() {
   // The name, counts and message come from the player's own record.
-  if (rt::GameObject* group = m_MyDataGroup.Get())
-    rt::binding::RootContext::FindOrAdd(group)->SetContext(ClientData::Current());
+  QmUIMyDataContext::Bind(m_MyDataGroup.Get());
 }
 
 void QmUIWindowPopupProfile::SetProfileUrl() {

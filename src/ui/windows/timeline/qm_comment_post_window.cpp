@@ -113,18 +113,17 @@ rt::Routine QmCommentPostWindow::PageRoutine(rt::Ref<QmCommentPostWindow> self, 
 
 void QmCommentPostWindow::GetNextComment() { Timeline_GetTimeLineComments(List.Nextoffset); }
 
-void QmCommentPostWindow::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
-  // A page of another post (the window moved on) is not this list's.
+bool QmCommentPostWindow::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
   for (const auto& comment : comments)
-    if (comment && comment->articleId && *comment->articleId != ArticleId()) return;
+    if (comment && comment->articleId && *comment->articleId != ArticleId()) return false;
   std::optional<int32_t> offset = List.TakeArrival();
   if (!IsShowWindow()) {
     // A page arriving after the window closed shows the post again, from that page.
     ShowWindow();
     offset = 0;
   }
-  if (!offset) return;
-  List.AddPage(LayoutScrollView.Get(), comments, *offset, PageSize());
+  if (offset) List.AddPage(LayoutScrollView.Get(), comments, *offset, PageSize());
+  return true;
 }
 
 void QmCommentPostWindow::StopAnimLoading() {

@@ -41,7 +41,9 @@ class QmCommentPostWindow : public QmUIWindow {
   virtual std::string ArticleId() const = 0;
   void Timeline_GetTimeLineComments(int32_t offset);
   void GetNextComment();
-  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments);
+  // False for a page of another post (the window moved on): neither its rows nor its count are
+  // this post's.
+  bool AddComment(const std::vector<std::shared_ptr<Comment>>& comments);
   void SetWriteCommentNo(int32_t commentNo) { List.WriteCommentNo = commentNo; }
   void InputClear();
   void OnChangeInput();

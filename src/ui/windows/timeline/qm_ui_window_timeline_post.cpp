@@ -76,8 +76,7 @@ void QmUIWindowTimelinePost::OnAwakeUI() {
   heard_.emplace_back(lists->OnOpenArticle().Connect([this](const std::shared_ptr<Article>& article) { Open(article); }));
   heard_.emplace_back(lists->OnCommentsRefresh().Connect([this](bool reset) { RsfreshList(reset); }));
   heard_.emplace_back(lists->OnComments().Connect([this](const std::vector<std::shared_ptr<Comment>>& comments, int32_t count) {
-    AddComment(comments);
-    RefreshArticleCommentCount(count);
+    if (AddComment(comments)) RefreshArticleCommentCount(count);
   }));
   heard_.emplace_back(lists->OnCommentWritten().Connect([this](int32_t commentNo) {
     InputClear();

@@ -278,6 +278,21 @@ TEST_P(MessageBoxTexts, TheBoxesWhoseAnswerTheCodeWeighsCanBeDeclined) {
   }
 }
 
+// The boxes that only tell what was done offer one button: a Cancel beside the OK of "The post
+// is deleted." answers no question (the timeline's delete and hide results and the guest book's
+// delete result once offered both).
+TEST_P(MessageBoxTexts, TheTimelineAndGuestBookResultsOfferOnlyOk) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (Ref_MessageBox id : {Ref_MessageBox::Timeline_Delete_Confirm, Ref_MessageBox::Timeline_Hide_Confirm,
+                            Ref_MessageBox::Timeline_Hide_After_Report, Ref_MessageBox::Guestbook_Delete_Confirm,
+                            Ref_MessageBox::Guestbook_DeleteAllFinish}) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
+    ASSERT_NE(row, nullptr) << static_cast<int>(id);
+    EXPECT_EQ(row->MessageBoxKind(), Type_MessageBoxKind::Ok)
+        << "message box " << static_cast<int>(id) << " \"" << row->Name() << "\"";
+  }
+}
+
 // The two leave questions answer three ways (one place, the other, stay), each with its caption.
 TEST_P(MessageBoxTexts, TheLeaveQuestionsOfferBothPlacesAndStaying) {
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));

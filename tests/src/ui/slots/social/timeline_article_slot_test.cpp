@@ -416,5 +416,36 @@ TEST_F(TimelineArticleSlotTest, AnOperatorArticleWithoutPictureSpeaksAsItsNpc) {
   EXPECT_FALSE(On(row->npcIcon));
 }
 
+// Where each kind of article puts its text, as drawn (its label and every group above it on):
+// an operator notice in the article window shows its text although it has no game-feed card.
+TEST_F(TimelineArticleSlotTest, EachArticleShowsItsTextWhereItsPathPutsIt) {
+  auto shown = [](const rt::Ref<rt::ui::UILabel>& l) { return l && l->GetGameObject()->ActiveInHierarchy(); };
+  struct Case {
+    const char* name;
+    std::shared_ptr<Article> article;
+    eQmWindowType window;
+    bool inCard;  // the card's text label, else the plain text label
+  };
+  auto notice = MakeArticle("ad", Article::Type::ADMIN_TEXT);
+  notice->content = "Maintenance tonight";
+  auto craft = Feed("f", Ref_GameFeed::CRAFT, "1", "");
+  craft->content = "Maintenance tonight";
+  auto plain = MakeArticle("u");
+  plain->content = "Maintenance tonight";
+  for (const Case& c : {Case{"notice in the article window", notice, eQmWindowType::TimeLine_post, true},
+                        Case{"notice in the main list", notice, eQmWindowType::TimeLine_main, false},
+                        Case{"card in the main list", craft, eQmWindowType::TimeLine_main, true},
+                        Case{"card in the article window", craft, eQmWindowType::TimeLine_post, true},
+                        Case{"user article", plain, eQmWindowType::TimeLine_post, false}}) {
+    SCOPED_TRACE(c.name);
+    Slot* row = Show(c.article, c.window);
+    ASSERT_TRUE(row);
+    const rt::Ref<rt::ui::UILabel>& label = c.inCard ? row->ShareGameFeedText : row->WriteText;
+    EXPECT_TRUE(shown(label));
+    EXPECT_EQ(Text(label), "Maintenance tonight");
+    EXPECT_FALSE(shown(c.inCard ? row->WriteText : row->ShareGameFeedText)) << "one text only";
+  }
+}
+
 }  // namespace
 }  // namespace social_rows_test

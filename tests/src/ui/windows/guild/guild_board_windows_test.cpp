@@ -530,7 +530,7 @@ TEST_F(GuildBoardPostTest, ALatePageShowsTheClosedPostAgainAndARemovedPostCloses
 }
 
 // Opening another post while the window is shown starts that post's list; a late page of the
-// first post is not taken into it.
+// first post is not taken into it, nor is its count.
 TEST_F(GuildBoardPostTest, AnotherPostStartsAfresh) {
   Replies(R"({"replies": {")" + std::string(kComments) + R"(": [)" + CommentPage({Comment(1, "p2", 0, "gb-1")}, 1) + "," +
           CommentPage({Comment(7, "p2", 0, "gb-9")}, 1) + "]}}");
@@ -546,8 +546,9 @@ TEST_F(GuildBoardPostTest, AnotherPostStartsAfresh) {
   auto stale = std::make_shared<::Comment>();
   stale->articleId = std::string("gb-1");
   stale->commentNo = 2;
-  post_->AddComment({stale});
+  CDGuildBoardLists::Get()->CommentPage({stale}, 9);
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{7})) << "the first post's page is dropped";
+  EXPECT_EQ(board_->commentCount, 1) << "and its count with it";
 }
 
 // ---- The menu ----

@@ -219,6 +219,44 @@ TEST_F(ProfileEditWindowsTest, SavingSendsTheTextUnlessItHoldsABlockedWord) {
   EXPECT_EQ(ClientData::MyUser()->Greeting->GetGreetingMessage(QmUIWindowPopupEditMessage::FSGETHEART, 0), "Thanks!");
 }
 
+// The list reads the player's own texts although the window itself holds no context: each line
+// follows its text, and a window shown again after another login reads the new player.
+TEST_F(ProfileEditWindowsTest, TheGreetingListShowsTheTodayMessageAndTheSixGreetings) {
+  auto fill = [](const std::string& tag) {
+    CDUser* me = ClientData::MyUser();
+    me->Profile->SetTodayMessage(tag + " today");
+    for (int32_t i = 0; i < 3; ++i) {
+      me->Greeting->SetGreetingMessage(QmUIWindowPopupEditMessage::FSGETHEART, tag + " heart " + std::to_string(i + 1), i);
+      me->Greeting->SetGreetingMessage(QmUIWindowPopupEditMessage::FSEATFOOD, tag + " food " + std::to_string(i + 1), i);
+    }
+  };
+  QmUIWindowProfileGreeting* list = QmUIWindowProfileGreeting::Get();
+  ASSERT_NE(list, nullptr) << rt::TemplateData::LastError();
+  auto shown = [&](const char* line) {
+    rt::GameObject* label = list->GetGameObject()->FindChild(std::string("Bg/") + line + "/Text");
+    EXPECT_NE(label, nullptr) << line;
+    auto* l = label ? label->GetComponent<rt::ui::UILabel>() : nullptr;
+    return l ? l->text() : std::string("<none>");
+  };
+  const char* lines[] = {"Today", "Heart01", "Heart02", "Heart03", "Food01", "Food02", "Food03"};
+  const char* texts[] = {"today", "heart 1", "heart 2", "heart 3", "food 1", "food 2", "food 3"};
+  fill("A");
+  QmUIWindow::ShowWindow(list);
+  Settle();
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(shown(lines[i]), std::string("A ") + texts[i]) << lines[i];
+  ClientData::MyUser()->Greeting->SetGreetingMessage(QmUIWindowPopupEditMessage::FSEATFOOD, "edited", 1);
+  Settle();
+  EXPECT_EQ(shown("Food02"), "edited") << "a stored edit shows at once";
+
+  QmUIWindow::ForceCloseWindow(list);
+  Settle();
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  fill("B");
+  QmUIWindow::ShowWindow(list);
+  Settle();
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(shown(lines[i]), std::string("B ") + texts[i]) << "after another login: " << lines[i];
+}
+
 TEST_F(ProfileEditWindowsTest, TheGreetingListOpensThePopupOnTheLineTapped) {
   QmUIWindowProfileGreeting* list = QmUIWindowProfileGreeting::Get();
   ASSERT_NE(list, nullptr) << rt::TemplateData::LastError();

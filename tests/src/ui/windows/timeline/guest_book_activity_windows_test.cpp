@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
@@ -310,6 +314,50 @@ TEST_F(GuestBookActivityWindowsTest, AReplyNoticeOpensItsEntryInTheDetailView) {
   activity_->ShowOneGuestBookDetail(nullptr);
   EXPECT_TRUE(activity_->IsShowingDetail());
   EXPECT_TRUE(Active(activity_->Sprite_Empty_Detail));
+}
+
+// The detail view draws over the list, but not over the way out: the back button, the title and
+// the close button each stay above whatever else the window draws where they are.
+TEST_F(GuestBookActivityWindowsTest, TheDetailViewLeavesTheBackButtonTitleAndCloseUncovered) {
+  ShowActivity({NoticePage({Notice(1, 1, 100)})});
+  activity_->ShowOneGuestBookDetail(nullptr);
+  Frames(2);
+  ASSERT_TRUE(activity_->IsShowingDetail());
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  auto box = [](const std::array<rt::Vector3, 4>& c) {
+    return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+  };
+  auto overlap = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+  // Drawn later: a panel of greater depth, or the same panel and a widget of greater depth.
+  auto above = [](const rt::ui::UIWidget* w, const rt::ui::UIWidget* under) {
+    const int pw = w->panel() ? w->panel()->depth() : 0, pu = under->panel() ? under->panel()->depth() : 0;
+    return pw != pu ? pw > pu : w->depth() > under->depth();
+  };
+  rt::GameObject* root = activity_->GetGameObject();
+  const auto widgets = root->GetComponentsInChildren<rt::ui::UIWidget>(false);
+  for (const char* name : {"Bg/Detail/Btn_Back", "Bg/Detail/Btn_Back/Label", "Bg/Title", "Bg/Btn_Close", "Bg/Btn_Close/Label"}) {
+    SCOPED_TRACE(name);
+    rt::GameObject* go = root->FindChild(name);
+    ASSERT_TRUE(go && go->ActiveInHierarchy());
+    auto* target = go->GetComponent<rt::ui::UIWidget>();
+    ASSERT_NE(target, nullptr);
+    const Box mine = box(target->worldCorners());
+    ASSERT_LT(mine.x0, mine.x1);
+    for (const rt::ui::UIWidget* other : widgets) {
+      bool inside = false;  // the target's own parts
+      for (const rt::GameObject* o = other->GetGameObject(); o && !inside; o = o->Parent()) inside = o == go;
+      if (inside || other->alpha() < 0.05f) continue;
+      Box theirs = box(other->worldCorners());
+      if (other->panel() && other->panel()->clipping() != rt::ui::UIPanel::Clipping::None) {
+        const Box clip = box(other->panel()->worldCorners());
+        theirs = {std::max(theirs.x0, clip.x0), std::max(theirs.y0, clip.y0), std::min(theirs.x1, clip.x1),
+                  std::min(theirs.y1, clip.y1)};
+      }
+      EXPECT_FALSE(above(other, target) && overlap(mine, theirs)) << "covered by " << other->GetGameObject()->Name();
+    }
+  }
 }
 
 // The menu's buttons as the rows decide them: another player's entry in the own book offers

@@ -195,7 +195,7 @@ TEST_F(TimelinePostWindowTest, AWrittenCommentReloadsTheFirstPageAndABlockingAut
   EXPECT_EQ(Bodies(kWriteComment).size(), 1u);
 }
 
-TEST_F(TimelinePostWindowTest, AnotherArticleStartsAfreshAndALatePageOfTheFirstIsDropped) {
+TEST_F(TimelinePostWindowTest, AnotherArticleStartsAfreshAndALatePageOfTheFirstIsDroppedWithItsCount) {
   Replies(R"({"replies": {")" + std::string(kComments) + R"(": [)" + CommentPage({Comment(1, "p2", 0, "art-1")}, 1) + "," +
           CommentPage({Comment(7, "p2", 0, "art-2")}, 1) + "]}}");
   Open("art-1");
@@ -209,8 +209,9 @@ TEST_F(TimelinePostWindowTest, AnotherArticleStartsAfreshAndALatePageOfTheFirstI
   auto late = std::make_shared<::Comment>();
   late->articleId = std::string("art-1");
   late->commentNo = 2;
-  CDTimelineLists::Get()->Comments({late}, 1);
+  CDTimelineLists::Get()->Comments({late}, 9);
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{7}));
+  EXPECT_EQ(article_->commentCount, 1) << "the first article's count is not this one's";
   EXPECT_TRUE(post_->IsShowWindow());
   QmUIWindow::CloseWindow(post_);
   Frames(2);

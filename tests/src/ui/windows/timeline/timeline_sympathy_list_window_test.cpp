@@ -13,6 +13,13 @@
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ui_string.h"
+#include "build_paths.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 
@@ -80,6 +87,42 @@ TEST_F(TimelineSympathyListTest, LoversFillTheListButBlockedPlayersGetNoRow) {
   EXPECT_FALSE(timeline.IsSympathyIcon());
   EXPECT_EQ(timeline.Sympathy_title(), std::optional<std::string>("Shared by"));
   EXPECT_EQ(timeline.Sympathy_ea(), std::optional<std::string>("times"));
+}
+
+// The lovers' title shows a heart drawn with the UI atlas: a heart shape, so the corners of its
+// square are the window's own background, as beside it.
+TEST_F(TimelineSympathyListTest, TheLoversTitleShowsAHeartNotASquare) {
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
+  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  std::string error;
+  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  Replies(std::string(R"({"replies": {")") + kLovers +
+          R"(": {"data": {"players": [{"playerId": "p-1", "nickname": "Juno", "level": 7}], "loveCount": 1}}}})");
+  list_->Open("art-1");
+  ASSERT_TRUE(Pump([&] { return list_->IsShowWindow(); }));
+  ASSERT_TRUE(QueueIdle());
+  for (rt::ui::UISprite* sprite : list_->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+    sprite->SetAtlas(atlas.get());
+  Frames(3);
+  rt::GameObject* heart = list_->GetGameObject()->FindChild("Heart");
+  ASSERT_TRUE(heart && heart->ActiveInHierarchy());
+  auto* sprite = heart->GetComponent<rt::ui::UISprite>();
+  ASSERT_TRUE(sprite && sprite->IsActiveAndEnabled());
+  // Virtual points: the world below the stage's root.
+  rt::Transform* root = stage_->root->GetTransform();
+  const rt::Vector3 at = root->InverseTransformPoint(heart->GetTransform()->Position());
+  const std::array<rt::Vector3, 4> c = sprite->worldCorners();
+  const float half = (root->InverseTransformPoint(c[2]).x - root->InverseTransformPoint(c[0]).x) / 2;
+  ASSERT_GT(half, 8);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  auto px = [&](float dx, float dy) { return pic->GetPixel32(640 + static_cast<int>(at.x + dx), 360 + static_cast<int>(at.y + dy)); };
+  auto same = [](rt::Color32 a, rt::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12; };
+  const rt::Color32 beside = px(-half - 12, -half + 2);
+  EXPECT_FALSE(same(px(0, 0), beside)) << "the heart is drawn";
+  EXPECT_TRUE(same(px(-half + 2, -half + 2), beside)) << "the lower corners are background";
+  EXPECT_TRUE(same(px(half - 2, -half + 2), beside));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <thread>
 
 #include "../../../social_requests_fixture.h"
@@ -31,6 +32,7 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/ui/text/markup.h"
@@ -179,6 +181,55 @@ TEST_F(TimelineWriteWindowTest, AShareShowsTheSourceAndCarriesOnlyItsId) {
   EXPECT_EQ(w_->GetTag(), "");
   EXPECT_EQ(w_->GetGameFeedValue(), std::nullopt);
   EXPECT_EQ(w_->Value1, std::optional<std::string>("art-3"));
+}
+
+// What each kind of article shows: a plain post only its free text; a card its card and its
+// own line, the price only when it costs something; a share the card with the free text; the
+// preview only where there is a picture to preview.
+TEST_F(TimelineWriteWindowTest, EachModeShowsOnlyItsParts) {
+  auto shared = [](Ref_GameFeed kind) {
+    auto a = std::make_shared<Article>();
+    a->articleId = "art-5";
+    a->authorId = "you";
+    a->gameFeed = std::make_shared<GameFeed>();
+    a->gameFeed->type = static_cast<int32_t>(kind);
+    a->gameFeed->value1 = "3";
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool card, freeText, cardText, price, preview;
+  };
+  const Case cases[] = {
+      {"a plain post", [&] { w_->SetWriteUserArticle(); }, false, true, false, false, false},
+      {"a card that costs hearts", [&] { w_->SetGameFeedWrite_Levelup(7); }, true, false, true, true, false},
+      {"a free card", [&] { w_->SetGameFeedWrite_Craft(1, {}); }, true, false, true, false, false},
+      {"a shared card", [&] { w_->SetGameFeedWrite_Share(shared(Ref_GameFeed::LEVELUP), nullptr); }, true, true, false,
+       false, false},
+      {"a shared home picture", [&] { w_->SetGameFeedWrite_Share(shared(Ref_GameFeed::FIELD), nullptr); }, true, true,
+       false, false, true},
+  };
+  auto drawn = [&](const char* name) {
+    rt::GameObject* go = w_->GetGameObject()->FindChild(name);
+    EXPECT_NE(go, nullptr) << name;
+    auto* widget = go ? go->GetComponent<rt::ui::UIWidget>() : nullptr;
+    if (!go || !go->ActiveInHierarchy()) return false;
+    return !widget || widget->IsActiveAndEnabled();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow::ForceCloseWindow(w_);
+    Frames(3);
+    c.open();
+    Frames(5);
+    ASSERT_TRUE(w_->IsShowWindow());
+    EXPECT_EQ(drawn("ScrollView/WidgetGameFeed"), c.card);
+    EXPECT_EQ(drawn("InputContent"), c.freeText);
+    EXPECT_EQ(drawn("InputGameFeedContent"), c.cardText);
+    EXPECT_EQ(drawn("Price"), c.price);
+    EXPECT_EQ(drawn("Btn_Preview"), c.preview);
+  }
 }
 
 // Two quick presses send one card; the stored card closes its window.
