@@ -22,6 +22,8 @@
 #include "network/qm_net_random.h"
 #include "runtime/binding/data_context.h"
 #include "social/qm_space_characters.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -79,8 +81,11 @@ const std::shared_ptr<ClientData>& QmGlobalUserMgr::Data() {
 void QmGlobalUserMgr::SettingContext() {
   Data();
   ClientData::SetCurrent(data_);
-  for (const char* root : {"QmUIGlobalWindowMgr", "QmUIGlobalCommon"}) {
-    rt::GameObject* go = rt::GameObject::Find(root);
+  // The two UI roots are the objects the window manager and the common UI sit on (their
+  // templates name them otherwise).
+  rt::GameObject* roots[] = {QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->GetGameObject() : nullptr,
+                             QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get()->GetGameObject() : nullptr};
+  for (rt::GameObject* go : roots) {
     if (!go) continue;
     auto* holder = go->GetComponent<rt::binding::RootContext>();
     if (!holder) holder = go->AddComponent<rt::binding::RootContext>();

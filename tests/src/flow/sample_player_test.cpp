@@ -58,6 +58,8 @@
 #include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "runtime/binding/data_context.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -471,6 +473,19 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool));
   EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 6), carrots + 2);
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// After the login the player's model is the root context of both UI roots, the window manager's
+// and the common UI's objects, so a window's labels bound to the player read her.
+TEST_F(SamplePlayerTest, ThePlayersModelIsTheRootContextOfBothUiRoots) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_TRUE(QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalCommon::IsInstancing());
+  for (rt::GameObject* root : {QmUIGlobalWindowMgr::Get()->GetGameObject(), QmUIGlobalCommon::Get()->GetGameObject()}) {
+    auto* holder = root->GetComponent<rt::binding::RootContext>();
+    ASSERT_NE(holder, nullptr) << root->Name();
+    EXPECT_EQ(holder->GetContextAs<ClientData>(), ClientData::Current()) << root->Name();
+  }
 }
 
 // The login names the stall's size, so a sale can be started from a search ("Sell this item")
