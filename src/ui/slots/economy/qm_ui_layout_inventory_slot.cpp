@@ -82,6 +82,15 @@ rt::Signal<int64_t()> g_AskDyedItemKey;
 rt::Signal<void(const std::shared_ptr<CDInventoryUniqItem>&)> g_DyeTarget;
 rt::Signal<void(const std::shared_ptr<CDInventoryStackItem>&)> g_DyePicked;
 rt::Signal<void(const DBC_ItemData*, rt::Vector3, rt::Transform*)> g_DyeTooltip;
+
+// The dye window's choice: its potion by client key, its target by unique key.
+bool IsDyeChoice(const QmUILayoutInventorySlot::ItemSlotData& d) {
+  if (d.IsEmpty() || !IsShown(eQmWindowType::Dye_Main)) return false;
+  if (const auto& item = d.Item()) return g_AskDyeKey.Raise() == item->Item_ClientKey;
+  if (const auto& uniq = d.UniqItem()) return g_AskDyedItemKey.Raise() == uniq->Item_UniqueKey;
+  return false;
+}
+
 }  // namespace
 
 rt::Sink<int64_t()> QmUILayoutInventorySlot::OnAskDyeKey() { return g_AskDyeKey.GetSink(); }
@@ -155,7 +164,6 @@ void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
   rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
   const DBC_ItemData* row = d.ItemData();
   const bool dyeShown = IsShown(eQmWindowType::Dye_Main);
-  bool toggleOn = false;
   if (slot) {
     // Every widget is set on every fill: a pooled row keeps nothing of its last record.
     slot->SetFavorite(false);
@@ -173,9 +181,7 @@ void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
         slot->SetItemSlot(row, d.ItemCount(), 0, 0, d.IsForceHideFree(), clip,
                           d.invenType == InvenType::Main_Inven && item->isShowNewMark(), false, nullptr, item->Item_ID());
         slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(item->Item_ID()));
-        toggleOn = dyeShown && g_AskDyeKey.Raise() == item->Item_ClientKey;
       } else if (const auto& uniq = d.UniqItem()) {
-        toggleOn = dyeShown && g_AskDyedItemKey.Raise() == uniq->Item_UniqueKey;
         const CDUser* user = ClientData::MyUser();
         const bool worn = dyeShown && user && user->Char && user->Char->IsEquipItem(*uniq);
         if (slot->m_BadgeEquip) slot->m_BadgeEquip->SetActive(worn);
@@ -202,7 +208,7 @@ void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
       if (d.ShowSize && row) slot->SetItemSize(row->PlaceWidth(), row->PlaceHeight());
     }
   }
-  SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), toggleOn);
+  SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), IsDyeChoice(d));
   if (m_CustomColor) {
     const auto& uniq = d.UniqItem();
     m_CustomColor->SetCustomColor(uniq ? QmUtil::GetCustomColorRow(uniq->SkinColorIdA(), uniq->SkinColorIdB()) : nullptr,
@@ -227,6 +233,8 @@ void QmUILayoutInventorySlot::UpdateIndicator() {
 void QmUILayoutInventorySlot::UpdateDyeInfo(const DBC_ItemData* dyeItem, const DBC_ItemData* targetItem) {
   auto data = MySlotData();
   if (m_ItemSlotInfo) m_ItemSlotInfo->UpdateDyeInfo(dyeItem, targetItem, data ? data->ItemData() : nullptr);
+  // Told after every choice: the mark moves with it.
+  SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), data && IsDyeChoice(*data));
 }
 
 void QmUILayoutInventorySlot::OnDrawItemClick() {

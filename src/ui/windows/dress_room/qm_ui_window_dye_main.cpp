@@ -130,10 +130,21 @@ void QmUIWindowDyeMain::OnAwakeUI() {
 
 void QmUIWindowDyeMain::OpenDyeItemUI(CDInventoryStackItemPtr StackItem, CDInventoryUniqItemPtr TargetItem,
                                       bool bDyeShowPosSave) {
+  m_bDyeShowPosSave = bDyeShowPosSave;
+  if (IsShowWindow()) {
+    // Shown already (the dye mode's window comes back when the dye's loading ends): no show will
+    // read the choice, so it is taken here as the show takes it.
+    QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
+    FocusDyeItem(StackItem);
+    SetDyeItem(StackItem);
+    SelectItem(TargetItem);
+    FocusTargetItem(Dye()->TargetItem);
+    EventExecuteUpdateInfo();
+    return;
+  }
   // Stored first: the show may run inside the mode's begin.
   Dye()->DyeStackItem = std::move(StackItem);
   Dye()->TargetItem = std::move(TargetItem);
-  m_bDyeShowPosSave = bDyeShowPosSave;
   QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
   CDUser* user = User();
   if (ObjectHandler && user && user->Char) ObjectHandler->InitCustomObject(std::make_shared<QmCharLookOfChar>(user->Char));
@@ -362,6 +373,8 @@ void QmUIWindowDyeMain::SetDyeItem(const CDInventoryStackItemPtr& stack) {
   nColorIndex = 0;
   ChangelastTime = rt::Time::Time();
   SelectItem(Dye()->TargetItem);
+  // Without a target nothing above told the rows of the new potion.
+  if (!Dye()->TargetItem) RefreshRows();
 }
 
 void QmUIWindowDyeMain::ResetTryOn() {

@@ -174,15 +174,16 @@ void QmUIWindowDyeResult::OpenDyeMain() {
   if (!user || !main || !mgr) return;
   CDInventoryStackItemPtr stack =
       user->Inventory ? user->Inventory->GetStackItemByClientKey(main->SelectDyeItem_ClientKey()) : nullptr;
-  // Back to dyeing: the dye mode is already the current one, so its window table hides nothing;
-  // the result goes itself.
-  const auto backToDyeing = [&] {
+  // Back to dyeing with the dyed item, handed over before the show, which reads it at once (a
+  // window shown already takes it then). The dye mode is already the current one, so its window
+  // table hides nothing; the result goes itself.
+  const auto backToDyeing = [&](bool keepDyeListPosition) {
+    main->OpenDyeItemUI(nullptr, mUniqItem, keepDyeListPosition);
     CloseWindow();
     mgr->ShowWindow(eQmWindowType::Dye_Main, true);
   };
   if (stack && main->SelectDyeItem_ClientKey() != 0) {
-    backToDyeing();
-    main->OpenDyeItemUI(nullptr, mUniqItem, false);
+    backToDyeing(false);
     main->FocusDyeItem(stack);
     return;
   }
@@ -191,8 +192,7 @@ void QmUIWindowDyeResult::OpenDyeMain() {
     QmUIMode::End(eQmUIMode::Dye, QmUIMode::useWindowTask);
     return;
   }
-  backToDyeing();
-  main->OpenDyeItemUI(nullptr, mUniqItem, true);
+  backToDyeing(true);
 }
 
 void QmUIWindowDyeResult::OnClickItemInfo() {

@@ -7,6 +7,7 @@
 #include "dress_room_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
 
 namespace framework_test {
@@ -180,6 +181,46 @@ TEST_F(CharacterEditTest, TheGuideReadsWhetherTheBodyChanges) {
     h.Step(2);
     EXPECT_EQ(label->text(), text) << body;
   }
+}
+
+// The edit panel shows the change's price before Save: the currency's icon and the full price,
+// and the discount only while the change is on sale.
+TEST_F(CharacterEditTest, TheEditPanelShowsThePriceAndTheDiscountOnSale) {
+  QmUIWindowDressRoom* w = OpenEditByButton();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* root = w->GetGameObject();
+  rt::GameObject* price = root->FindChild("EditPanel/Price");
+  rt::GameObject* sale = root->FindChild("EditPanel/Price/Sale");
+  ASSERT_TRUE(price && sale);
+  auto* icon = root->FindChild("EditPanel/Price/Icon")->GetComponent<rt::ui::UISprite>();
+  auto text = [&](const char* path) { return root->FindChild(path)->GetComponent<rt::ui::UILabel>()->text(); };
+  ASSERT_NE(icon, nullptr);
+  h.Step(2);
+  EXPECT_TRUE(price->ActiveInHierarchy());
+  EXPECT_EQ(icon->spriteName(), "icon_gold_s");
+  EXPECT_EQ(text("EditPanel/Price/Value"), "50");
+  ASSERT_TRUE(sale->ActiveInHierarchy()) << "the table's row is on sale";
+  EXPECT_EQ(text("EditPanel/Price/Sale/Discount"), "-7");
+  EXPECT_EQ(text("EditPanel/Price/Sale/Percent"), "15% off");
+  struct Case {
+    bool sale;
+    int32_t buy, type;
+    const char* value;
+    const char* icon;
+  } cases[] = {{false, 1200, 1, "1,200", "icon_cash_s"}, {true, 300, 2, "300", "icon_heart_s"}};
+  for (const Case& c : cases) {
+    Edit().SetIsSale(c.sale);
+    Edit().SetChangeBuyPriceValue(c.buy);
+    Edit().SetChangePriceIcon(DBC_PriceType::GetData(static_cast<Ref_PriceType>(c.type), false)->SmallIcon());
+    h.Step(2);
+    EXPECT_EQ(sale->ActiveInHierarchy(), c.sale) << c.buy;
+    EXPECT_EQ(text("EditPanel/Price/Value"), c.value);
+    EXPECT_EQ(icon->spriteName(), c.icon);
+  }
+  // The clothes hide it with the rest of the edit panel.
+  w->RollBackDressRoom();
+  h.Step(2);
+  EXPECT_FALSE(price->ActiveInHierarchy());
 }
 
 TEST_F(CharacterEditTest, TheConfirmChecksTheWalletAndNamesThePriceItWillSend) {

@@ -104,8 +104,8 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
 INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES (1, 0, 50, 1, 15);
 INSERT INTO DressroomExpandData (DressroomId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES
   (1, 30, 10, 0, 100), (2, 40, 10, 1, 5);
-INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'), (1, 'Cash', 'Cash', 'Cash'),
-  (2, 'Hearts', 'Hearts', 'Hearts');
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, SmallIcon) VALUES (0, 'Gold', 'Gold', 'Gold', 'icon_gold_s'),
+  (1, 'Cash', 'Cash', 'Cash', 'icon_cash_s'), (2, 'Hearts', 'Hearts', 'Hearts', 'icon_heart_s');
 )";
 
 struct RecordingPresenter : IQmUiPresenter {

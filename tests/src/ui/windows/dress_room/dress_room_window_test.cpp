@@ -9,6 +9,7 @@
 
 #include "characters/qm_character_facing.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -101,6 +102,57 @@ TEST_F(DressRoomWindowTest, ItemsGoOnBySkinTypeAndAccessoriesByPartTypeOrTheDrop
   EXPECT_EQ(band->AccessorySlot, Type_AccessorySlot::ACC_SLOT_3);
   EXPECT_FALSE(w->IsAccTargetOpen());
   EXPECT_TRUE(Edit().IsEquipAcc4());
+}
+
+// The avatar stands at the window's centre: an accessory dragged from the list onto its left half
+// goes to a left-hand slot and onto its right half to a right-hand one; with all four worn, a
+// drop on a slot takes that slot.
+TEST_F(DressRoomWindowTest, ADropTakesTheAccessorySlotOnItsSideOfTheAvatar) {
+  CDInventoryUniqItemPtr pin = Own(1, 42);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::Transform* window = w->GetTransform();
+  auto local = [&](rt::GameObject* go) {
+    const rt::Vector3 p = window->InverseTransformPoint(go->GetTransform()->Position());
+    return rt::Vector2{p.x, p.y};
+  };
+  auto touch = [](rt::Vector2 p) { return rt::Vector2{640 + p.x, 360 + p.y}; };
+  rt::GameObject* stage = w->GetGameObject()->FindChild("Preview/Stage");
+  ASSERT_NE(stage, nullptr);
+  const rt::Vector2 avatar = local(stage);
+  struct Case {
+    float dx;
+    eEquip slot;
+  } cases[] = {{-50, eEquip::Accessory1}, {50, eEquip::Accessory2}};
+  for (const Case& c : cases) {
+    w->RollBack();
+    h.Step(2);
+    QmUILayoutDressRoomSlot* row = nullptr;
+    for (const auto& item : w->m_DressItemDatas) {
+      auto data = item->GetDrawData<QmUILayoutDressRoomSlot::ItemSlotData>();
+      if (data && data->Item() && data->Item()->Item_UniqueKey == 1) row = item->GetDrawItem<QmUILayoutDressRoomSlot>();
+    }
+    ASSERT_NE(row, nullptr);
+    // Pulled sideways out of the list, then onto the avatar.
+    const rt::Vector2 from = local(row->GetGameObject()), to{avatar.x + c.dx, avatar.y};
+    rt::InputDevice::TouchDown(0, touch(from));
+    h.Step();
+    for (int i = 1; i <= 10; ++i) {
+      const float t = static_cast<float>(i) / 10;
+      rt::InputDevice::TouchMove(0, touch({from.x + (to.x - from.x) * t, from.y + (i < 3 ? 0 : (to.y - from.y) * t)}));
+      h.Step();
+    }
+    rt::InputDevice::TouchUp(0);
+    h.Step(2);
+    EXPECT_EQ(KeyIn(Edit(), c.slot), 1) << c.dx;
+  }
+  for (int i = 0; i < 4; ++i) Edit().EquipItems[static_cast<eEquip>(static_cast<int>(eEquip::Accessory1) + i)] = std::make_shared<CDEquipItem>();
+  for (int i = 0; i < 4; ++i) {
+    const int32_t slot = static_cast<int32_t>(eEquip::Accessory1) + i;
+    QmUIBaseItemSlotInfo* widget = w->EquipSlotInfo[static_cast<size_t>(slot)].Get();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(QmUILayoutDressRoomSlot::AccessorySlotAt(widget->GetTransform()->Position()), slot) << "on Acc" << i + 1;
+  }
 }
 
 TEST_F(DressRoomWindowTest, AFullSetOfOtherAccessoriesAsksWhichToReplace) {
@@ -427,6 +479,56 @@ TEST_F(DressRoomWindowTest, LeavingWithChangesAsksAndOnlyYesSends) {
   EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), 0);
 }
 
+// Answering the leave question switches to the body layout and drops the buffs; the dress room
+// still opens again on the clothes with its buffs, and going back to the clothes brings them.
+TEST_F(DressRoomWindowTest, AfterTheLeaveQuestionTheClothesComeBackWithTheirBuffs) {
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* root = w->GetGameObject();
+  rt::GameObject* dress = root->FindChild("DressPanel");
+  rt::GameObject* buffs = root->FindChild("DressPanel/BuffPanel");
+  rt::GameObject* edit = root->FindChild("EditPanel");
+  ASSERT_TRUE(dress && buffs && edit);
+  struct Case {
+    const char* what;
+    QmMsgBoxAnswer answer;
+    bool close;
+  };
+  const Case cases[] = {{"no, closing", QmMsgBoxAnswer::No, true},
+                        {"yes, closing", QmMsgBoxAnswer::OkYes, true},
+                        {"no, to the body", QmMsgBoxAnswer::No, false},
+                        {"yes, to the body", QmMsgBoxAnswer::OkYes, false}};
+  for (const Case& c : cases) {
+    w->ItemEquip(coat, eEquip::Max, false);
+    ASSERT_TRUE(Edit().IsEnabledConfirm()) << c.what;
+    if (c.close) w->OnClickClose();
+    else w->OnClickChangePopUp();
+    ASSERT_FALSE(presenter->boxes.empty());
+    presenter->boxes.back()->Close(c.answer);
+    RunBatches();
+    h.Step(10);
+    EXPECT_FALSE(buffs->ActiveInHierarchy()) << c.what << ": the body layout";
+    if (c.close) {
+      ASSERT_FALSE(Shown(eQmWindowType::Dressroom_main)) << c.what;
+      QmUIMode::Begin(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
+    } else {
+      // The body scene with the dress changes still pending: back to the clothes drops them.
+      ASSERT_EQ(w->CurSceneType, Scene::CHARACTER_EDIT) << c.what;
+      w->OnClickChangePopUp();
+      ASSERT_EQ(presenter->boxes.back()->Spec().textId, QmUIWindowDressRoom::kMsgDropCharacterEdit);
+      presenter->boxes.back()->Close(QmMsgBoxAnswer::OkYes);
+    }
+    RunBatches();
+    h.Step(10);
+    ASSERT_TRUE(Shown(eQmWindowType::Dressroom_main)) << c.what;
+    EXPECT_EQ(w->CurSceneType, Scene::DRESS_ROOM) << c.what;
+    EXPECT_TRUE(dress->ActiveSelf()) << c.what;
+    EXPECT_TRUE(buffs->ActiveInHierarchy()) << c.what;
+    EXPECT_FALSE(edit->ActiveSelf()) << c.what;
+  }
+}
+
 TEST_F(DressRoomWindowTest, TheDyeButtonWithChangesSendsFirstAndOpensTheDyeWindowWhateverTheAnswer) {
   CDInventoryUniqItemPtr coat = Own(1, 10);
   QmUIWindowDressRoom* w = Open();
@@ -477,7 +579,7 @@ TEST_F(DressRoomWindowTest, TheBuffPanelComparesTheTryOnLargestChangeFirst) {
   h.Step(20);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 75, 140), 0.3f, 0.7f, 0.35f)) << "the plus background";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -300, 140), 0.3f, 0.7f, 0.35f)) << "the plus background";
   windows_test::KeepPicture("QM_DRESS_ROOM_PNG");
 }
 

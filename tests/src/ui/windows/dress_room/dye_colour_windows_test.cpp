@@ -55,13 +55,32 @@ TEST_F(DyeColourWindowsTest, APlainPotionCyclesItsColoursAndStartsOverWhenShownA
   EXPECT_FALSE(w->IsCycling());
 }
 
+// After a plain potion, a multi-colour one shows its colours side by side in place of the
+// single swatch.
 TEST_F(DyeColourWindowsTest, AMultiColourPotionShowsItsSwatchWithoutACycle) {
   QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor();
   ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  w->ShowTooltipColor(DBC_ItemData::GetData(80, false), {}, Target()->GetTransform(), true);
+  h.Step(2);
+  ASSERT_TRUE(w->DyeColor->GetGameObject()->ActiveInHierarchy());
   w->ShowTooltipColor(DBC_ItemData::GetData(82, false), {}, Target()->GetTransform(), true);
+  h.Step(2);
   EXPECT_TRUE(CDTooltipString::Get()->IsCustomColor());
   EXPECT_FALSE(w->DyeColorIds);
-  EXPECT_TRUE(w->CustomColor->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(w->CustomColor->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(w->DyeColor->GetGameObject()->ActiveInHierarchy()) << "not the last potion's colour";
+  // Colour 3 holds green and red.
+  const std::pair<const std::vector<rt::Ref<rt::ui::UISprite>>*, rt::Color> stripes[] = {
+      {&w->CustomColor->ApplyColorAList, rt::Color(0, 1, 0, 1)}, {&w->CustomColor->ApplyColorBList, rt::Color(1, 0, 0, 1)}};
+  for (const auto& [list, colour] : stripes) {
+    int shown = 0;
+    for (const auto& sprite : *list)
+      if (sprite && sprite->GetGameObject()->ActiveInHierarchy()) {
+        ++shown;
+        EXPECT_TRUE(sprite->color() == colour);
+      }
+    EXPECT_EQ(shown, 1) << "one stripe per colour";
+  }
   // One colour: its name and swatch.
   w->ShowTooltip(DBC_ColorListData::GetData(2, false), {}, Target()->GetTransform(), true);
   EXPECT_FALSE(CDTooltipString::Get()->IsCustomColor());

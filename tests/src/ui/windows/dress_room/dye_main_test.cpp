@@ -2,11 +2,15 @@
 // first, a potion's plain colours cycling on the try-on item, a multi-colour potion without a
 // cycle, and the setting check's two ways of refusing.
 
+#include <map>
+
 #include "../../../windows_pictures.h"
 #include "dress_room_fixture.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "context/character/cd_dye.h"
 #include "context/util/qm_util_look.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace framework_test {
@@ -26,6 +30,29 @@ class DyeMainTest : public DressRoomWindowTest {
     h.Step(3);
     EXPECT_TRUE(Shown(eQmWindowType::Dye_Main));
     return w;
+  }
+  // Taps at a row of the shown window.
+  void TapOn(QmUIWindowDyeMain* w, QmUILayoutInventorySlot* row) {
+    const rt::Vector3 p = w->GetTransform()->InverseTransformPoint(row->GetTransform()->Position());
+    Tap(p.x, p.y);
+    h.Step(2);
+  }
+  // The laid-out rows of a list by their item's key, and whether each shows itself selected.
+  static std::map<int64_t, QmUILayoutInventorySlot*> Rows(const std::vector<std::shared_ptr<QmUILayoutItem>>& items) {
+    std::map<int64_t, QmUILayoutInventorySlot*> out;
+    for (const auto& item : items) {
+      auto* row = item ? item->GetDrawItem<QmUILayoutInventorySlot>() : nullptr;
+      auto data = item ? item->GetDrawData<QmUILayoutInventorySlot::ItemSlotData>() : nullptr;
+      if (!row || !data) continue;
+      if (data->Item()) out[data->Item()->Item_ClientKey] = row;
+      if (data->UniqItem()) out[data->UniqItem()->Item_UniqueKey] = row;
+    }
+    return out;
+  }
+  static std::map<int64_t, bool> Marks(const std::vector<std::shared_ptr<QmUILayoutItem>>& items) {
+    std::map<int64_t, bool> out;
+    for (const auto& [key, row] : Rows(items)) out[key] = row->m_Toggle && row->m_Toggle->value();
+    return out;
   }
   static int32_t TryOnColourA() {
     auto worn = CDEditMode::Get()->EditCharactrEquip->GetSkinEquipItem(eEquip::Clothes);
@@ -122,6 +149,48 @@ TEST_F(DyeMainTest, APotionThatCannotDyeTheTargetAsksATargetThePotionCannotDyeDo
   w->SelectItem(second);
   EXPECT_TRUE(presenter->Ids().empty()) << "no box for a target choice";
   EXPECT_TRUE(CDDye::Get()->IsTargetItemNull());
+}
+
+// Only the chosen potion's row and the target's row show themselves selected, whichever was
+// chosen last and with or without a target to dye.
+TEST_F(DyeMainTest, TheSelectedMarksFollowThePotionAndTheTargetChosen) {
+  using Marked = std::map<int64_t, bool>;
+  for (const bool targets : {true, false}) {
+    User().Inventory->StackItemList.clear();
+    User().Inventory->UniqueItemList.clear();
+    Stack(11, 80, 1);
+    Stack(12, 82, 1);
+    if (targets) {
+      Own(1, 15);
+      Own(2, 15);
+    }
+    QmUIWindowDyeMain* w = OpenDye(nullptr, nullptr);
+    ASSERT_NE(w, nullptr);
+    const Marked none = {{11, false}, {12, false}};
+    EXPECT_EQ(Marks(w->DyeItemDatas), none) << targets;
+    if (targets) {
+      EXPECT_EQ(Marks(w->TargetItemDatas), (Marked{{1, true}, {2, false}})) << "the first wearable";
+    }
+    for (const int64_t potion : {11, 12}) {
+      QmUILayoutInventorySlot* row = Rows(w->DyeItemDatas)[potion];
+      ASSERT_NE(row, nullptr) << potion;
+      TapOn(w, row);
+      EXPECT_EQ(w->SelectDyeItem_ClientKey(), potion);
+      EXPECT_EQ(Marks(w->DyeItemDatas), (Marked{{11, potion == 11}, {12, potion == 12}})) << targets << " " << potion;
+    }
+    if (targets) {
+      TapOn(w, Rows(w->TargetItemDatas)[2]);
+      EXPECT_EQ(w->SelectItem_UniqueKey(), 2);
+      EXPECT_EQ(Marks(w->TargetItemDatas), (Marked{{1, false}, {2, true}}));
+      EXPECT_EQ(Marks(w->DyeItemDatas), (Marked{{11, false}, {12, true}})) << "the potion stays chosen";
+    }
+    TapOn(w, Rows(w->DyeItemDatas)[12]);
+    EXPECT_EQ(w->SelectDyeItem_ClientKey(), 0) << "the chosen potion again: none";
+    EXPECT_EQ(Marks(w->DyeItemDatas), none) << targets;
+    QmUIMode::End(eQmUIMode::Dye, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+  }
 }
 
 }  // namespace

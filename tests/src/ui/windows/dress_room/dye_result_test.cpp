@@ -91,21 +91,48 @@ TEST_F(DyeResultTest, OkWithoutAPotionLeftSaysSoAndLeavesTheDyeMode) {
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Dye);
 }
 
-// With a potion left, OK goes back to dyeing: the result goes, the dye main window shows.
-TEST_F(DyeResultTest, OkWithAPotionLeftGoesBackToDyeingAndTheResultCloses) {
-  CDInventoryUniqItemPtr gown = Own(1, 15);
-  Stack(5, 80, 1);  // a colour potion
-  QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
-  RunBatches();
-  QmUIWindowDyeResult* w = Result(gown);
-  ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(w->IsShowWindow());
-  w->OnClickOk();
-  RunBatches();
-  h.Step(10);
-  EXPECT_FALSE(w->IsShowWindow()) << "the result stays over the dye window";
-  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Dye);
-  EXPECT_TRUE(presenter->boxes.empty());
+// With a potion left, OK goes back to dyeing the dyed item: the result goes, the dye main window
+// shows with that item as its target, whether or not it still holds the potion used, and also
+// when it shows already (the dye mode's window comes back when the dye's loading ends).
+TEST_F(DyeResultTest, OkWithAPotionLeftGoesBackToDyeingTheDyedItem) {
+  Own(1, 15);                                 // the first wearable, taken when nothing is given
+  CDInventoryUniqItemPtr braid = Own(2, 25);  // the dyed item
+  CDInventoryStackItemPtr potion = Stack(5, 80, 1);
+  struct Case {
+    bool potionKept, mainShown;
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const Case& c : cases) {
+    Edit().Init(*User().Char);
+    QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
+    RunBatches();
+    QmUIWindowDyeMain* main = QmUIMode::WindowDyeMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->SelectItem_UniqueKey(), 1) << "nothing given: the first wearable";
+    if (!c.mainShown) {
+      // The dye was sent: the main window went, forgetting its choice.
+      QmUIWindow::CloseWindow(main);
+      RunBatches();
+    }
+    if (c.potionKept) CDDye::Get()->DyeStackItem = potion;
+    QmUIWindowDyeResult* w = Result(braid);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->IsShowWindow());
+    w->OnClickOk();
+    RunBatches();
+    h.Step(10);
+    const std::string what = std::string(c.potionKept ? "potion kept" : "no potion") + (c.mainShown ? ", shown" : "");
+    EXPECT_FALSE(w->IsShowWindow()) << what << ": the result stays over the dye window";
+    EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Dye);
+    EXPECT_TRUE(presenter->boxes.empty());
+    ASSERT_TRUE(Shown(eQmWindowType::Dye_Main)) << what;
+    EXPECT_EQ(main->SelectItem_UniqueKey(), 2) << what;
+    EXPECT_EQ(CDDye::Get()->TargetItemName(), std::optional<std::string>("Braid")) << what;
+    EXPECT_EQ(KeyIn(Edit(), eEquip::Hair), 2) << what << ": the try-on wears it";
+    EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0) << what << ": and not the first wearable";
+    EXPECT_EQ(main->SelectDyeItem_ClientKey(), 0) << "no potion chosen";
+    QmUIMode::End(eQmUIMode::Dye, QmUIMode::useWindowTask);
+    RunBatches();
+  }
 }
 
 }  // namespace
