@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "sample_ui_atlas.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
 #include "gamedata/items/crafting_tables.h"
@@ -30,11 +31,9 @@ namespace {
 using namespace Quenmar::GameData;
 
 TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
-  std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
 
   std::vector<std::string> named;
@@ -74,11 +73,9 @@ TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
 // Every sprite a window or row template names in the UI atlas is drawn in it: a name the atlas
 // lacks draws nothing where the template meant a picture.
 TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
-  std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   using template_scan::json;
   std::function<void(const std::string&, const json&)> walk = [&](const std::string& where, const json& node) {
     if (!node.is_object()) return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "build_paths.h"
+#include "sample_ui_atlas.h"
 #include "engine_harness.h"
 #include "field_ai/qm_npc_ai_data.h"
 #include "field_ai/qm_ui_window_npc_talk.h"
@@ -52,11 +53,10 @@ TEST(NpcTalkPicture, AQuestionWithFiveAnswersOverItsCountdown) {
   camera->SetBackgroundColor({0.2f, 0.3f, 0.2f, 1});
   cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
 
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
   const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Popup_NPC_Talk.template");
   auto data = rt::TemplateData::Compile("Popup_NPC_Talk.template", text ? *text : "", nullptr, &error);
   ASSERT_TRUE(data) << error;

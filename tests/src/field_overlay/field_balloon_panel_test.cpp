@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "sample_ui_atlas.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
 #include "engine_harness.h"
@@ -550,11 +551,10 @@ TEST_F(FieldBalloonPanelTest, DialogueLinesGrowInOverTheirSpotAndCloseThroughThe
 // QM_FIELD_BALLOONS_PNG names a file to keep the picture in.
 TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   ASSERT_NE(panel, nullptr);
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
   rt::GameObject* uiRoot = panel->GetTransform()->Parent()->GetGameObject();
   // Only the UI camera draws; the field camera just maps field points.
   field->SetCullingMask(0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "sample_ui_atlas.h"
 #include "engine_harness.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/base/file_io.h"
@@ -47,11 +48,10 @@ TEST(IndicatorPicture, IndicatorsOverAScrolledListAreClippedLikeItsRows) {
   camera->SetBackgroundColor({0.15f, 0.15f, 0.25f, 1});
   cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
 
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
   const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
   auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);
   ASSERT_TRUE(data) << error;

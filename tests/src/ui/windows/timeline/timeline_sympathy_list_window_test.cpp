@@ -14,6 +14,7 @@
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/ui_string.h"
 #include "build_paths.h"
+#include "sample_ui_atlas.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -92,11 +93,9 @@ TEST_F(TimelineSympathyListTest, LoversFillTheListButBlockedPlayersGetNoRow) {
 // The lovers' title shows a heart drawn with the UI atlas: a heart shape, so the corners of its
 // square are the window's own background, as beside it.
 TEST_F(TimelineSympathyListTest, TheLoversTitleShowsAHeartNotASquare) {
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
-  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
-  std::string error;
-  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(atlas) << error;
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   Replies(std::string(R"({"replies": {")") + kLovers +
           R"(": {"data": {"players": [{"playerId": "p-1", "nickname": "Juno", "level": 7}], "loveCount": 1}}}})");
   list_->Open("art-1");
