@@ -14,6 +14,7 @@
 #include "sample_ui_atlas.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
+#include "gamedata/world/achieve_info_table.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/world/balloon_icon_type.h"
@@ -62,7 +63,13 @@ TEST(SampleAtlas, HoldsTheCapsulesAndTheVillagersPagesTheDataNames) {
   if (const DBC_CraftType::List* crafts = DBC_CraftType::GetAll())
     for (const DBC_CraftType* row : *crafts)
       if (!row->BalloonIconName().empty()) named.push_back(row->BalloonIconName());
+  // Every achievement's medal, and the one a secret achievement shows.
+  const DBC_AchieveInfoTable::List* achievements = DBC_AchieveInfoTable::GetAll();
+  ASSERT_TRUE(achievements && !achievements->empty());
+  for (const DBC_AchieveInfoTable* row : *achievements) named.push_back(row->IconId());
+  named.push_back("icon_medal_hidden");
   for (const std::string& name : named) EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+  DBC_AchieveInfoTable::Clear();
   DBC_UiLinkType::Clear();
   DBC_CraftType::Clear();
   DBC_BalloonIconType::Clear();
@@ -92,6 +99,30 @@ TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
   };
   const int read = template_scan::ForEachTemplate("", true, [&](const std::string& stem, const json& root) { walk(stem + ":", root); });
   EXPECT_GT(read, 100);
+}
+
+// The achievement row names its medals by the UI atlas's sprite names, so its two medal sprites
+// must draw from that atlas.
+TEST(SampleAtlas, TheAchievementRowDrawsItsMedalsFromTheUiAtlas) {
+  using template_scan::json;
+  int medals = 0;
+  template_scan::ForEachTemplate("slots", false, [&](const std::string& stem, const json& root) {
+    if (stem != "AchieveMainSlot") return;
+    for (const char* state : {"Normal", "Complete"})
+      for (const json& group : template_scan::Array(root, "children")) {
+        if (template_scan::Text(group, "name") != state) continue;
+        for (const json& child : template_scan::Array(group, "children")) {
+          if (template_scan::Text(child, "name") != "Medal") continue;
+          const json* sprite = template_scan::Component(child, "UISprite");
+          ASSERT_NE(sprite, nullptr) << state;
+          const json& at = template_scan::Fields(sprite).value("atlas", json::object());
+          EXPECT_EQ(template_scan::Text(at, "bundle"), "sp_ui") << state << "/Medal has no atlas";
+          EXPECT_EQ(template_scan::Text(at, "asset"), "UIAtlas") << state;
+          ++medals;
+        }
+      }
+  });
+  EXPECT_EQ(medals, 2);
 }
 
 }  // namespace

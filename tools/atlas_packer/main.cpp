@@ -116,6 +116,24 @@ rt::PixelImage Star(int size) {
   });
 }
 
+// An achievement's medal: a disc in its grade's metal hanging from a red ribbon.
+rt::PixelImage Medal(int size, Color32 metal, Color32 rim) {
+  return Paint(size, size, [=](float x, float y) {
+    const float r = size * 0.32f, cx = size * 0.5f, cy = size * 0.62f;
+    const float disc = std::hypot(x - cx, y - cy) - r;
+    if (disc < 0.5f) {
+      Color32 c = disc > -3.0f ? rim : metal;
+      c.a = Cov(disc);
+      return c;
+    }
+    // Two ribbon bands from the top corners down to the disc.
+    const float band = std::min(std::fabs((x - size * 0.3f) - (y * 0.35f)), std::fabs((x - size * 0.7f) + (y * 0.35f)));
+    Color32 ribbon(200, 60, 70, 255);
+    ribbon.a = y < cy - r * 0.5f && band < size * 0.09f ? 255 : 0;
+    return ribbon;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +167,11 @@ int main(int argc, char** argv) {
   add("icon_heart", Heart(40));
   add("icon_leaf", Leaf(40));
   add("icon_star", Star(48));
+  // The achievements' medals by grade, and the one a secret achievement shows.
+  add("icon_medal_bronze", Medal(48, {205, 130, 70, 255}, {140, 80, 40, 255}));
+  add("icon_medal_silver", Medal(48, {210, 215, 225, 255}, {130, 135, 150, 255}));
+  add("icon_medal_gold", Medal(48, {245, 200, 60, 255}, {190, 140, 30, 255}));
+  add("icon_medal_hidden", Medal(48, {150, 150, 155, 255}, {100, 100, 105, 255}));
   add("dummy_item_icon", Paint(40, 40, [](float x, float y) {
         const bool check = (static_cast<int>(x) / 8 + static_cast<int>(y) / 8) % 2 == 0;
         return check ? Color32(200, 200, 205, 255) : Color32(150, 150, 160, 255);

@@ -1,5 +1,5 @@
 -- Sample rows of AchieveInfoTable.
 INSERT INTO AchieveInfoTable (AchieveId, SortIndex, ReqAchieveId, IsSecret, AchieveFilterType, IconId, Grade, AchieveName_Kor, AchieveName_Eng, AchieveName_Jpn, TitleName_Kor, TitleName_Eng, TitleName_Jpn, AchieveDescription_Kor, AchieveDescription_Eng, AchieveDescription_Jpn, StepType, Value1, Value2, Value3, Value4, Value5, RewType, RewStatusValue, RewItemId, RewItemCnt, UsePeriod, IsTestData, RegDate, LimitTimeStart, LimitTimeEnd) VALUES
-  (1, 1, 0, 1, 1, 'achieveinfotable_iconid_1', 0, '업적 1', 'Achievement 1', '実績 1', '칭호 1', 'Title 1', '称号 1', '업적 설명 1', 'Achievement text 1', '実績の説明 1', 5, 10, 10, 10, 10, 10, 2, 10, 0, 10, 1, 0, '', '', ''),
-  (2, 2, 1, 0, 2, 'achieveinfotable_iconid_2', 1, '업적 2', 'Achievement 2', '実績 2', '칭호 2', 'Title 2', '称号 2', '업적 설명 2', 'Achievement text 2', '実績の説明 2', 5, 20, 20, 20, 20, 20, 2, 20, 0, 20, 0, 0, '', '', ''),
-  (3, 3, 2, 1, 3, 'achieveinfotable_iconid_3', 2, '업적 3', 'Achievement 3', '実績 3', '칭호 3', 'Title 3', '称号 3', '업적 설명 3', 'Achievement text 3', '実績の説明 3', 5, 30, 30, 30, 30, 30, 2, 30, 0, 30, 1, 1, '', '', '');
+  (1, 1, 0, 1, 1, 'icon_medal_bronze', 0, '업적 1', 'Achievement 1', '実績 1', '칭호 1', 'Title 1', '称号 1', '업적 설명 1', 'Achievement text 1', '実績の説明 1', 5, 10, 10, 10, 10, 10, 2, 10, 0, 10, 1, 0, '', '', ''),
+  (2, 2, 1, 0, 2, 'icon_medal_silver', 1, '업적 2', 'Achievement 2', '実績 2', '칭호 2', 'Title 2', '称号 2', '업적 설명 2', 'Achievement text 2', '実績の説明 2', 5, 20, 20, 20, 20, 20, 2, 20, 0, 20, 0, 0, '', '', ''),
+  (3, 3, 2, 1, 3, 'icon_medal_gold', 2, '업적 3', 'Achievement 3', '実績 3', '칭호 3', 'Title 3', '称号 3', '업적 설명 3', 'Achievement text 3', '実績の説明 3', 5, 30, 30, 30, 30, 30, 2, 30, 0, 30, 1, 1, '', '', '');
