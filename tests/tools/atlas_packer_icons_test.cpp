@@ -101,6 +101,33 @@ TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
   EXPECT_GT(read, 100);
 }
 
+// The stall's two balloons tell apart what they mean: gold to collect from a sold lot, and goods
+// still on sale.
+TEST(SampleAtlas, TheStallsSoldAndOnSaleBalloonsLookApart) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UISpriteData* sold = sample.atlas->GetSprite("balloon_market_sold");
+  const rt::ui::UISpriteData* onSale = sample.atlas->GetSprite("balloon_market_sale");
+  ASSERT_TRUE(sold && onSale);
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  ASSERT_EQ(sold->width, onSale->width);
+  ASSERT_EQ(sold->height, onSale->height);
+  // Sprite rectangles count rows from the top; the texture's rows run from the bottom.
+  auto at = [&](const rt::ui::UISpriteData& sprite, int x, int y) {
+    return pixels.data[(pixels.height - 1 - (sprite.y + y)) * pixels.width + sprite.x + x];
+  };
+  int differing = 0, drawn = 0;
+  for (int y = 0; y < sold->height; ++y)
+    for (int x = 0; x < sold->width; ++x) {
+      const rt::Color32 a = at(*sold, x, y), b = at(*onSale, x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+      drawn += a.a > 0;
+    }
+  ASSERT_GT(drawn, 0) << "the sold balloon draws nothing";
+  EXPECT_GT(differing, sold->width * sold->height / 10) << "the two balloons are drawn alike";
+}
+
 // The achievement row names its medals by the UI atlas's sprite names, so its two medal sprites
 // must draw from that atlas.
 TEST(SampleAtlas, TheAchievementRowDrawsItsMedalsFromTheUiAtlas) {

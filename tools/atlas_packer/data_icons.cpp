@@ -227,6 +227,8 @@ std::vector<DataIcon> CollectDataIcons() {
       const std::string& n = row->MediumIcon();
       const Shape shape = n.find("heart") != std::string::npos    ? Shape::Heart
                           : n.find("food") != std::string::npos   ? Shape::Food
+                          // goods still on sale: a listing, not the coin of a sale to collect
+                          : n.find("market_sale") != std::string::npos ? Shape::Scroll
                           : n.find("market") != std::string::npos ? Shape::Coin
                           : n.find("mail") != std::string::npos   ? Shape::Scroll
                           : n.find("upgrade") != std::string::npos || n.find("zone") != std::string::npos
