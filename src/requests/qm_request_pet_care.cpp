@@ -222,6 +222,7 @@ eCommonResponse QmRequestPetCare::OnResChangePetName_Orvik(Ref_CmdResult code, C
   CDPetHouse* house = PetHouse();
   std::shared_ptr<CDPet> pet = house && res.changedUserPetInfo ? house->GetPet(res.changedUserPetInfo->petUid) : nullptr;
   if (pet) CDPetCare::Get()->PetRenamed(pet);
+  CDPetCare::Get()->PetNameTaken();
   return eCommonResponse::PassThrough;
 }
 

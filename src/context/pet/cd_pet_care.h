@@ -76,6 +76,9 @@ class CDPetCare : public rt::binding::Context {
     m_PetChanged.Raise(pet);
   }
   rt::Sink<void(const std::shared_ptr<CDPet>&)> OnPetRenamed() { return m_PetRenamed.GetSink(); }
+  // The server took a new pet name (with or without the pet's record): the name window is done.
+  void PetNameTaken() { m_PetNameTaken.Raise(); }
+  rt::Sink<void()> OnPetNameTaken() { return m_PetNameTaken.GetSink(); }
   void PetHouseChanged() { m_PetHouseChanged.Raise(); }
   rt::Sink<void()> OnPetHouseChanged() { return m_PetHouseChanged.GetSink(); }
   // An expedition's confirmed reward: the reward window is made if need be and shows it at once,
@@ -98,6 +101,7 @@ class CDPetCare : public rt::binding::Context {
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_CareListChanged;
   rt::Signal<void()> m_FeedingSelectionEnded;
   rt::Signal<void(const std::shared_ptr<CDPet>&)> m_PetRenamed;
+  rt::Signal<void()> m_PetNameTaken;
   rt::Signal<void()> m_PetHouseChanged;
   mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "context/character/cd_dress_room.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/edit/cd_room_swap.h"
+#include "context/pet/cd_pet_care.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/shop/qm_util_shop_pay.h"
@@ -113,6 +114,8 @@ void QmUIWindowRoomNameEdit::ShowSetPetName(int64_t uniqueKey, bool isFree, cons
                                        Ui(Ref_UIString::Btn_Name_Change), SmallIcon(Ref_PriceType::CASH), price);
   m_IsFree = isFree;
   Open(uniqueKey, name, [this] { CloseAsking(); }, [this] { ChangePetName(); }, false);
+  // A name the server took ends the job; a refused one leaves the window open to try again.
+  ListenWhileShown(CDPetCare::Get()->OnPetNameTaken().Connect([this] { QmUIWindow::CloseWindow(this); }));
 }
 
 void QmUIWindowRoomNameEdit::ShowSetAvatarName(int64_t uniqueKey, const std::string& name) {

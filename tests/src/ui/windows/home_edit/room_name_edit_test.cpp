@@ -13,6 +13,8 @@
 #include "network/qm_server_constants.h"
 #include "context/character/cd_dress_room.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "requests/qm_request_pet_care.h"
+#include "network/messages/pet_messages.h"
 
 namespace home_edit_test {
 namespace {
@@ -124,6 +126,31 @@ TEST_F(RoomNameEditTest, APetRenameAsksFreeOrPaidWithTheNameAsWritten) {
   names_->OnClick_Change();
   for (int32_t id : MessageIds()) EXPECT_NE(id, QmUIWindowRoomNameEdit::kPet_NameChangeConfirm);
   EXPECT_FALSE(QmHeadlessUi()->Shown().empty());
+}
+
+// The server's answer to a pet rename: a name it took closes the window, with or without the
+// pet's record; a refused name leaves it open to try another.
+TEST_F(RoomNameEditTest, APetNameTheServerTookClosesTheWindowAndARefusedOneLeavesItOpen) {
+  struct Case {
+    const char* name;
+    int32_t errorCode;
+    bool closes;
+  };
+  const Case cases[] = {{"taken", 0, true}, {"a banned word", QmRequestPetCare::kBannedWordIncluded, false},
+                        {"the same name", QmRequestPetCare::kSameName, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    names_->ShowSetPetName(9001, true, "Rex");
+    harness_.Step(2);
+    ASSERT_TRUE(names_->IsShowWindow());
+    ChangePetNameRes res;
+    res.errorCode = c.errorCode;
+    res.bannedWord = std::string("Rex");
+    QmRequestPetCare::OnResChangePetName_Orvik(Ref_CmdResult::SUCCESS, res);
+    harness_.Step(30);
+    EXPECT_EQ(names_->IsShowWindow(), !c.closes);
+    QmUiServices::Reset();
+  }
 }
 
 TEST_F(RoomNameEditTest, ANewPresetForGoldIsBoughtWithoutAQuestionAndForCashAsks) {
