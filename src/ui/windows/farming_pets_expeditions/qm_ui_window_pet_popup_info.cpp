@@ -85,10 +85,9 @@ void QmUIWindowPetPopupInfo::ShowPetTexts() {
   const std::shared_ptr<CDPet> pet = ShownPet();
   QmUtil::SetLabelText(PetNameLabel.Get(), pet ? pet->PetName().value_or("") : std::string());
   QmUtil::SetLabelText(PetLevelLabel.Get(), pet ? "Lv. " + pet->PetLvText().value_or("") : std::string());
+  // The pet's own friendship points; the bar's value (shifted by half the span) means nothing as a number.
   QmUtil::SetLabelText(PetAffinityLabel.Get(),
-                       pet ? pet->PetGFName().value_or("") + " " + std::to_string(pet->PetGFPointCur()) + "/" +
-                                 std::to_string(pet->PetGFPointMax())
-                           : std::string());
+                       pet ? pet->PetGFName().value_or("") + " " + std::to_string(pet->PetGFPoint()) : std::string());
 }
 
 void QmUIWindowPetPopupInfo::OnShowBefore() {

@@ -87,6 +87,7 @@ TEST_F(PetPopupInfoWindowTest, TheNextStepPreviewShowsThePetAStepFurtherAndClosi
 TEST_F(PetPopupInfoWindowTest, APetWithoutATableRowShowsAnEmptyStageAndItsButtonsActOnNoOtherPet) {
   House().SetpetHouseId(2);
   std::shared_ptr<CDPet> known = Keep(1);
+  known->SetPetGFPoint(70);
   QmUIWindowPetPopupInfo* w = Show(known);
   ASSERT_TRUE(w);
   QmUIWindow::ForceCloseWindow(w);
@@ -95,7 +96,8 @@ TEST_F(PetPopupInfoWindowTest, APetWithoutATableRowShowsAnEmptyStageAndItsButton
   ASSERT_TRUE(w->PetNameLabel && w->PetLevelLabel && w->PetAffinityLabel);
   EXPECT_EQ(w->PetNameLabel->text(), "mochi");
   EXPECT_EQ(w->PetLevelLabel->text(), "Lv. " + known->PetLvText().value_or(""));
-  EXPECT_NE(w->PetAffinityLabel->text().find(std::to_string(known->PetGFPointCur()) + "/"), std::string::npos);
+  // The pet's friendship points, not the bar's shifted value over its span.
+  EXPECT_EQ(w->PetAffinityLabel->text(), known->PetGFName().value_or("") + " 70");
   std::shared_ptr<CDPet> stray = Keep(2, 99);
   w = Show(stray);
   ASSERT_TRUE(w->IsShowWindow());
