@@ -293,10 +293,13 @@ TEST_P(MessageBoxTexts, TheTimelineAndGuestBookResultsOfferOnlyOk) {
   }
 }
 
-// The two leave questions answer three ways (one place, the other, stay), each with its caption.
-TEST_P(MessageBoxTexts, TheLeaveQuestionsOfferBothPlacesAndStaying) {
+// The questions whose code weighs three answers offer all three, each with its caption: the two
+// leave questions (one place, the other, stay) and the unblock (unblock, unblock and follow,
+// cancel).
+TEST_P(MessageBoxTexts, TheThreeWayQuestionsOfferEachAnswerWithItsCaption) {
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
-  for (Ref_MessageBox id : {Ref_MessageBox::Select_Move_Space2, Ref_MessageBox::Select_Move_Space3}) {
+  for (Ref_MessageBox id :
+       {Ref_MessageBox::Select_Move_Space2, Ref_MessageBox::Select_Move_Space3, Ref_MessageBox::Block_User_Unblock_Ask}) {
     const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->MessageBoxKind(), Type_MessageBoxKind::YesNoCancel) << static_cast<int>(id);
