@@ -153,3 +153,95 @@ TEST(SampleAtlas, TheAchievementRowDrawsItsMedalsFromTheUiAtlas) {
 }
 
 }  // namespace
+
+namespace {
+
+using template_scan::json;
+
+struct Mark {
+  std::string where;
+  const rt::ui::UISpriteData* sprite = nullptr;
+  rt::Color tint;
+};
+
+// Every node of the template `stem` whose path ends in `name`, with the sprite it draws.
+std::vector<Mark> MarksOf(rt::ui::UIAtlas& atlas, const std::string& stem, const std::string& name) {
+  std::vector<Mark> found;
+  std::function<void(const std::string&, const json&)> walk = [&](const std::string& path, const json& node) {
+    if (path == name || (path.size() > name.size() && path.ends_with("/" + name))) {
+      const json& fields = template_scan::Fields(template_scan::Component(node, "UISprite"));
+      const json color = fields.value("color", json::array({1, 1, 1, 1}));
+      Mark m{stem + ":" + path, atlas.GetSprite(template_scan::Text(fields, "spriteName")),
+             rt::Color(color[0].get<float>(), color[1].get<float>(), color[2].get<float>(), color[3].get<float>())};
+      found.push_back(m);
+    }
+    for (const json& child : template_scan::Array(node, "children"))
+      walk(path.empty() ? template_scan::Text(child, "name") : path + "/" + template_scan::Text(child, "name"), child);
+  };
+  template_scan::ForEachTemplate("", true, [&](const std::string& s, const json& root) {
+    if (s == stem) walk("", root);
+  });
+  return found;
+}
+
+// A mark as drawn, sampled on a 16 by 16 grid whatever the sprite's size (tint applied).
+std::vector<rt::Color32> Drawn(const rt::ui::UIPixels& pixels, const Mark& m) {
+  std::vector<rt::Color32> cells;
+  for (int gy = 0; gy < 16; ++gy)
+    for (int gx = 0; gx < 16; ++gx) {
+      const int x = m.sprite->x + (2 * gx + 1) * m.sprite->width / 32, y = m.sprite->y + (2 * gy + 1) * m.sprite->height / 32;
+      const rt::Color32 c = pixels.data[(pixels.height - 1 - y) * pixels.width + x];
+      auto t = [](uint8_t v, float f) { return static_cast<uint8_t>(v * f); };
+      cells.emplace_back(t(c.r, m.tint.r), t(c.g, m.tint.g), t(c.b, m.tint.b), t(c.a, m.tint.a));
+    }
+  return cells;
+}
+
+int CellsApart(const std::vector<rt::Color32>& a, const std::vector<rt::Color32>& b) {
+  int apart = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const bool seenA = a[i].a > 100, seenB = b[i].a > 100;
+    apart += seenA != seenB || (seenA && (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b)) > 60);
+  }
+  return apart;
+}
+
+// The rows' small marks each show a picture of their own: a plain square says nothing, and two
+// marks drawn alike in one row cannot be told apart.
+TEST(SampleAtlas, TheRowsMarksAreShapesThatLookApart) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+      {"GuildSlot", {"Master", "Own", "Guide", "LampOn", "LampOff", "Daily", "BothFollow", "Messenger", "VisitLately",
+                     "WakeIcon", "WakeButton", "WakeDisabled"}},
+      {"FriendSlot", {"Recommand", "Favorite", "BothFollow", "Heart", "EatFood", "VisitLately", "Messenger", "WakeIcon",
+                      "WakeButton", "WakeDisabled"}},
+      {"Friend_home_main", {"Btn_Prev/Heart", "Btn_Prev/Food"}},
+      {"Friend_home_main", {"Btn_Next/Heart", "Btn_Next/Food"}},
+      {"Craft_Ready", {"Btn_Favorite", "Btn_Favorite/Star"}},
+      {"Guild_Craft_Ready", {"Btn_Favorite", "Btn_Favorite/Star"}},
+      {"Craft_Select", {"Filter/Check"}},
+  };
+  for (const auto& [stem, names] : rows) {
+    std::vector<Mark> marks;
+    for (const std::string& name : names) {
+      const std::vector<Mark> found = MarksOf(*sample.atlas, stem, name);
+      ASSERT_EQ(found.size(), 1u) << stem << ":" << name;
+      ASSERT_NE(found[0].sprite, nullptr) << found[0].where << " draws no sprite of the atlas";
+      marks.push_back(found[0]);
+    }
+    std::vector<std::vector<rt::Color32>> drawn;
+    for (const Mark& m : marks) {
+      drawn.push_back(Drawn(pixels, m));
+      const std::vector<rt::Color32> plain(drawn.back().size(), drawn.back()[0]);
+      EXPECT_GT(CellsApart(drawn.back(), plain), 16) << m.where << " is a plain square";
+    }
+    for (size_t i = 0; i < marks.size(); ++i)
+      for (size_t j = i + 1; j < marks.size(); ++j)
+        EXPECT_GT(CellsApart(drawn[i], drawn[j]), 20) << marks[i].where << " and " << marks[j].where << " look alike";
+  }
+}
+
+}  // namespace

@@ -282,6 +282,51 @@ int main(int argc, char** argv) {
         return c;
       }));
 
+  // The friend and guild rows' marks, each its own shape so that a row showing several tells them
+  // apart: the master's crown, the player's own row, the attendance prompt and lamp, the daily
+  // check, mutual follow, long absence and the wake-up controls.
+  auto segment = [](float x, float y, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+  };
+  add("icon_crown", mark({225, 165, 40, 255}, [](float x, float y) {
+        const bool band = y > 18 && y < 23 && std::fabs(x - 16) < 8;
+        bool spike = false;
+        for (const float px : {9.0f, 16.0f, 23.0f}) spike = spike || (y > 9 && y <= 19 && std::fabs(x - px) < (y - 9) * 0.4f);
+        return band || spike;
+      }));
+  add("icon_me", mark({60, 120, 210, 255}, [](float x, float y) {
+        return std::hypot(x - 16, y - 11) < 4.2f || (std::hypot(x - 16, y - 25) < 8.5f && y < 23.5f && y > 16.5f);
+      }));
+  add("icon_alert", mark({235, 125, 40, 255}, [](float x, float y) {
+        return (std::fabs(x - 16) < 2 && y > 7 && y < 19) || std::hypot(x - 16, y - 23) < 2.2f;
+      }));
+  auto lamp = [](float x, float y) { return std::hypot(x - 16, y - 13) < 6 || (std::fabs(x - 16) < 3 && y > 17 && y < 24); };
+  add("icon_lamp_on", mark({245, 185, 30, 255}, lamp));
+  add("icon_lamp_off", mark({115, 115, 125, 255}, lamp));
+  add("icon_check", mark({70, 170, 80, 255}, [=](float x, float y) {
+        return segment(x, y, 9, 16, 14, 21) < 2.3f || segment(x, y, 14, 21, 23, 10) < 2.3f;
+      }));
+  add("icon_both_follow", mark({215, 85, 130, 255}, [](float x, float y) {
+        const float u = std::fabs(x - 16), v = std::fabs(y - 16);
+        return (v < 1.6f && u < 8) || (u > 4 && u < 10 && v < (10 - u) * 0.9f);
+      }));
+  add("icon_sleep", mark({105, 85, 165, 255}, [](float x, float y) {
+        return std::hypot(x - 15, y - 16) < 8 && std::hypot(x - 19.5f, y - 12.5f) > 6.5f;
+      }));
+  auto sun = [](float x, float y) {
+    const float r = std::hypot(x - 16, y - 16), a = std::atan2(y - 16, x - 16);
+    return r < 4.5f || (r > 6.5f && r < 10 && std::cos(8 * a) > 0.55f);
+  };
+  add("icon_wakeup", mark({235, 105, 55, 255}, sun));
+  add("icon_wakeup_off", mark({150, 150, 155, 255}, sun));
+  add("icon_clock", mark({55, 145, 160, 255}, [](float x, float y) {
+        const float r = std::hypot(x - 16, y - 16);
+        return (r > 7.5f && r < 9.5f) || (std::fabs(x - 16) < 1.3f && y > 10 && y < 17) ||
+               (std::fabs(y - 16) < 1.3f && x > 15 && x < 21);
+      }));
+
   if (!gameData.empty()) {
     auto bytes = rt::ReadAllBytes(gameData);
     if (!bytes || !Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(

@@ -399,5 +399,31 @@ TEST_F(SquareChatTest, APictureOfThePlazaChat) {
   windows_test::KeepPicture("QM_PLAZA_CHAT_PNG");
 }
 
+// The lines keep the colours their markup gives (the player's name green, a friend's line
+// yellow) on a panel dark enough for them and for white text to read.
+TEST_F(SquareChatTest, TheLinesShowTheirColoursOnADarkPanel) {
+  QmUIWindowSquareChat* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->AddChatMessage_New(Message(1, "pal", "Nice hat!"), Sender("pal", "Pal", true), false);
+  w->AddChatMessage_New(Message(2, "me", "Thanks"), Sender("me", "Mira"), false);
+  windows_test::Paint(w->GetGameObject());
+  h.Step(3);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  int yellow = 0, green = 0, dark = 0, all = 0;
+  // The panel, from its left edge to the scroll bar, above the input row.
+  for (int y = -300; y < -110; ++y)
+    for (int x = -620; x < -40; ++x) {
+      const rt::Color32 c = windows_test::At(*pic, x, y);
+      yellow += c.r > 235 && c.g > 210 && c.g < 250 && c.b < 130;
+      green += c.r > 170 && c.r < 225 && c.g > 235 && c.b < 100;
+      dark += 0.3f * c.r + 0.59f * c.g + 0.11f * c.b < 80;
+      ++all;
+    }
+  EXPECT_GT(yellow, 10) << "no yellow text for the friend's line";
+  EXPECT_GT(green, 10) << "no green text for the player's name";
+  EXPECT_GT(dark, all * 3 / 4) << "the panel behind the lines is not dark";
+}
+
 }  // namespace
 }  // namespace social_windows_test
