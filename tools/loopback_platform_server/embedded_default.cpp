@@ -118,7 +118,7 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
       1, "loopback-friend-1", "Juno",
-      R"({"avatar":{"CI":200,"EC":11,"HS":12,"HC":13,"CS":14,"BC":15,"FS":16,"Equips":{}},"level":12,)"
+      R"({"avatar":{"CI":200,"EC":11,"HS":12,"HC":13,"CS":14,"BC":15,"FS":16,"Equips":{}},"level":7,)"
       R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
   made->server->ChatRepeat("loopback-friend-1", SampleResidentLoop(), 6000);
