@@ -135,11 +135,8 @@ void QmUIWindowDyeMain::OpenDyeItemUI(CDInventoryStackItemPtr StackItem, CDInven
     // Shown already (the dye mode's window comes back when the dye's loading ends): no show will
     // read the choice, so it is taken here as the show takes it.
     QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
-    FocusDyeItem(StackItem);
-    SetDyeItem(StackItem);
-    SelectItem(TargetItem);
+    TakeChoice(StackItem, TargetItem);
     FocusTargetItem(Dye()->TargetItem);
-    EventExecuteUpdateInfo();
     return;
   }
   // Stored first: the show may run inside the mode's begin.
@@ -193,9 +190,13 @@ void QmUIWindowDyeMain::OnShowAfter() {
     DyeItemDatas = laid ? *laid : QmUILayoutScrollView::Items{};
   }
   SetByUniqueItem(SortDyeAbleItem());
-  FocusDyeItem(Dye()->DyeStackItem);
-  SetDyeItem(Dye()->DyeStackItem);
-  SelectItem(Dye()->TargetItem);
+  TakeChoice(Dye()->DyeStackItem, Dye()->TargetItem);
+}
+
+void QmUIWindowDyeMain::TakeChoice(const CDInventoryStackItemPtr& stack, const CDInventoryUniqItemPtr& target) {
+  FocusDyeItem(stack);
+  SetDyeItem(stack);
+  SelectItem(target);
   EventExecuteUpdateInfo();
 }
 

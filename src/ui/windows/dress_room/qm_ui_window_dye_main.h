@@ -72,6 +72,8 @@ class QmUIWindowDyeMain : public QmUIWindow {
   void SelectItem(const CDInventoryUniqItemPtr& item);
   void SelectSkinType(SkinType type);
   void FocusDyeItem(const CDInventoryStackItemPtr& stack);
+  // The potion and the target shown as chosen: the potion's row in view, both lists marked.
+  void TakeChoice(const CDInventoryStackItemPtr& stack, const CDInventoryUniqItemPtr& target);
   void FocusTargetItem(const CDInventoryUniqItemPtr& item);
   void OnTogglePartA();
   void OnTogglePartB();
