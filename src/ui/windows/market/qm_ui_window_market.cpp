@@ -107,10 +107,7 @@ void QmUIWindowMarket::OnShowBefore() {
     SetMarketMyList();
     UpdateLayoutScrollView(false);
   }));
-  ListenWhileShown(market->OnSearchListed().Connect([this] {
-    SetMarketSearchList(CDMarket::Get()->SearchSummaries);
-    SettingPurchaseScrollView();
-  }));
+  ListenWhileShown(market->OnSearchListed().Connect([this] { ShowSearchAnswer(); }));
   ListenWhileShown(market->OnGoldCollected().Connect([this](int64_t gain, int64_t total) { PlayRewardGold(gain, total); }));
   ListenWhileShown(QmUIMarketKeywordHandler::OnSearchMarket().Connect(
       [this](const std::string& keyword) { SearchMarketItemByKeyword(keyword); }));
@@ -134,8 +131,7 @@ void QmUIWindowMarket::OnShowAfter() {
     // The where-to-get opening has laid out and searched already; its answer may have come
     // before the window listened.
     IsOpenGetItem = false;
-    SetMarketSearchList(CDMarket::Get()->SearchSummaries);
-    SettingPurchaseScrollView();
+    ShowSearchAnswer();
     return;
   }
   const QmUIWindowMarketReady* ready = QmUIWindowMarketReady::Existing();
@@ -319,6 +315,11 @@ void QmUIWindowMarket::SetMarketSearchList(const std::vector<std::shared_ptr<Sal
   for (const auto& summary : summarys)
     if (summary) SearchItemDatas.push_back(std::make_shared<ProductRow>(summary->itemId, summary->saleCount));
   RealignKeywords();
+}
+
+void QmUIWindowMarket::ShowSearchAnswer() {
+  SetMarketSearchList(CDMarket::Get()->SearchSummaries);
+  SettingPurchaseScrollView();
 }
 
 void QmUIWindowMarket::SettingPurchaseScrollView() {

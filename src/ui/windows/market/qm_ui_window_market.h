@@ -72,6 +72,8 @@ class QmUIWindowMarket : public QmUIWindow {
   void OnButton_ShowKeywordWidget();
   void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& summarys);
   void SettingPurchaseScrollView();
+  // The search answer the market model holds, listed.
+  void ShowSearchAnswer();
   void SetCountSearchSlotByItemId(int32_t ItemId, int32_t Count);
   void UpdateByMarketPush(const std::string& saleid, const std::string& buyerid, const std::string& buyer_nickName,
                           const std::string& buyer_profileUrl);
