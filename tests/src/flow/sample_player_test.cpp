@@ -186,13 +186,17 @@ class SamplePlayerTest : public FlowTest {
   }
   std::shared_ptr<RecordingPresenter> presenter_;
 
-  // The sample player playing in her home, the calendar moving only as the test moves it.
-  void BeginOnTheCalendar() {
-    calendar_ = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
-    calendarClock_.emplace(calendar_);
+  // The sample player playing in her home, settled for half a second.
+  void BeginPlaying() {
     Begin();
     ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
     RunFrames(30);
+  }
+  // The same, the calendar moving only as the test moves it.
+  void BeginOnTheCalendar() {
+    calendar_ = std::make_shared<rt::ManualClock>(rt::Clock::System()->UtcNow());
+    calendarClock_.emplace(calendar_);
+    BeginPlaying();
   }
   std::shared_ptr<rt::ManualClock> calendar_;
   std::optional<rt::ScopedClock> calendarClock_;
@@ -280,9 +284,7 @@ class MenuEntriesTest : public SamplePlayerTest, public ::testing::WithParamInte
 
 TEST_P(MenuEntriesTest, PressedOnTheSamplePlayerItLeadsWhereItShould) {
   const Entry entry = GetParam();
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   if (entry.inPlaza) {
     QmSquareMgr::Get()->_ChannelJoin(0, true);
     ASSERT_TRUE(RunUntil([] {
@@ -345,9 +347,7 @@ TEST_F(SamplePlayerTest, TheBagHoldsEveryKindOfItem) {
 // footprint is refused (the farm plots on the floor among them), so an edit saves without the
 // warning about misplaced objects.
 TEST_F(SamplePlayerTest, TheSampleHomeHasNoMisplacedObject) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   ObjectManager* registry = ObjectManager::instance();
   ASSERT_TRUE(registry);
   std::vector<int64_t> misplaced;
@@ -362,9 +362,7 @@ TEST_F(SamplePlayerTest, TheSampleHomeHasNoMisplacedObject) {
 // for, a harvest takes the crop off the farm and into the bag, and a moved object stands where it
 // was put when the home is entered again from the plaza; the server's records agree each time.
 TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgain) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory && user->Profile && user->Home);
   const std::string player = embedded_->server->GamePlayerId();
@@ -435,9 +433,7 @@ TEST_F(SamplePlayerTest, APurchaseAHarvestAndAMoveAreKeptByTheServerAndShownAgai
 // crop's icon, a tap on it brings the hoe over the plot, and the hoe dragged onto the plot takes
 // the carrots off it and into the bag.
 TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory);
   QmPlacementObject* plot = Placed(5028);
@@ -491,9 +487,7 @@ TEST_F(SamplePlayerTest, ThePlayersModelIsTheRootContextOfBothUiRoots) {
 // The login names the stall's size, so a sale can be started from a search ("Sell this item")
 // before the stall itself was ever opened: its two free slots are free from the start.
 TEST_F(SamplePlayerTest, TheLoginGivesTheStallItsSlotsBeforeTheStallIsOpened) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   CDMarket* market = CDMarket::Get();
   ASSERT_NE(market, nullptr);
   EXPECT_EQ(market->SignUpMaxSlotCount, 4);
@@ -505,9 +499,7 @@ TEST_F(SamplePlayerTest, TheLoginGivesTheStallItsSlotsBeforeTheStallIsOpened) {
 // the hoe that a ripe crop's balloon brings, and the shortcut of the News button. Only the back
 // key on the bare home asks to quit (this screen answers every box with OK).
 TEST_F(SamplePlayerTest, TheBackKeyPutsAwayTheHoeAndTheNewsShortcutBeforeAskingToQuit) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   QmPlacementObject* plot = Placed(5028);
   ASSERT_NE(plot, nullptr);
   QmUIFieldBalloon* balloon = nullptr;
@@ -540,9 +532,7 @@ TEST_F(SamplePlayerTest, TheBackKeyPutsAwayTheHoeAndTheNewsShortcutBeforeAskingT
 // whichever way it is left: the balloon is drawn again and a touch on it brings the hoe (not the
 // request board behind it).
 TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   QmPlacementObject* plot = Placed(5028);
   ASSERT_NE(plot, nullptr);
   const int64_t key = plot->contextData()->FieldObject_ClientKey;
@@ -754,9 +744,7 @@ TEST_F(SamplePlayerTest, TheVeinsLastOreTakesTheVeinAway) {
 // The ore vein of the bag, put down in an edit as the edit bar sends it (with the life count of
 // its farm row), is placed growing its ore, so it answers taps from the start.
 TEST_F(SamplePlayerTest, AnOreVeinPlacedFromTheBagGrowsItsOre) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   CDUser* user = ClientData::MyUser();
   ASSERT_TRUE(user && user->Inventory && user->Home);
   const std::string player = embedded_->server->GamePlayerId();
@@ -790,9 +778,7 @@ TEST_F(SamplePlayerTest, AnOreVeinPlacedFromTheBagGrowsItsOre) {
 // The sample home's plots that are not ripe each answer a tap: an empty patch or sapling offers
 // its seeds, a growing ore vein its ampoules.
 TEST_F(SamplePlayerTest, TheSampleHomesUnripePlotsEachAnswerATap) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   struct Case {
     const char* what;
     int64_t plot;
@@ -820,9 +806,7 @@ TEST_F(SamplePlayerTest, TheSampleHomesUnripePlotsEachAnswerATap) {
 // to the sign and leaves by it. The plaza's green sign leads home, its blue one to the guild
 // square (the sample player is of its level and in a guild), whose green sign leads home.
 TEST_F(SamplePlayerTest, ATouchOnASignWalksTheOwnAvatarThereAndLeavesByIt) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   const auto fieldIs = [](FieldType type, int32_t tiles) {
     return [type, tiles] {
       ObjectManager* registry = ObjectManager::instance();
@@ -879,9 +863,7 @@ TEST_F(SamplePlayerTest, ATouchOnASignWalksTheOwnAvatarThereAndLeavesByIt) {
 // The empty vegetable patch 5012: a tap opens its seed list, which offers the carrots (the walk
 // in the window sows them by a drag out of this list).
 TEST_F(SamplePlayerTest, ATapOnTheEmptyPatchOffersItsSeeds) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   QmPlacementObject* patch = Placed(5012);
   ASSERT_NE(patch, nullptr);
   ASSERT_TRUE(patch->OnReleaseObject(false)) << "the patch takes the tap";
@@ -897,9 +879,7 @@ TEST_F(SamplePlayerTest, ATapOnTheEmptyPatchOffersItsSeeds) {
 // A new login (the texture switch asks for one) brings the player back into a home drawn as the
 // first one was: its field, its placed objects and the camera that shows them.
 TEST_F(SamplePlayerTest, ANewLoginBringsTheHomeBackOnTheScreen) {
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   const auto seen = [] {
     struct Seen {
       int32_t field = 0;
