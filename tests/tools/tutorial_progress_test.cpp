@@ -98,7 +98,8 @@ TEST(TutorialProgressTest, AMalformedSectionChangesNothing) {
   TutorialProgress progress = Sample();
   for (const char* bad : {R"([])", R"({"savePoints": {"x": {}}})", R"({"savePoints": {"0": {}}})",
                           R"({"savePoints": {"4": {"tutorialId": "1"}}})", R"({"start": {"savePoints": [7]}})",
-                          R"({"players": {"p": {"savePoints": 1}}})", R"({"savePoints": {"4": {}}, "players": []})"}) {
+                          R"({"players": {"p": {"savePoints": 1}}})", R"({"savePoints": {"4": {}}, "players": []})",
+                          R"({"savePoints": {"4": {"reply": [1]}}})"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(progress.Configure(Json::parse(bad)), std::invalid_argument);
   }
@@ -118,6 +119,14 @@ TEST(TutorialProgressTest, TheEmbeddedDefaultsPlayerStartsWithTheHomesTutorialTo
   Json login = Login();
   progress.FillLogin("p", login);
   EXPECT_EQ(login["data"]["userInfo"]["gameData"]["completedAllTutorial"], 0);
-  EXPECT_EQ(progress.Save("p", {{"savePointId", 1}}, 0).data["completedAllTutorial"], 0);
-  EXPECT_EQ(progress.Save("p", {{"savePointId", 2}}, 0).data["completedAllTutorial"], 1);
+  const Json first = progress.Save("p", {{"savePointId", 1}}, 0).data;
+  EXPECT_EQ(first["completedAllTutorial"], 0);
+  // Each save answers with its reward; the first's shows in the reward window.
+  EXPECT_EQ(first["popUp"], true);
+  EXPECT_EQ(first["money"]["gold"], 5010);
+  EXPECT_EQ(first["stackItemInventory"]["updated"]["601"]["count"], 13);
+  const Json second = progress.Save("p", {{"savePointId", 2}}, 0).data;
+  EXPECT_EQ(second["completedAllTutorial"], 1);
+  EXPECT_EQ(second["popUp"], false);
+  EXPECT_EQ(second["money"]["gold"], 5020);
 }

@@ -52,7 +52,10 @@ void TutorialProgress::Configure(const Json& section) {
       if (used == 0 || used != key.size() || id <= 0)
         throw std::invalid_argument("tutorial: save point key \"" + key + "\" is not a positive id");
       if (!row.is_object()) throw std::invalid_argument("tutorial: save point " + key + " is not an object");
-      table[id] = SavePoint{IntMember(row, "tutorialId"), IntMember(row, "rewardId"), IntMember(row, "completes")};
+      Json reply = row.contains("reply") ? row.at("reply") : Json::object();
+      if (!reply.is_object()) throw std::invalid_argument("tutorial: the reply of save point " + key + " is not an object");
+      table[id] = SavePoint{IntMember(row, "tutorialId"), IntMember(row, "rewardId"), IntMember(row, "completes"),
+                            std::move(reply)};
     }
   }
   Player start = start_;
@@ -121,6 +124,7 @@ TutorialProgress::Outcome TutorialProgress::Save(const std::string& player, cons
   outcome.data = Json{{"savePointId", savePointId},
                       {"completedAllTutorial", state.completedAllTutorial},
                       {"popUp", false}};
+  for (const auto& [key, value] : row->second.reply.items()) outcome.data[key] = value;
   return outcome;
 }
 

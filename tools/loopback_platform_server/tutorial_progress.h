@@ -29,6 +29,7 @@ class TutorialProgress {
     int32_t tutorialId = 0;
     int32_t rewardId = 0;
     int32_t completes = 0;  // the overall state a player reaches by saving it (0: none)
+    Json reply = Json::object();  // what its save's answer carries besides (its reward)
   };
   struct Record {
     int32_t savePointId = 0;
@@ -45,9 +46,12 @@ class TutorialProgress {
     Json data = Json::object();
   };
 
-  // {"savePoints": {"ID": {"tutorialId", "rewardId", "completes"}},
+  // {"savePoints": {"ID": {"tutorialId", "rewardId", "completes", "reply"}},
   //  "start": {"completedAllTutorial": N, "savePoints": [ID, ...]},
   //  "players": {"PLAYER": {the same as "start"}}}
+  // A save point's "reply" holds members its save's answer carries besides its id and the state
+  // (the reward: "popUp", "money", "stackItemInventory"), written as a followed reply of the
+  // player's records is, against the login's wallet and bag.
   // Every member is optional: "savePoints" replaces the table, "start" the state of players not
   // seen yet, and each of "players" that player's state from now on. Throws on a malformed
   // section, leaving everything as it was.
@@ -60,8 +64,8 @@ class TutorialProgress {
   // The login's tutorial push body: {"userTutorials": [the player's records, oldest first]}.
   Json RecordsPush(const std::string& player);
   // A tutorial save: an unknown save point is refused (308001), one already reached is answered
-  // 308003 and changes nothing; otherwise it is recorded at nowMs and answered with its id and the
-  // player's state.
+  // 308003 and changes nothing; otherwise it is recorded at nowMs and answered with its id, the
+  // player's state and the save point's reply.
   Outcome Save(const std::string& player, const Json& body, int64_t nowMs);
 
   const Player* Find(const std::string& player) const;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "build_paths.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/profile/cd_profile.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"
@@ -67,12 +69,21 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
   EXPECT_EQ(Status(), S::PlayingTutorial) << "the start of play waits for the home's tutorial";
   EXPECT_EQ(FramesFor(kSave), 0);
 
+  CDUser* user = ClientData::MyUser();
+  const int64_t gold = user->Profile->Gold();
+  const int32_t hearts = user->Profile->Heart();
+  const int32_t apples = user->Inventory->GetStackItemCount(1);
   rt::GameObject* bag = rt::GameObject::Find("Btn_Inventory");
   ASSERT_NE(bag, nullptr);
   bag->SendMessage("OnClick");
   ASSERT_TRUE(RunUntil([&] { return Saved() == std::vector<int32_t>{1}; }));
   ASSERT_TRUE(RunUntil([] { return ClientData::MyUser()->Tutorial->Saved_SavePointId == 1; }));
   EXPECT_EQ(ServerState(), 0);
+  // The save point's reward came with its answer: in the wallet and the bag, kept by the server.
+  ASSERT_TRUE(RunUntil([&] { return user->Profile->Gold() == gold + 10; }, 600)) << user->Profile->Gold();
+  EXPECT_EQ(user->Profile->Heart(), hearts + 10);
+  EXPECT_EQ(user->Inventory->GetStackItemCount(1), apples + 1);
+  EXPECT_EQ(embedded_->server->RecordsBagCount(embedded_->server->GamePlayerId(), 1), apples + 1);
 
   // A new login before the tutorial's end: the login's records name save point 1.
   QmGlobalGameStatusMgr::Get()->SetCurrentStatus(S::ReLogin);
@@ -86,6 +97,11 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
   EXPECT_TRUE(progress.isTutorialComplete_MainRoom);
   EXPECT_EQ(progress.Saved_SavePointId, 2);
   EXPECT_FALSE(TouchesLocked());
+  // The second reward on top of the first, which the new login's wallet still held.
+  user = ClientData::MyUser();
+  EXPECT_EQ(user->Profile->Gold(), gold + 30);
+  EXPECT_EQ(user->Profile->Heart(), hearts + 30);
+  EXPECT_EQ(user->Inventory->GetStackItemCount(1), apples + 1);
 
   // The next login finds the home's tutorial done and starts nothing.
   QmGlobalGameStatusMgr::Get()->SetCurrentStatus(S::ReLogin);
