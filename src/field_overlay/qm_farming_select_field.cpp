@@ -15,7 +15,7 @@
 
 namespace {
 
-QmPlacementObject* Placed(rt::Object* object) { return dynamic_cast<QmPlacementObject*>(object); }
+QmPlacementObject* Placed(rt::Object* object) { return QmPlacementObject::Of(object); }
 
 }  // namespace
 

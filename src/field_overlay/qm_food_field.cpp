@@ -10,7 +10,8 @@
 
 namespace {
 
-QmPlacementObject* Placed(rt::Object* object) { return dynamic_cast<QmPlacementObject*>(object); }
+// The world hands its placed objects over as their game objects.
+QmPlacementObject* Placed(rt::Object* object) { return QmPlacementObject::Of(object); }
 QmBalloonKind KindOf(QmFoodBalloon kind) { return static_cast<QmBalloonKind>(static_cast<int32_t>(kind)); }
 
 }  // namespace

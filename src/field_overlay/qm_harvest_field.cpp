@@ -28,7 +28,7 @@ using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 // The new object of a plot whose template changes stays unseen while the old look plays on.
 constexpr rt::Color kHarvestInVisibleColor{1, 1, 1, 0};
 
-QmPlacementObject* Placed(rt::Object* object) { return dynamic_cast<QmPlacementObject*>(object); }
+QmPlacementObject* Placed(rt::Object* object) { return QmPlacementObject::Of(object); }
 
 void DepthUpdate() {
   QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(DepthOption::Field) |

@@ -24,5 +24,5 @@ void QmHeartBalloons::CloseAllFriendHeartBalloons() {
 }
 
 void QmHeartBalloons::PlayDisplayResult(rt::Object* placed, const QmDisplayResultInfo& info) {
-  if (auto* object = dynamic_cast<QmPlacementObject*>(placed)) info.Play(true, object->GridCenterPosition());
+  if (auto* object = QmPlacementObject::Of(placed)) info.Play(true, object->GridCenterPosition());
 }

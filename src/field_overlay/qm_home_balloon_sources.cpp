@@ -10,11 +10,7 @@
 #include "runtime/engine/render/renderer.h"
 
 namespace {
-QmPlacementObject* PlacedOf(rt::Object* object) {
-  if (!rt::IsAlive(object)) return nullptr;
-  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
-  return dynamic_cast<QmPlacementObject*>(object);
-}
+QmPlacementObject* PlacedOf(rt::Object* object) { return QmPlacementObject::Of(object); }
 
 // The record as the depth pass sees it: the pass gives its widget the next sorting orders.
 class RecordDepth final : public IQmFieldBalloonDepth {

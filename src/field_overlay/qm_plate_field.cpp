@@ -35,5 +35,5 @@ void QmPlateField::RebuildFieldBalloons() {
 }
 
 void QmPlateField::PlayResultAtGridCenter(rt::Object* placed, const QmDisplayResultInfo& info) {
-  if (auto* object = dynamic_cast<QmPlacementObject*>(placed)) info.Play(true, object->GridCenterPosition());
+  if (auto* object = QmPlacementObject::Of(placed)) info.Play(true, object->GridCenterPosition());
 }

@@ -16,14 +16,14 @@ void QmReservedFarmingField::FlyItem(float worldX, float worldY, int32_t itemId,
 }
 
 void QmReservedFarmingField::FlyExp(rt::Object* placed, int32_t reward, int64_t total, int32_t index) {
-  auto* object = dynamic_cast<QmPlacementObject*>(placed);
+  auto* object = QmPlacementObject::Of(placed);
   QmUIPanelResultObjMgr* flyOuts = QmUIPanelResultObjMgr::Get();
   if (!object || !flyOuts) return;
   flyOuts->AddExp(reward, total, index, true, object->GridCenterPosition());
 }
 
 float QmReservedFarmingField::PlayProduceSelectComplete(rt::Object* placed) {
-  auto* object = dynamic_cast<QmPlacementObject*>(placed);
+  auto* object = QmPlacementObject::Of(placed);
   if (!object) return 0.0f;
   object->SetAniState(eQmPlacementAnimState::Produce_Select_Complete, true, QmPlacementObject::PlayAutoSetting);
   return object->GetAniDuration(eQmPlacementAnimState::Produce_Select_Complete);

@@ -37,7 +37,7 @@ std::map<int64_t, std::shared_ptr<CDFieldObject>>& LocalTable() {
 
 QmTutorialManager* Tutorial() { return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr; }
 
-QmPlacementObject* Placed(rt::Object* object) { return dynamic_cast<QmPlacementObject*>(object); }
+QmPlacementObject* Placed(rt::Object* object) { return QmPlacementObject::Of(object); }
 
 // The object's context when the object is a planted crop of this table, else none.
 std::shared_ptr<CDFieldObject> Planted(QmPlacementObject* placed) {

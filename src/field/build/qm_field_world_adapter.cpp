@@ -26,10 +26,7 @@ QmFieldObject* FieldObjectOf(rt::Object* object) {
   if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmFieldObject>();
   return dynamic_cast<QmFieldObject*>(object);
 }
-QmPlacementObject* PlacedOf(rt::Object* object) {
-  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
-  return dynamic_cast<QmPlacementObject*>(object);
-}
+QmPlacementObject* PlacedOf(rt::Object* object) { return QmPlacementObject::Of(object); }
 QmSpine::SkeletonAnimation* SkeletonOf(rt::Object* object) {
   if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmSpine::SkeletonAnimation>();
   return dynamic_cast<QmSpine::SkeletonAnimation*>(object);

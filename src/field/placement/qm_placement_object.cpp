@@ -130,6 +130,12 @@ void Store(T& field, T value) {
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmPlacementObject.KeptZones", [] { QmPlacementObject::ForgetKeptZones(); })
 
+QmPlacementObject* QmPlacementObject::Of(rt::Object* object) {
+  if (!rt::IsAlive(object)) return nullptr;
+  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
+  return dynamic_cast<QmPlacementObject*>(object);
+}
+
 void QmPlacementObject::ForgetKeptZones() { g_ZoneFacts = {}; }
 
 QmPlacementTemplate TemplateOf(const CDFieldObject& data) {

@@ -73,6 +73,9 @@ QmPlacementTemplate TemplateOf(const CDFieldObject& data);
 class QmPlacementObject : public QmFieldObject {
  public:
   RT_DESCRIBED(QmPlacementObject);
+  // The placed object a seam hands over, as its game object or as the component itself; none
+  // for another or a destroyed object.
+  static QmPlacementObject* Of(rt::Object* object);
 
   // What the sort's writes, the outlines' walks and the save read of every object, first.
  private:

@@ -17,6 +17,7 @@
 #include "../flow_fixture.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "requests/qm_display_result_info.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_visit.h"
@@ -161,3 +162,48 @@ TEST_F(FlowTest, ARoomVisitShowsTheRoomAndTheLeaveShowsTheOwnHomeAgain) {
 }
 
 }  // namespace
+
+// The result fly-outs asked for, and where.
+struct RecordedResults : IQmResultDisplayPlayer {
+  bool CanPlay() const override { return true; }
+  void Play(const QmDisplayResultInfo&, bool, rt::Vector3 at) override { played.push_back(at); }
+  std::vector<rt::Vector3> played;
+};
+
+// The friend's food and heart are taken by taps on their balloons, as the balloons' buttons pass
+// them on with the placed objects' game objects: the meal is sent, its answer leaves no balloon
+// to take it twice, and each gain flies out of its object.
+TEST_F(FlowTest, TapsOnAFriendsFoodAndHeartBalloonsTakeThem) {
+  auto results = std::make_shared<RecordedResults>();
+  ResultDisplayPlayerSeam().Install(results);
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
+  ASSERT_TRUE(RunUntil([] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+  }));
+  const int64_t foodKey = ClientKeyOf(7102);
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_TRUE(panel && panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
+  ASSERT_TRUE(CDVisitInfo::Get()->IsCanEatFoodObject(7102));
+
+  panel->OnClick_DefaultBalloonIcon(QmBalloonKind::FRIENDFOOD, foodKey);
+  EXPECT_TRUE(QmRequest::IsHaveRequestUniqueKey(7102)) << "the meal is on its way";
+  ASSERT_TRUE(RunUntil([] { return !CDVisitInfo::Get()->IsCanEatFoodObject(7102); }, 6000)) << "the meal was answered";
+  RunFrames(60);  // the balloon's closing tween
+  EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
+  ASSERT_EQ(results->played.size(), 1u) << "the meal's gain flies out";
+
+  int64_t heartKey = 0;
+  for (int64_t key : PlacedKeys())
+    if (panel->GetBalloonInfo(QmBalloonKind::FRIENDHEART, ClientKeyOf(key))) heartKey = ClientKeyOf(key);
+  ASSERT_NE(heartKey, 0) << "the friend's crop offers a heart";
+  panel->OnClick_DefaultBalloonIcon(QmBalloonKind::FRIENDHEART, heartKey);
+  ASSERT_TRUE(RunUntil([&] { return results->played.size() == 2; }, 6000)) << "the heart's gain flies out";
+  EXPECT_TRUE(results->played[1].x != results->played[0].x || results->played[1].y != results->played[0].y)
+      << "each from its own object";
+}

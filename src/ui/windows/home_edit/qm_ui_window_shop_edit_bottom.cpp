@@ -57,10 +57,7 @@ rt::Ref<QmUIWindowShopEditBottom>& CurrentBar() {
 
 CDShopEditBottom& Context() { return *CDShopEditBottom::Get(); }
 
-QmPlacementObject* PlacedOf(rt::Object* object) {
-  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
-  return dynamic_cast<QmPlacementObject*>(object);
-}
+QmPlacementObject* PlacedOf(rt::Object* object) { return QmPlacementObject::Of(object); }
 
 }  // namespace
 
