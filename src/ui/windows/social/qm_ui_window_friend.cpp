@@ -118,7 +118,8 @@ void QmUIWindowFriend::UpdateEditOrvikFriend(const std::string& friendId, int32_
     switch (editState) {
       case eEditState::AddFavorite: SetFavourite(info, true); break;
       case eEditState::RemoveFavorite: SetFavourite(info, false); break;
-      case eEditState::AddFriend: remove = info.IsRecommand; break;
+      case eEditState::AddFriend:
+      case eEditState::UnblockThenFollow: remove = info.IsRecommand; break;
       case eEditState::RemoveFriend:
       case eEditState::AddBlock: remove = true; break;
       case eEditState::RemoveBlock:
@@ -154,9 +155,9 @@ void QmUIWindowFriend::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   if (CDFriend* friends = CDFriend::Get()) {
     ListenWhileShown(friends->OnRelations().Connect([this] { ShowFriendWindow(); }));
-    // A follow that changed nothing here adds no row.
+    // A follow (alone or after an unblock) that changed nothing here adds no row.
     ListenWhileShown(friends->OnEdited().Connect([this](const QmFriendEdit& edit) {
-      if (edit.editState != eEditState::AddFriend || edit.applied)
+      if ((edit.editState & eEditState::AddFriend) == 0 || edit.applied)
         UpdateEditOrvikFriend(edit.playerId, edit.editState, edit.added);
     }));
   }

@@ -233,6 +233,13 @@ TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothing
   EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c"}));
   friends->UpdateByEditOrvikFriend("c", eEditState::AddFriend, Followed("c", 9, 3));
   EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c"}));
+  // So does an unblock whose follow changed nothing; one that followed adds the row.
+  friends->UpdateByEditOrvikFriend("c", eEditState::UnblockThenFollow, Followed("c", 9, 3));
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c"}));
+  friends->AddBlockOrvikFriend("f");
+  friends->UpdateByEditOrvikFriend("f", eEditState::UnblockThenFollow, Followed("f", 5));
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"npc1", "c", "f"}));
+  friends->UpdateByEditOrvikFriend("f", eEditState::RemoveFriend, nullptr);
 
   QmUIMode::End(eQmUIMode::Friend, QmUIMode::useWindowTask);
   RunBatches();
