@@ -167,6 +167,33 @@ int main(int argc, char** argv) {
   add("icon_heart", Heart(40));
   add("icon_leaf", Leaf(40));
   add("icon_star", Star(48));
+  // A list's sort order: a white triangle pointing down (largest first), turned over (y scale
+  // -1) for the other order; tinted by the sprite that shows it.
+  add("icon_sort_arrow", Paint(24, 20, [](float x, float y) {
+        const float n = std::hypot(16.0f, 10.0f);
+        const float left = (-16 * (x - 2) + 10 * (y - 2)) / n, right = (16 * (x - 22) + 10 * (y - 2)) / n;
+        const float d = std::max({left, right, 2 - y});
+        Color32 c(255, 255, 255, 255);
+        c.a = Cov(d);
+        return c;
+      }));
+  // The skin slots' empty frames: a strip of striped wallpaper and a tiled floor, each the same
+  // mirrored (the slots on left walls are).
+  add("icon_skin_wall", Paint(32, 32, [](float x, float y) {
+        const float d = RoundBox(x, y, 16, 16, 9, 13, 1.5f);
+        const bool stripe = std::fmod(std::fabs(x - 16), 5.0f) < 1.4f;
+        Color32 c = d > -2 ? Color32(70, 60, 55, 255) : stripe ? Color32(175, 150, 120, 255) : Color32(240, 230, 210, 255);
+        c.a = Cov(d);
+        return c;
+      }));
+  add("icon_skin_floor", Paint(32, 32, [](float x, float y) {
+        const float d = (std::fabs(x - 16) / 15 + std::fabs(y - 16) / 9 - 1) * 8;
+        const float u = std::fabs(x - 16) / 15, v = (y - 16) / 9;
+        const bool seam = std::fabs(u + v) < 0.07f || std::fabs(u - v) < 0.07f;
+        Color32 c = d > -1.5f ? Color32(70, 50, 35, 255) : seam ? Color32(150, 100, 55, 255) : Color32(215, 165, 100, 255);
+        c.a = Cov(d);
+        return c;
+      }));
   // The achievements' medals by grade, and the one a secret achievement shows.
   add("icon_medal_bronze", Medal(48, {205, 130, 70, 255}, {140, 80, 40, 255}));
   add("icon_medal_silver", Medal(48, {210, 215, 225, 255}, {130, 135, 150, 255}));
@@ -315,6 +342,13 @@ int main(int argc, char** argv) {
   add("icon_sleep", mark({105, 85, 165, 255}, [](float x, float y) {
         return std::hypot(x - 15, y - 16) < 8 && std::hypot(x - 19.5f, y - 12.5f) > 6.5f;
       }));
+  // The friend-home strip's mark on the friend whose home is shown: a house with its door.
+  add("icon_home", mark({215, 110, 85, 255}, [](float x, float y) {
+        const bool roof = y > 7 && y <= 15 && std::fabs(x - 16) < (y - 7) * 1.15f;
+        const bool walls = y > 15 && y < 24 && std::fabs(x - 16) < 6.5f;
+        const bool door = y > 18.5f && std::fabs(x - 16) < 1.8f;
+        return (roof || walls) && !door;
+      }));
   auto sun = [](float x, float y) {
     const float r = std::hypot(x - 16, y - 16), a = std::atan2(y - 16, x - 16);
     return r < 4.5f || (r > 6.5f && r < 10 && std::cos(8 * a) > 0.55f);
@@ -325,6 +359,42 @@ int main(int argc, char** argv) {
         const float r = std::hypot(x - 16, y - 16);
         return (r > 7.5f && r < 9.5f) || (std::fabs(x - 16) < 1.3f && y > 10 && y < 17) ||
                (std::fabs(y - 16) < 1.3f && x > 15 && x < 21);
+      }));
+  // The guides' pointing hand: the index finger up, its tip at (18, 4) of the 48 x 48 picture.
+  add("icon_hand", Paint(48, 48, [=](float x, float y) {
+        const float finger = segment(x, y, 18, 9, 18, 26) - 5;
+        const float knuckles = std::min({std::hypot(x - 25, y - 24) - 5, std::hypot(x - 31, y - 25) - 5,
+                                         std::hypot(x - 36, y - 27.5f) - 4.5f});
+        const float palm = RoundBox(x, y, 27, 33, 12, 10, 6);
+        const float thumb = segment(x, y, 10, 28, 17, 35) - 4.5f;
+        const float d = std::min({finger, knuckles, palm, thumb});
+        // Dark creases part the curled fingers from each other and the thumb from the palm.
+        const bool crease = d < -2.5f && ((std::fabs(x - 28) < 0.8f && y > 24 && y < 30) ||
+                                          (std::fabs(x - 34) < 0.8f && y > 26 && y < 31) ||
+                                          (std::fabs(thumb) < 0.8f && x > 13));
+        Color32 c = d > -2.5f || crease ? Color32(70, 50, 40, 255) : Color32(255, 232, 205, 255);
+        c.a = Cov(d);
+        return c;
+      }));
+  // The crafting result's gain line: experience raised by a buff, experience cut for a recipe
+  // below the player's level, and a deco point gain.
+  add("icon_buff_up", mark({70, 165, 85, 255}, [](float x, float y) {
+        return (std::fabs(x - 16) < 2.2f && y > 13 && y < 25) || (y > 6 && y <= 15 && std::fabs(x - 16) < (y - 6) * 0.9f);
+      }));
+  add("icon_exp_down", mark({210, 80, 60, 255}, [](float x, float y) {
+        return (std::fabs(x - 16) < 2.2f && y > 7 && y < 19) || (y >= 17 && y < 26 && std::fabs(x - 16) < (26 - y) * 0.9f);
+      }));
+  add("icon_deco_point", mark({205, 95, 165, 255}, [](float x, float y) {
+        const bool roof = y > 6 && y <= 15 && std::fabs(x - 16) < (y - 6) * 1.1f;
+        const bool walls = y > 15 && y < 25 && std::fabs(x - 16) < 6.5f && !(std::fabs(x - 16) < 2 && y > 19);
+        return roof || walls;
+      }));
+  // A padlock: what a locked reward shows instead of the reward.
+  add("icon_lock", mark({95, 90, 100, 255}, [](float x, float y) {
+        const float ring = std::hypot(x - 16, y - 14);
+        const bool shackle = ring > 3.2f && ring < 5.4f && y < 15;
+        const bool body = std::fabs(x - 16) < 7 && y > 14 && y < 24 && std::hypot(x - 16, y - 18.5f) > 1.8f;
+        return shackle || body;
       }));
 
   if (!gameData.empty()) {
