@@ -14,6 +14,7 @@
 #include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_field_skin_manager.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/engine/game_object.h"
@@ -44,6 +45,7 @@ void MakeFieldBalloonPanel() {
 void EnsureFieldObjects() {
   if (!EditAreaCtrl::instance()) MakeEditArea();
   if (!QmUIPanelFieldBalloon::Get()) MakeFieldBalloonPanel();
+  if (!QmUIPanelIndicatorMgr::Get()) QmUIPanelIndicatorMgr::MakePanel();
   if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET() &&
       QmFieldSkinManager::instance())
     return;

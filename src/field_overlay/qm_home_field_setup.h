@@ -1,6 +1,6 @@
 #pragma once
 // The home's field set-up at the start of play: the field's registry, pool, touch router and
-// balloon panel exist, then the home's current field is built from its records.
+// balloon and indicator panels exist, then the home's current field is built from its records.
 
 #include <cstdint>
 

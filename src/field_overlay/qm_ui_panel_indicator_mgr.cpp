@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "field/field_reset_stage.h"
+#include "foundation/util/qm_bundle_name_type.h"
+#include "foundation/util/qm_util_resources.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -50,6 +54,8 @@ bool QmUIIndicator::IsTargetActive() const {
   return TargetWidget && TargetWidget->GetGameObject()->ActiveInHierarchy();
 }
 
+bool QmUIIndicator::IsTargetNull() const { return !TargetWidget; }
+
 void QmUIIndicator::SetTweenSelfAnimationInstant(eSelf state) {
   for (QmUITweenAnimPlayer* player : TweenAnimPlayers)
     if (player) player->SetSelfTweenAnimation(state, true, false);
@@ -84,6 +90,23 @@ void QmUIIndicator::LateUpdate() {
 // ---- the manager
 
 QmUIPanelIndicatorMgr* QmUIPanelIndicatorMgr::Get() { return gInstance; }
+
+QmUIPanelIndicatorMgr* QmUIPanelIndicatorMgr::MakePanel() {
+  rt::GameObject* root = rt::GameObject::Create("UI_IndicatorRoot");
+  const int ui = rt::LayerMask::NameToLayer("UI");
+  if (ui >= 0) root->SetLayer(ui);
+  root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
+  rt::GameObject* go = QmUtil::PrefabToGameObject("UI/UI_Indicator", eBundleNameType::UI);
+  QmUIPanelIndicatorMgr* mgr = go ? go->GetComponent<QmUIPanelIndicatorMgr>() : nullptr;
+  if (!mgr) {
+    if (go) rt::Object::DestroyImmediate(go);
+    rt::Object::DestroyImmediate(root);
+    return nullptr;
+  }
+  go->GetTransform()->SetParent(root->GetTransform(), false);
+  if (ui >= 0) go->SetLayerRecursively(ui);
+  return mgr;
+}
 
 void QmUIPanelIndicatorMgr::Awake() {
   gInstance = this;

@@ -57,7 +57,7 @@ class QmUIIndicator : public rt::Component {
   void Init(rt::ui::UIWidget* target, float delay);
   void Clear() { TargetWidget = nullptr; }
   bool IsTargetActive() const;
-  bool IsTargetNull() const { return !TargetWidget; }
+  bool IsTargetNull() const;
   void SetTweenSelfAnimation(QmUITweenAnimPlayer::eTweenSelfState state);
   void SetTweenSelfAnimationInstant(QmUITweenAnimPlayer::eTweenSelfState state);
   void SetRotation(rt::Quaternion rotation);
@@ -81,6 +81,9 @@ class QmUIPanelIndicatorMgr : public rt::Component {
   static constexpr int32_t kShopPoolKind = -1;
 
   static QmUIPanelIndicatorMgr* Get();
+  // The home's indicator panel from "UI/UI_Indicator", under a UI root of its own on the UI
+  // layer, as an object of the play scene; none when the template is missing.
+  static QmUIPanelIndicatorMgr* MakePanel();
 
   rt::Ref<rt::ui::UIPanel> MyPanel;
   rt::Ref<rt::ui::UIPanel> TargetPanel;

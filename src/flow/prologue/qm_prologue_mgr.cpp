@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
 #include "skeletal/skeleton/animation.h"
 #include "skeletal/skeleton/skeleton.h"
@@ -206,6 +207,8 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmPrologueMgr::ResetForTests", &QmPrologueMg
 
 void QmPrologueMgr::Awake() {
   if (!m_instance) m_instance = this;
+  QmCamera::ApplySafeArea(m_tk2dCamera.Get());
+  QmCamera::ApplySafeArea(m_uiCamera.Get());
 }
 
 void QmPrologueMgr::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "ui/windows/qm_ui_window_account_create.h"
 
+#include <utility>
+
 #include "runtime/base/members.h"
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
@@ -7,6 +9,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "context/character/cd_account_create.h"
 #include "foundation/text/qm_unicode.h"
 #include "gamedata/access/qm_string.h"
@@ -107,6 +110,7 @@ void QmUIWindowAccountCreate::OnShowAfter() {
   Look().SetStarTreeID(kDefaultStarTree);
   m_facing = {};
   ApplyTreeLook();
+  ShowTreeNames();
   m_sendLog = false;
   UpdateCharEditItemList();
   SelectPartType(kOpeningPartType, true);
@@ -139,6 +143,19 @@ void QmUIWindowAccountCreate::ApplyTreeLook() {
     if (tree->DisplayType != QmObjectHandler::eDisplay::FieldObject) tree->SetDisplayType(QmObjectHandler::eDisplay::FieldObject);
     tree->SpawnFieldObjectInUI(Look().StarTreeID(), 0, std::nullopt);
     tree->SettingStartAnimInfo(TreeLookAnimation(), {}, kAutoPlay, false, {});
+  }
+}
+
+void QmUIWindowAccountCreate::ShowTreeNames() {
+  static constexpr std::pair<const char*, int32_t> kButtons[] = {{"SelectStar/TreeRed/Label", kTreeRed},
+                                                                 {"SelectStar/TreeYellow/Label", kTreeYellow},
+                                                                 {"SelectStar/TreeBlue/Label", kTreeBlue},
+                                                                 {"SelectStar/TreeGreen/Label", kTreeGreen}};
+  for (const auto& [path, treeId] : kButtons) {
+    rt::GameObject* go = GetGameObject()->FindChild(path);
+    auto* label = go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+    const DBC_ItemData* tree = DBC_ItemData::GetData(treeId, false);
+    if (label && tree) label->SetText(std::string(tree->Name()));
   }
 }
 

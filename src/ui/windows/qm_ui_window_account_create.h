@@ -122,6 +122,8 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   void Turn(bool clockwise);
   void SetPartId(int32_t type, int32_t id);
   void ApplyTreeLook();
+  // Each tree's button says the tree's name, as the item data gives it in the game's language.
+  void ShowTreeNames();
   void RebuildPartRows(const std::vector<int32_t>& ids);
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> m_slotDatas;
 

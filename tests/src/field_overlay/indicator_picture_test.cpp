@@ -1,6 +1,7 @@
-// Widget indicators over a scrolled, clipped list, drawn by the software renderer with the sample
-// atlas: the indicators sit on their rows and are clipped like them. QM_INDICATORS_PNG names a
-// file to keep the picture in.
+// Widget indicators drawn by the software renderer with the sample atlas: over a scrolled, clipped
+// list they sit on their rows and are clipped like them; the tutorial's tap marker rings its
+// button and points at it. QM_INDICATORS_PNG and QM_TAP_MARKER_PNG name files to keep the
+// pictures in.
 
 #include <gtest/gtest.h>
 
@@ -31,36 +32,56 @@
 
 namespace {
 
-TEST(IndicatorPicture, IndicatorsOverAScrolledListAreClippedLikeItsRows) {
-  testing_support::EngineHarness h;
-  rt::Debug::SetEcho(false);
-  rt::Screen::SetResolution(1280, 720);
-  rt::ui::UICamera::ResetAll();
-  rt::GameObject* root = rt::GameObject::Create("UI Root");
-  root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-  rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
-  cameraObject->GetTransform()->SetPosition({0, 0, -1});
-  auto* camera = cameraObject->AddComponent<rt::Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(1);
-  camera->SetNearClipPlane(0.1f);
-  camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  camera->SetBackgroundColor({0.15f, 0.15f, 0.25f, 1});
-  cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+// The UI root and its camera over a dark backdrop, with the indicator panel from its template
+// drawn with the sample atlas.
+class IndicatorPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::Debug::SetEcho(false);
+    rt::Screen::SetResolution(1280, 720);
+    rt::ui::UICamera::ResetAll();
+    root = rt::GameObject::Create("UI Root");
+    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
+    rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -1});
+    auto* camera = cameraObject->AddComponent<rt::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0.15f, 0.15f, 0.25f, 1});
+    cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
 
-  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
-  ASSERT_TRUE(sample.atlas) << sample.error;
+    sample = test_support::LoadSampleUiAtlas();
+    ASSERT_TRUE(sample.atlas) << sample.error;
+    std::string error;
+    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
+    auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);
+    ASSERT_TRUE(data) << error;
+    rt::GameObject* indicatorObject = data->Instantiate(root);
+    ASSERT_NE(indicatorObject, nullptr);
+    for (rt::ui::UISprite* sprite : indicatorObject->GetComponentsInChildren<rt::ui::UISprite>(true))
+      sprite->SetAtlas(sample.atlas.get());
+    mgr = indicatorObject->GetComponent<QmUIPanelIndicatorMgr>();
+    ASSERT_NE(mgr, nullptr);
+  }
+  void TearDown() override {
+    rt::ui::UICamera::ResetAll();
+    rt::Screen::Reset();
+    rt::Debug::SetEcho(true);
+  }
+  // A pixel at a virtual point (0, 0 the screen's centre, y up).
+  static rt::Color32 At(const rt::Texture2D& shot, int x, int y) { return shot.GetPixel32(640 + x, 360 + y); }
+
+  testing_support::EngineHarness h;
+  test_support::SampleUiAtlas sample;
+  rt::GameObject* root = nullptr;
+  QmUIPanelIndicatorMgr* mgr = nullptr;
+};
+
+TEST_F(IndicatorPicture, IndicatorsOverAScrolledListAreClippedLikeItsRows) {
   const std::shared_ptr<rt::ui::UIAtlas>& atlas = sample.atlas;
   std::string error;
-  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
-  auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);
-  ASSERT_TRUE(data) << error;
-  rt::GameObject* indicatorObject = data->Instantiate(root);
-  ASSERT_NE(indicatorObject, nullptr);
-  for (rt::ui::UISprite* sprite : indicatorObject->GetComponentsInChildren<rt::ui::UISprite>(true))
-    sprite->SetAtlas(atlas.get());
-  auto* mgr = indicatorObject->GetComponent<QmUIPanelIndicatorMgr>();
-  ASSERT_NE(mgr, nullptr);
 
   // A list 400 x 300 around the screen's centre, scrolled by 70 so its first row is cut.
   rt::GameObject* listObject = rt::GameObject::Create("Panel_List");
@@ -117,9 +138,54 @@ TEST(IndicatorPicture, IndicatorsOverAScrolledListAreClippedLikeItsRows) {
     if (p.r != background.r || p.g != background.g || p.b != background.b) ++outside;
   }
   EXPECT_EQ(outside, 0) << "nothing of the rows or indicators shows below the list's edge";
-  rt::ui::UICamera::ResetAll();
-  rt::Screen::Reset();
-  rt::Debug::SetEcho(true);
+}
+
+// The tutorial's tap marker on a button: a ring around it that leaves its middle (its caption) in
+// sight, and the pointing hand on the button itself, wherever the button's panel stands.
+TEST_F(IndicatorPicture, TheTapMarkerRingsItsButtonAndPointsAtItWithAHand) {
+  rt::GameObject* menu = rt::GameObject::Create("Menu");
+  menu->GetTransform()->SetParent(root->GetTransform(), false);
+  menu->AddComponent<rt::ui::UIPanel>()->SetDepth(5);
+  rt::GameObject* buttonObject = rt::GameObject::Create("Btn_Inventory");
+  buttonObject->GetTransform()->SetParent(menu->GetTransform(), false);
+  buttonObject->GetTransform()->SetLocalPosition({-400, -250, 0});
+  auto* button = buttonObject->AddComponent<rt::ui::UISprite>();
+  button->SetAtlas(sample.atlas.get());
+  button->SetSpriteName("white");
+  button->SetDimensions(116, 100);
+  button->SetColor({0.85f, 0.5f, 0.25f, 1});
+  TIndicatorOption tap;
+  tap.ArrowType = TArrowType::TAP;
+  ASSERT_NE(mgr->SpawnIndicator(button, eQmIndicatorOption::IgnorePanelClipping, &tap), nullptr);
+  h.Step(40);
+
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  if (const char* keep = std::getenv("QM_TAP_MARKER_PNG")) {
+    std::string error;
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep, &error)) << error;
+  }
+  const auto isButton = [](rt::Color32 p) {
+    return std::abs(p.r - 217) < 8 && std::abs(p.g - 128) < 8 && std::abs(p.b - 64) < 8;
+  };
+  EXPECT_TRUE(isButton(At(*shot, -400, -250))) << "the button's middle stays in sight";
+  EXPECT_TRUE(isButton(At(*shot, -430, -230)));
+  EXPECT_FALSE(isButton(At(*shot, -400 - 55, -250))) << "a ring along the button's edge";
+  EXPECT_FALSE(isButton(At(*shot, -400, -250 + 47)));
+  // The hand's skin on the button (its pulse may take the palm's edge a little past it), and
+  // nowhere else.
+  const auto isSkin = [](rt::Color32 p) {
+    return std::abs(p.r - 255) < 8 && std::abs(p.g - 232) < 8 && std::abs(p.b - 205) < 8;
+  };
+  int onButton = 0, elsewhere = 0;
+  for (int y = -360 + 1; y < 360; y += 2)
+    for (int x = -640 + 1; x < 640; x += 2) {
+      if (!isSkin(At(*shot, x, y))) continue;
+      if (std::abs(x + 400) <= 58 && std::abs(y + 250) <= 50) ++onButton;
+      else if (std::abs(x + 400) > 70 || std::abs(y + 250) > 70) ++elsewhere;
+    }
+  EXPECT_GT(onButton, 20) << "the hand points at the button";
+  EXPECT_EQ(elsewhere, 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The home's tutorial in the running client against the embedded default, whose server keeps the
 // player's tutorial records: the sample player's main tutorial starts in the home and holds the
 // start of play; its first save point is stored, and after a new login the tutorial goes on from
-// there to its end and the play starts. A player with every tutorial done goes straight to
-// Playing, and a start naming no tutorial leaves touches free.
+// there to its end and the play starts. Its bag step marks the bag and shows the drag guide from
+// the avatar's tile. A player with every tutorial done goes straight to Playing, and a start
+// naming no tutorial leaves touches free.
 
 #include <filesystem>
 #include <string>
@@ -14,10 +15,17 @@
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
 #include "field/grid/constants.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "../flow_fixture.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/framework/util/qm_util_tween_players.h"
 #include "tutorial/qm_tutorial_manager.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 
@@ -109,6 +117,39 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
       << testing::PrintToString(Statuses());
   EXPECT_FALSE(TouchesLocked());
   EXPECT_EQ(Saved().size(), 2u);
+}
+
+// While the home's tutorial waits for the bag: the bag wears the tap marker of the home's
+// indicator panel, and the drag guide starts on the tile the avatar walked to before.
+TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndTheDragGuideStartsWhereTheAvatarStands) {
+  // The built-in prefabs as qmclient ships them: the room's avatar among them.
+  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  Begin();
+  ASSERT_TRUE(RunUntil(&WaitsForTheBag)) << testing::PrintToString(Statuses());
+  QmUIPanelIndicatorMgr* indicators = QmUIPanelIndicatorMgr::Get();
+  ASSERT_NE(indicators, nullptr) << "the home has its indicator panel";
+  ASSERT_EQ(indicators->CurrentIndicatorDic.size(), 1u);
+  QmUIIndicator* marker = indicators->CurrentIndicatorDic.begin()->second.mIndicator.Get();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(marker->TargetWidget);
+  rt::GameObject* bag = rt::GameObject::Find("Btn_Inventory");
+  ASSERT_NE(bag, nullptr);
+  const rt::Transform* target = marker->TargetWidget->GetTransform();
+  while (target && target->GetGameObject() != bag) target = target->Parent();
+  EXPECT_NE(target, nullptr) << "the marker is on the bag";
+  ASSERT_TRUE(RunUntil([&] { return marker->MyWidget && marker->MyWidget->GetGameObject()->ActiveInHierarchy(); }, 120));
+
+  QmTutorialManager* m = Manager();
+  ASSERT_NE(m->DragIndicator.Get(), nullptr);
+  ASSERT_GE(m->mPosList.size(), 2u);
+  QmObjectHandler* avatar = QmObjectHandler::UniqueRoomCharHandler();
+  ASSERT_TRUE(avatar && avatar->CharObj());
+  rt::Vector3 feet = QmFieldTileMgr::Get()->GetWorldPosByTileCoord(avatar->CharObj()->MyCoord(), eQmFieldZValue::Zero);
+  feet.z = 0;
+  const rt::Vector3 onUi = QmUtil::CalcWorldToNgui(feet);
+  EXPECT_NEAR(m->mPosList.front().x, onUi.x, 1e-4);
+  EXPECT_NEAR(m->mPosList.front().y, onUi.y, 1e-4);
 }
 
 TEST_F(TutorialFlowTest, ALoginWithEveryTutorialDoneReachesPlaying) {

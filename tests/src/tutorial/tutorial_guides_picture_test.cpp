@@ -1,9 +1,10 @@
 // A tutorial talk line in the comment window with the touch indicator over the place to tap,
-// both from the steps, drawn by the software renderer with the sample atlas.
-// QM_TUTORIAL_COMMENT_PNG names a file to keep the picture in.
+// both from the steps, and the drag guide's hand, drawn by the software renderer with the sample
+// atlas. QM_TUTORIAL_COMMENT_PNG and QM_DRAG_GUIDE_PNG name files to keep the pictures in.
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "foundation/task/qm_task_utils.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "gamedata/items/item_data.h"
@@ -61,7 +63,6 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
 
   rt::GameObject* arrow = m->ShowArrow({0, 0, 0}, "chair", TArrowType::TAP);
   ASSERT_NE(arrow, nullptr) << rt::TemplateData::LastError();
-  windows_test::Paint(arrow);
   arrow->GetTransform()->SetLocalPosition({180, 120, 0});
   h.Step(20);
 
@@ -79,6 +80,40 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
   for (int x = -300; x <= 300; x += 20)
     if (differs(x, -200)) ++comment;
   EXPECT_GT(comment, 10) << "the comment window across the lower screen";
+}
+
+// The drag guide from its template with the sample atlas: a pointing hand whose fingertip is on
+// the path's first point, with the sparkle of its moving under it, not a filled square.
+TEST_F(TutorialGuidesPictureTest, TheDragGuideIsAHandPointingAtItsPath) {
+  Mgr();  // the UI and its camera
+  rt::GameObject* root = rt::GameObject::Create(QmTutorialManager::kTemplateName);
+  QmTutorialManager* m = root->AddComponent<QmTutorialManager>();
+  rt::Camera* camera = BackdropCamera();
+  camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor({0.45f, 0.62f, 0.4f, 1});
+  // Virtual points (0, 0 the screen's centre, y up) in the UI camera's world.
+  const auto world = [camera](float x, float y) {
+    return camera->ViewportToWorldPoint({0.5f + x / 1280.0f, 0.5f + y / 720.0f, 0});
+  };
+  m->ShowDragGuide({world(100, 50), world(300, 50)}, 1, 0, 10.0f);
+  ASSERT_NE(m->DragIndicator.Get(), nullptr) << rt::TemplateData::LastError();
+  h.Step(1);
+
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  windows_test::KeepPicture("QM_DRAG_GUIDE_PNG");
+  const auto ground = [&](int x, int y) { return windows_test::Near(windows_test::At(*pic, x, y), 0.45f, 0.62f, 0.4f); };
+  // The guide has moved 2 of its 200 points by now: its tip is within a few points of (100, 50).
+  EXPECT_FALSE(ground(101, 47)) << "the fingertip on the point";
+  EXPECT_TRUE(ground(101, 50 + 26)) << "nothing of the hand above its tip";
+  EXPECT_TRUE(ground(101 - 26, 50 - 26)) << "nor left of its palm: no square";
+  int skin = 0;
+  for (int y = 50 - 50; y <= 50; ++y)
+    for (int x = 100 - 20; x <= 100 + 40; ++x) {
+      const rt::Color32 p = windows_test::At(*pic, x, y);
+      skin += std::abs(p.r - 255) < 8 && std::abs(p.g - 232) < 8 && std::abs(p.b - 205) < 8;
+    }
+  EXPECT_GT(skin, 200) << "the hand below and right of its tip";
 }
 
 // The local reward's answer (the same bundle fixture): the wallet from its profile record, and

@@ -1,5 +1,6 @@
 // A new account's way to the home against the embedded default: the login finds no player, the
-// loading screen prepares the story, the prologue plays up to its create-account step, account
+// loading screen prepares the story, the prologue plays (drawn by its sprite camera, waiting for
+// the player's touch where it asks for one) up to its create-account step, account
 // creation sends the name, the sign-in after it resumes the story, and its loading step loads
 // the home, after which the story is gone.
 
@@ -10,6 +11,8 @@
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "../../flow_fixture.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui/windows/qm_ui_window_account_create.h"
@@ -83,12 +86,29 @@ TEST_F(PrologueFlowTest, ANewAccountPlaysTheStoryCreatesItsAccountAndTheLoadingS
   EXPECT_GT(scene->state()->GetCurrent(0)->time, 0.1f);
 
   // The first step moves on when its animation ends; the second waits for a touch, which
-  // counts only after its 1 s block.
+  // counts only after its 1 s block, however long its animation has ended.
   ASSERT_TRUE(RunUntil([&] { return mgr->CurrentStep() == 1; }));
   EXPECT_TRUE(mgr->IsTouchBlocked());
   Tap();
   EXPECT_EQ(mgr->CurrentStep(), 1) << "a touch during the block is ignored";
   ASSERT_TRUE(RunUntil([&] { return !mgr->IsTouchBlocked(); }));
+  // The story's sprite camera draws the step: the scene's pet shows in the middle of the screen
+  // over the camera's backdrop.
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  const rt::Color32 backdrop = shot->GetPixel32(20, 360);
+  int drawn = 0;
+  for (int y = 260; y < 460; ++y)
+    for (int x = 440; x < 840; ++x) {
+      const rt::Color32 p = shot->GetPixel32(x, y);
+      drawn += p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
+    }
+  EXPECT_GT(drawn, 100) << "the step's animation is on the screen";
+  RunFrames(180);
+  EXPECT_TRUE(mgr->HasCurrentStep()) << "the story waits for the touch";
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::AccountCreate);
+  ASSERT_TRUE(QmPrologueMgr::WindowPrologue()->m_TouchObject);
+  EXPECT_TRUE(QmPrologueMgr::WindowPrologue()->m_TouchObject->ActiveInHierarchy()) << "and asks for it";
   Tap();
   // The create-account step hands over to account creation.
   ASSERT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::AccountCreate; }));

@@ -1,6 +1,6 @@
 // The account creation window: the nickname typed on the touch keyboard, checked by the name
-// rules and then by the loopback server, refused and then accepted; the tree and the avatar's
-// turning.
+// rules and then by the loopback server, refused and then accepted; the tree buttons' names, the
+// tree and the avatar's turning.
 
 #include "../../integration_fixture.h"
 #include "runtime/sdk/touch_keyboard.h"
@@ -15,6 +15,8 @@
 #include "characters/qm_characters.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/char_tables.h"
+#include "gamedata/items/item_data.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "windows_stage.h"
 
 #include <map>
@@ -167,6 +169,39 @@ TEST_F(AccountCreateWindowTest, TheTreeChange) {
   Tap("SelectStar/Btn_TreeSelectComplete");
   EXPECT_EQ(Ui().Shown().size(), boxes);
   EXPECT_TRUE(Child("SelectStar")->ActiveInHierarchy());
+}
+
+// Each tree's button says the tree's name from the item data.
+TEST_F(AccountCreateWindowTest, EachTreeButtonSaysItsTreesName) {
+  struct Tree {
+    const char* label;
+    int32_t item;
+    const char* name;
+  };
+  const Tree trees[] = {{"SelectStar/TreeRed/Label", 3000, "Red star tree"},
+                        {"SelectStar/TreeYellow/Label", 3001, "Yellow star tree"},
+                        {"SelectStar/TreeBlue/Label", 3002, "Blue star tree"},
+                        {"SelectStar/TreeGreen/Label", 3003, "Green star tree"}};
+  std::string sql = Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_ItemData::TableInfo()) +
+                    "INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn) VALUES ";
+  for (const Tree& t : trees)
+    sql += std::string(&t == trees ? "(" : ", (") + std::to_string(t.item) + ", '" + t.name + "', '" + t.name +
+           "', '" + t.name + "')";
+  auto built = Quenmar::GameData::QmBuildImage({sql + ";"}, "");
+  ASSERT_TRUE(built.bytes.has_value()) << built.error;
+  Quenmar::GameData::DBC_ItemData::LoadByEditor(Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
+  QmUIWindow::CloseWindow(window);
+  Frames(30);
+  QmUIWindow::ShowWindow(window);
+  Frames(30);
+  for (const Tree& t : trees) {
+    rt::GameObject* go = Child(t.label);
+    ASSERT_NE(go, nullptr) << t.label;
+    auto* label = go->GetComponent<rt::ui::UILabel>();
+    ASSERT_NE(label, nullptr) << t.label;
+    EXPECT_EQ(label->text(), t.name);
+    EXPECT_TRUE(go->ActiveInHierarchy()) << t.label;
+  }
 }
 
 // The completion view beside the avatar shows the chosen tree as well: the window's second tree
