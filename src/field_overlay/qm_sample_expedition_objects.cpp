@@ -24,6 +24,8 @@ void RegisterSampleExpeditionTemplates() {
     auto* body = draw->AddComponent<QmPlacedBlockBody>();
     body->Colour = {225, 90, 80, 255};  // the balloon's envelope red
     body->Height = 2.2f;
+    // Its picture: what the depth sort orders among the floor and the other objects.
+    balloon->MyDrawObject = draw;
     // Drawn by the field camera only, on the layer the edit controls use too.
     if (const int layer = rt::LayerMask::NameToLayer("BuildObject"); layer >= 0) go->SetLayerRecursively(layer);
     return go;

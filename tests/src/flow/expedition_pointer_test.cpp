@@ -14,6 +14,7 @@
 #include "../flow_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/transform.h"
 
@@ -38,6 +39,11 @@ TEST_F(FlowTest, TheSampleHomesAirBalloonPointsFromTheScreenEdgeAndATapBringsItB
   auto* balloon = dynamic_cast<QmPlacementObjectWithBalloon*>(placed.front());
   ASSERT_NE(balloon, nullptr) << "made from " << kSampleAirBalloonTemplate << " as an expedition object";
   EXPECT_EQ(balloon->m_balloonType, Kind::HotAirBalloon);
+  // Its picture is sorted among the floor and the other objects like theirs (left out of the
+  // depth sort it stayed under the floor, and only its outline showed in the edit).
+  rt::Renderer* picture = balloon->MyRenderer();
+  ASSERT_NE(picture, nullptr) << "the balloon's picture is not known as its picture";
+  EXPECT_NE(picture->SortingOrder(), 0) << "its picture is left out of the depth sort";
   ASSERT_NE(balloon->OuterBalloon(), nullptr) << "the own home gives it an edge pointer";
 
   QmUIObjectOuterPosBalloon* pointer = nullptr;

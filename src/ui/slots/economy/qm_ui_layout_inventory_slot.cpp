@@ -291,6 +291,7 @@ void QmUILayoutInventorySlot::OnDragDropClone(rt::GameObject* original) {
 
 void QmUILayoutInventorySlot::OnDragDropStart() {
   isDroped = false;
+  dropOutPending = false;
   QmUILayoutDrawItem::OnDragDropStart();
 }
 
@@ -300,25 +301,43 @@ void QmUILayoutInventorySlot::SetEditBarStopped(bool stopped) {
 }
 
 void QmUILayoutInventorySlot::OnDragDropMove(rt::Vector2 delta) {
+  // An object this move makes already stands under the finger: the move is not applied twice.
+  const bool heldBefore = dropedObject.Get() != nullptr;
   QmUILayoutDrawItem::OnDragDropMove(delta);
   SetEditBarStopped(true);
   auto data = MySlotData();
   if (data && data->OnItemSlotDragging) data->OnItemSlotDragging(this, data.get());
+  if (dropOutPending) DropOut();
   ObjectManager* om = ObjectManager::instance();
   QmPlacementObject* attached = om ? om->attachObject() : nullptr;
-  if (attached && dropedObject.Get() == attached && attached->dbcItemData() &&
+  if (heldBefore && attached && dropedObject.Get() == attached && attached->dbcItemData() &&
       attached->dbcItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE)
     om->OnDrag(delta.x, delta.y);
 }
 
 void QmUILayoutInventorySlot::OnDragDropEvent(eDragDropEvent evt) {
-  if (evt == eDragDropEvent::ClipRectOut) DropOut();
+  if (evt == eDragDropEvent::ClipRectOut) {
+    dropOutPending = true;
+    DropOut();
+  } else if (evt == eDragDropEvent::ClipRectIn) {
+    dropOutPending = false;
+  }
+}
+
+bool QmUILayoutInventorySlot::PointerOverField() const {
+  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+  return tiles && tiles->GetTileInfo(tiles->GetTileCoordByScreenPos(PointerScreenPosition())) != nullptr;
 }
 
 void QmUILayoutInventorySlot::DropOut() {
   ObjectManager* om = ObjectManager::instance();
   if (isDroped || !om || !om->UseRoomEditMode()) return;
   auto data = MySlotData();
+  // The list's edge often lies over no tile of the field; an object made at the camera's
+  // centre there would stay that far from the finger for the whole drag.
+  if (data && data->ItemData() && data->ItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE && !PointerOverField())
+    return;
+  dropOutPending = false;
   const QmEditBarHandlers bar = data ? data->EditBar : QmEditBarHandlers{};
   if (QmPlacementObject* attached = om->attachObject()) {
     if (EditAreaCtrl::isItemOnImpossible()) {
@@ -365,6 +384,7 @@ void QmUILayoutInventorySlot::OnDragDropRelease(rt::GameObject* surface, bool cl
     SlotSkinEditSeam()->ClearTempInvenItem();
   dropedObject = nullptr;
   isDroped = false;
+  dropOutPending = false;
 }
 
 void QmUILayoutInventorySlot::OnDragDropEnd() {

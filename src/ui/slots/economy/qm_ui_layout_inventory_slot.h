@@ -122,6 +122,8 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
   bool isShowIndicator = false;
   bool isDroped = false;
   rt::Ref<QmPlacementObject> dropedObject;
+  // Out of the list with the finger over no field tile: the take-out waits for the field.
+  bool dropOutPending = false;
   QmSlotGeneration SlotGeneration;
 
   QmUILayoutInventorySlot();
@@ -155,5 +157,6 @@ class QmUILayoutInventorySlot : public QmUILayoutDrawItem {
   void RegisterMessages();
   void FillRow(ItemSlotData& data);
   void DropOut();
+  bool PointerOverField() const;
   void SetEditBarStopped(bool stopped);
 };

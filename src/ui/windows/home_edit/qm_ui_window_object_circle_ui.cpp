@@ -1,11 +1,15 @@
 #include "ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "characters/qm_camera.h"
@@ -123,6 +127,40 @@ void QmUIWindowObjectCircleUI::HideCircleUI() {
   if (IsShowWindow()) QmUIWindow::CloseWindow(this);
 }
 
+namespace {
+
+// The screen boxes of the shown buttons under `root`.
+std::vector<rt::ui::UIBounds> ShownButtonBoxes(rt::GameObject* root) {
+  std::vector<rt::ui::UIBounds> boxes;
+  for (rt::ui::UIButton* button : root->GetComponentsInChildren<rt::ui::UIButton>(false))
+    if (button->GetGameObject()->GetComponent<rt::ui::UIWidget>())
+      boxes.push_back(rt::ui::UIMath::CalculateAbsoluteWidgetBounds(button->GetTransform()));
+  return boxes;
+}
+
+// How far the ring must rise so that none of its buttons lies on a button of the edit bar below.
+float LiftClearOfBar(rt::GameObject* ring) {
+  QmUIWindowRoomBottomEdit* bar = QmUIWindowRoomBottomEdit::Current();
+  if (!bar || !bar->IsShowWindow()) return 0;
+  const std::vector<rt::ui::UIBounds> barButtons = ShownButtonBoxes(bar->GetGameObject());
+  const std::vector<rt::ui::UIBounds> ringButtons = ShownButtonBoxes(ring);
+  // Raised over one button a ring button may meet another higher up: a few rounds settle it.
+  float lift = 0;
+  for (int round = 0; round < 4; ++round) {
+    float more = 0;
+    for (const rt::ui::UIBounds& mine : ringButtons)
+      for (const rt::ui::UIBounds& other : barButtons)
+        if (mine.max.x > other.min.x && mine.min.x < other.max.x && mine.max.y + lift > other.min.y &&
+            mine.min.y + lift < other.max.y)
+          more = std::max(more, other.max.y - (mine.min.y + lift));
+    if (more <= 0) break;
+    lift += more;
+  }
+  return lift;
+}
+
+}  // namespace
+
 void QmUIWindowObjectCircleUI::MoveOverHeldObject() {
   ObjectManager* registry = ObjectManager::instance();
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
@@ -130,6 +168,8 @@ void QmUIWindowObjectCircleUI::MoveOverHeldObject() {
   if (!held || !t) return;
   const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(QmEditMenuPoint(*held), true);
   t->SetPosition({ui.x, ui.y, t->Position().z});
+  // Over an object low on the screen the ring would run onto the bar's own buttons.
+  if (const float lift = LiftClearOfBar(GetGameObject()); lift > 0) t->SetPosition({ui.x, ui.y + lift, t->Position().z});
 }
 
 void QmUIWindowObjectCircleUI::OnShowBefore() {

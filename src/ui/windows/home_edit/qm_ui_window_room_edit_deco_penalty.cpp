@@ -105,5 +105,6 @@ void QmUIWindowRoomEditDecoPenalty::OnUpdateUI() {
     mElapedSeconds += rt::Time::DeltaTime();
     return;
   }
-  SetBalloon(false, false);
+  // Asked once: each new ask would start the fade out over again.
+  if (balloonOpen_) SetBalloon(false, false);
 }

@@ -325,18 +325,20 @@ class EditBarDragTest : public InventorySlotTest {
 };
 
 TEST_F(EditBarDragTest, ADragOutOfTheEditBarAsksItToPlaceTheItemUnderTheFingerOncePerDrag) {
-  // Out of the list (its top at y 150), back in and out again, then let go.
+  // Out of the list's top (at y 150), where the floor is not: the bar is asked nothing yet.
   PullRow(0, 0, 250, false);
+  EXPECT_TRUE(editBar->starts.empty());
+  EXPECT_TRUE(editBar->dragFlags.back());
+  // Over the floor left of the list the item is taken out there; back in and out again, once.
+  Move(-250, 0);
   Move(0, 100);
-  Move(0, 260);
+  Move(-260, 10);
   ASSERT_EQ(editBar->starts.size(), 1u);
   EXPECT_EQ(editBar->starts[0].clientKey, 555);
-  // The tile is the one under the finger where the copy left the list (pressed at 112, out at 172).
-  const TileCoord underFinger = world.tiles->GetTileCoordByScreenPos({640, 360 + 172, 0});
+  const TileCoord underFinger = world.tiles->GetTileCoordByScreenPos({640 - 250, 360, 0});
+  EXPECT_NE(world.tiles->GetTileInfo(underFinger), nullptr);
   EXPECT_EQ(editBar->starts[0].tile, underFinger);
-  EXPECT_NE(underFinger, world.tiles->GetTileCoordByScreenPos({640, 360, 0}));
   EXPECT_EQ(world.objects->attachObject(), editBar->attachedObject->GetComponent<QmPlacementObject>());
-  EXPECT_TRUE(editBar->dragFlags.back());
   Up();
   // The object stays on the finger; the bar drags no more and its list scrolls again.
   EXPECT_TRUE(world.objects->attachObject());
@@ -346,11 +348,11 @@ TEST_F(EditBarDragTest, ADragOutOfTheEditBarAsksItToPlaceTheItemUnderTheFingerOn
 
 TEST_F(EditBarDragTest, InventoryRowsAndEmptyCellsNeverDragAndARefusedStartPlacesNothing) {
   editBar->accept = false;
-  PullRow(1, 0, 250);  // an inventory-window row
-  PullRow(2, 0, 250);  // an empty edit-bar cell
+  PullRow(1, -250, 0);  // an inventory-window row
+  PullRow(2, -250, 0);  // an empty edit-bar cell
   EXPECT_TRUE(editBar->starts.empty());
   Constants::IsStartTutorial = true;  // an edit-bar row drags during the tutorial too
-  PullRow(0, 0, 250);
+  PullRow(0, -250, 0);
   EXPECT_EQ(editBar->starts.size(), 1u);
   EXPECT_FALSE(world.objects->attachObject());
 }

@@ -70,7 +70,8 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType
   (15, 3, 1, 1, 3, '200', 0, 0, NULL, 4, 5, 1, 1, 'Gown', 'Gown', 'Gown'),
   (25, 3, 1, 1, 1, '200', 0, 0, NULL, 1, 2, 1, 1, 'Braid', 'Braid', 'Braid'),
   (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
-  (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor');
+  (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor'),
+  (72, 2, 0, 0, 0, NULL, 0, 0, 'sample_desk', 0, 0, 0, 0, 'Desk', 'Desk', 'Desk');
 INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsDyeingCloth, IsDyeingHair, IsDyeingEye, DyeColorIdList,
   DyeColorRate, SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (80, 1, 1, 1, 0, 0, '1|2', '1|1', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),

@@ -14,13 +14,20 @@
 
 #include "../../../windows_pictures.h"
 #include "../windows_stage.h"
+#include "field/camera/qm_input_manager.h"
 #include "field/grid/constants.h"
 #include "home_edit_fixture.h"
 #include "runtime/engine/transform.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/objects/qm_field_object.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
@@ -228,6 +235,17 @@ TEST_F(EditListTest, TheActiveSortButtonFlipsItsDirectionAndAnotherKeyKeepsItsLa
   EXPECT_EQ(ArrowY(bar->Arrow_SortList_Main), 1);
   EXPECT_EQ(bar->Label_Edit_SortList->text(), "Size");
   for (const auto& row : Rows(bar->m_ItemDatas)) EXPECT_TRUE(row->ShowSize);
+  // Each key shows one arrow: the chosen key its bright one, the others their dim one.
+  const struct {
+    const rt::Ref<rt::Transform>&on, &off;
+    bool chosen;
+  } arrows[] = {{bar->Arrow_SortList_Deco_On, bar->Arrow_SortList_Deco_Off, false},
+                {bar->Arrow_SortList_Size_On, bar->Arrow_SortList_Size_Off, true},
+                {bar->Arrow_SortList_Amount_On, bar->Arrow_SortList_Amount_Off, false}};
+  for (const auto& a : arrows) {
+    EXPECT_EQ(a.on->GetGameObject()->ActiveSelf(), a.chosen) << a.on->GetGameObject()->Name();
+    EXPECT_EQ(a.off->GetGameObject()->ActiveSelf(), !a.chosen) << a.off->GetGameObject()->Name();
+  }
 
   bar->OnToggle_SortList_DECO();
   EXPECT_TRUE(bar->EditStatus_Furniture.Sort_DECO_Des) << "deco comes back with its last direction";
@@ -402,6 +420,64 @@ TEST_F(EditListTest, ATappedRowOpensItsInfoWithSellAndUseAndEmptyOrLockedTapsDoN
   EXPECT_EQ(WorkingCount(101), 0);
 }
 
+// A row pulled out of the list: the object is made on the tile under the finger and then keeps
+// to the finger. Where the list's edge lies over no field tile, the take-out waits until the
+// finger reaches the field, instead of making the object somewhere else.
+TEST_F(EditListTest, ARowPulledOutOntoTheFieldMakesItsObjectUnderTheFingerAndKeepsItThere) {
+  scene_->AddComponent<QmInputManager>();  // the edit waits for the finger to lift
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(30);
+  bar->OnClick_Toggle_Furniture(false);
+  harness_.Step(5);
+  QmUILayoutInventorySlot* chair = nullptr;
+  for (QmUILayoutInventorySlot* row : bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false))
+    if (row->MySlotData() && row->MySlotData()->ItemData() && row->MySlotData()->ItemData()->ItemId() == 100) chair = row;
+  ASSERT_NE(chair, nullptr);
+  const rt::Vector3 start = stage_->VirtualPoint(chair->GetGameObject());
+  rt::Camera* fieldCamera = camera_->GetComponent<rt::Camera>();
+  auto onField = [&](rt::Vector2 v) {
+    return tiles_->GetTileInfo(tiles_->GetTileCoordByScreenPos({640 + v.x, 360 + v.y, 0})) != nullptr;
+  };
+  // How far the object's middle may stand from the finger: one tile, corner to corner.
+  const rt::Vector3 a = fieldCamera->WorldToScreenPoint(tiles_->GetWorldPosByTileCoord({0, 0}, eQmFieldZValue::Object));
+  const rt::Vector3 b = fieldCamera->WorldToScreenPoint(tiles_->GetWorldPosByTileCoord({1, 1}, eQmFieldZValue::Object));
+  const float tile = (rt::Vector2{a.x, a.y} - rt::Vector2{b.x, b.y}).Magnitude();
+  auto offFinger = [&](rt::Vector2 finger) {
+    QmPlacementObject* held = registry_->attachObject();
+    const rt::Vector3 p = fieldCamera->WorldToScreenPoint(held->GetColliderCenter());
+    return (rt::Vector2{p.x, p.y} - rt::Vector2{640 + finger.x, 360 + finger.y}).Magnitude();
+  };
+  // Out of the list over no field tile, onto the floor in one long move, then a little further.
+  const rt::Vector2 outside{start.x, start.y + 150};
+  const rt::Vector2 floor{-150, 0};
+  const rt::Vector2 further{-100, -30};
+  ASSERT_FALSE(onField(outside));
+  ASSERT_TRUE(onField(floor));
+  ASSERT_TRUE(onField(further));
+  auto touch = [&](rt::Vector2 v, bool down = false) {
+    if (down)
+      rt::InputDevice::TouchDown(0, {640 + v.x, 360 + v.y});
+    else
+      rt::InputDevice::TouchMove(0, {640 + v.x, 360 + v.y});
+    harness_.Step();
+  };
+  touch({start.x, start.y}, true);
+  for (float up : {20.0f, 40.0f, 60.0f}) touch({start.x, start.y + up});
+  touch(outside);
+  EXPECT_EQ(registry_->attachObject(), nullptr) << "made while the finger is over no tile";
+  EXPECT_EQ(WorkingCount(100), 2);
+  touch(floor);
+  ASSERT_NE(registry_->attachObject(), nullptr);
+  EXPECT_EQ(registry_->attachObject()->contextData()->Item_ID, 100);
+  EXPECT_EQ(WorkingCount(100), 1);
+  EXPECT_LT(offFinger(floor), tile) << "made away from the finger";
+  touch(further);
+  EXPECT_LT(offFinger(further), tile) << "left behind the finger";
+  rt::InputDevice::TouchUp(0);
+  harness_.Step(2);
+  EXPECT_EQ(WorkingCount(100), 1) << "only one object per drag";
+}
+
 TEST_F(EditListTest, TheSkinListShowsEverySkinAndScrollsToAKind) {
   bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
   auto skins = Rows(bar->m_ItemDatas_Skin);
@@ -488,6 +564,105 @@ TEST_F(EditListTest, TheListFadedByADragInTheObjectsButtonsComesBackWithTheBar) 
   EXPECT_TRUE(bar->BottomInven->GetGameObject()->ActiveInHierarchy());
   EXPECT_TRUE(bar->isShowUI);
   EXPECT_FLOAT_EQ(frame->color().a, shown);
+}
+
+// While the held object is dragged the whole list leaves the screen, the models its rows draw
+// with it, and comes back when the drag is over.
+TEST_F(EditListTest, ADragOfTheHeldObjectTakesTheWholeListOutOfSight) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(30);
+  bar->OnClick_Toggle_Furniture(false);
+  harness_.Step(5);
+  const auto rows = bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  // The highest point of the rows on screen (virtual, the bottom edge at -360), drawn models
+  // included.
+  int models = 0;
+  auto top = [&] {
+    float y = -1e9f;
+    for (QmUILayoutInventorySlot* row : rows) {
+      const rt::ui::UIBounds b = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(row->GetTransform());
+      y = std::max(y, stage_->root->GetTransform()->InverseTransformPoint(b.max).y);
+      auto* handler = dynamic_cast<QmObjectHandler*>(row->m_ObjectHandler.Get());
+      QmFieldObject* model = handler ? handler->FieldObj() : nullptr;
+      if (!model) continue;
+      ++models;
+      for (rt::Renderer* r : model->GetGameObject()->GetComponentsInChildren<rt::Renderer>(false))
+        y = std::max(y, stage_->root->GetTransform()->InverseTransformPoint(r->GetBounds().Max()).y);
+    }
+    return y;
+  };
+  const float shown = top();
+  ASSERT_GT(shown, -360);
+  ASSERT_GT(models, 0) << "the furniture rows draw their models";
+  bar->hideEditUI();
+  harness_.Step(30);
+  EXPECT_LT(top(), -360) << "rows left on screen";
+  bar->showEditUI(false);
+  harness_.Step(30);
+  EXPECT_FLOAT_EQ(top(), shown);
+}
+
+// The bar's texts stay inside their boxes: the sort button's caption for every key, and each
+// row's size under the size sort; the sort list, once open, covers none of the bar's buttons.
+TEST_F(EditListTest, TheBarsTextsStayInsideTheirBoxesAndTheOpenSortListCoversNoButton) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(30);
+  bar->OnClick_Toggle_Furniture(false);
+  harness_.Step(5);
+  rt::Transform* root = stage_->root->GetTransform();
+  using Box = std::pair<rt::Vector3, rt::Vector3>;
+  auto box = [&](const rt::ui::UIWidget* w) {
+    const auto c = w->worldCorners();
+    return Box{root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
+  };
+  // The text a centred label prints, as a box round the label's middle.
+  auto printed = [&](rt::ui::UILabel* label) {
+    const auto [low, high] = box(label);
+    const rt::Vector3 mid = (low + high) * 0.5f;
+    const rt::Vector2 half = label->printedSize() * (0.5f * (high.x - low.x) / static_cast<float>(label->width()));
+    return Box{{mid.x - half.x, mid.y - half.y, 0}, {mid.x + half.x, mid.y + half.y, 0}};
+  };
+  auto inside = [](const Box& in, const Box& out) {
+    return in.first.x >= out.first.x - 0.5f && in.first.y >= out.first.y - 0.5f && in.second.x <= out.second.x + 0.5f &&
+           in.second.y <= out.second.y + 0.5f;
+  };
+  auto* button = bar->Label_Edit_SortList->GetTransform()->Parent()->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(button, nullptr);
+  for (void (QmUIWindowRoomBottomEdit::*key)() : {&QmUIWindowRoomBottomEdit::OnToggle_SortList_AMOUNT,
+                                                  &QmUIWindowRoomBottomEdit::OnToggle_SortList_DECO,
+                                                  &QmUIWindowRoomBottomEdit::OnToggle_SortList_SIZE}) {
+    (bar->*key)();
+    harness_.Step(2);
+    EXPECT_TRUE(inside(printed(bar->Label_Edit_SortList.Get()), box(button)))
+        << "\"" << bar->Label_Edit_SortList->text() << "\" runs out of the sort button";
+  }
+  const auto rows = bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  for (QmUILayoutInventorySlot* row : rows) {
+    QmUIBaseItemSlotInfo* slot = row->m_ItemSlotInfo.Get();
+    ASSERT_TRUE(slot && slot->m_SizeLabel && slot->m_ItemBGSprite);
+    ASSERT_TRUE(slot->m_SizeLabel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(inside(printed(slot->m_SizeLabel.Get()), box(slot->m_ItemBGSprite.Get())))
+        << "\"" << slot->m_SizeLabel->text() << "\" hangs out of its row";
+  }
+  bar->OnClick_Filter_SortList();
+  harness_.Step(30);
+  const Box list = box(bar->Filter_SortList->GetGameObject()->GetComponent<rt::ui::UIWidget>());
+  int buttons = 0;
+  for (rt::ui::UIButton* other : bar->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(false)) {
+    bool inList = false;
+    for (rt::Transform* t = other->GetTransform(); t && !inList; t = t->Parent()) inList = t == bar->Filter_SortList->GetTransform();
+    if (inList) continue;
+    auto* w = other->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+    if (!w) continue;
+    ++buttons;
+    const Box b = box(w);
+    const bool apart = b.second.x <= list.first.x || b.first.x >= list.second.x || b.second.y <= list.first.y ||
+                       b.first.y >= list.second.y;
+    EXPECT_TRUE(apart) << "the open sort list covers " << other->GetGameObject()->Name();
+  }
+  EXPECT_GT(buttons, 5);
 }
 
 // The three fold-out panels open only by their buttons: every show of the bar (the first, and

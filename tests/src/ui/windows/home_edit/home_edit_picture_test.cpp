@@ -12,6 +12,8 @@
 #include "../windows_stage.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "foundation/util/qm_game_layers.h"
+#include "characters/qm_camera.h"
+#include "field/placement/qm_edit_menu_point.h"
 #include "home_edit_fixture.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/material.h"
@@ -131,8 +133,8 @@ TEST_F(HomeEditPictureTest, TheEditBarBelowAHomeWithAChairHeldInItsRing) {
   windows_test::KeepPicture("QM_HOME_EDIT_BAR_PNG");
 }
 
-// An object held low on the screen, as the sample home's objects by the door stand: its ring of
-// buttons and the edit bar's own buttons do not cover one another.
+// An object held low on the screen, as the sample home's objects by the door stand, down to just
+// above the bar: its ring of buttons and the edit bar's own buttons do not cover one another.
 TEST_F(HomeEditPictureTest, TheRingOfAHeldObjectAndTheEditBarsButtonsDoNotOverlap) {
   BeginEdit(harness_);
   stage_ = std::make_unique<windows_test::WindowStage>();
@@ -150,13 +152,7 @@ TEST_F(HomeEditPictureTest, TheRingOfAHeldObjectAndTheEditBarsButtonsDoNotOverla
   ASSERT_TRUE(bar->OnEdit_InvenToFieldObjectStart(StackKey(100)));
   QmPlacementObject* held = registry_->attachObject();
   ASSERT_NE(held, nullptr);
-  // The field seen from higher up: the held chair stands 100 pixels below the screen's middle.
   const rt::Vector3 chair = held->GetPosition();
-  camera_->GetTransform()->SetPosition({chair.x, chair.y + 100.0f / 80.0f, -50});
-  harness_.Step(30);
-  ASSERT_TRUE(ring->isShow);
-  ASSERT_EQ(bar->GetCurrentSubState(), eQmUISubState::FocusEdit);
-
   struct Box {
     std::string name;
     float x0, y0, x1, y1;
@@ -174,14 +170,26 @@ TEST_F(HomeEditPictureTest, TheRingOfAHeldObjectAndTheEditBarsButtonsDoNotOverla
     }
     return boxes;
   };
-  const std::vector<Box> ringButtons = buttonsOf(ring), barButtons = buttonsOf(bar);
-  ASSERT_GE(ringButtons.size(), 6u);
-  ASSERT_GE(barButtons.size(), 6u) << "the bar's focus buttons show";
-  for (const Box& r : ringButtons)
-    for (const Box& b : barButtons)
-      EXPECT_FALSE(r.x0 < b.x1 && b.x0 < r.x1 && r.y0 < b.y1 && b.y0 < r.y1)
-          << "the ring's " << r.name << " (" << r.x0 << "," << r.y0 << ") covers the bar's " << b.name << " ("
-          << b.x0 << "," << b.y0 << ")";
+  for (const float below : {100.0f, 230.0f}) {
+    SCOPED_TRACE(below);
+    // The field seen from higher up: the held chair stands so far below the screen's middle.
+    camera_->GetTransform()->SetPosition({chair.x, chair.y + below / 80.0f, -50});
+    harness_.Step(30);
+    ASSERT_TRUE(ring->isShow);
+    ASSERT_EQ(bar->GetCurrentSubState(), eQmUISubState::FocusEdit);
+
+    const std::vector<Box> ringButtons = buttonsOf(ring), barButtons = buttonsOf(bar);
+    ASSERT_GE(ringButtons.size(), 6u);
+    ASSERT_GE(barButtons.size(), 6u) << "the bar's focus buttons show";
+    for (const Box& r : ringButtons)
+      for (const Box& b : barButtons)
+        EXPECT_FALSE(r.x0 < b.x1 && b.x0 < r.x1 && r.y0 < b.y1 && b.y0 < r.y1)
+            << "the ring's " << r.name << " (" << r.x0 << "," << r.y0 << ") covers the bar's " << b.name << " ("
+            << b.x0 << "," << b.y0 << ")";
+    // Raised or not, the ring stays over the chair's column.
+    EXPECT_NEAR(stage_->camera->WorldToScreenPoint(ring->GetTransform()->Position()).x,
+                stage_->camera->WorldToScreenPoint(QmCamera::FieldPos_To_UIPos(QmEditMenuPoint(*held), true)).x, 0.5f);
+  }
 }
 
 }  // namespace
