@@ -61,17 +61,17 @@ int32_t CDCraftingMake::GetUserExp(const DBC_CraftingData& recipe) {
   return QmCraftingRules::MakeExp(recipe, user ? user->LevelInfo->UserLevel() : 0);
 }
 
-void CDCraftingMake::SetCraftingMakeWindow(int32_t materialWidgets, const DBC_CraftingData* recipe) {
+void CDCraftingMake::SetCraftingMakeWindow(int32_t materialWidgets, int32_t rareWidgets, const DBC_CraftingData* recipe) {
   if (!recipe) return;
   SetIsShowDyeingColorWidget(false);
   CurrentMakeCount = 1;
   GetItemValuePerOnce = recipe->GetItemValueArray.empty() ? 1 : recipe->GetItemValueArray.front();
   CDItemMaterialSlot::SetItemMaterialSlot(materialWidgets, recipe->ReqItemIdArray, recipe->ReqItemValueArray,
                                           &ItemMaterialSlotList);
-  ShowRecipeSlots(recipe->ReqItemIdArray.size(), recipe);
+  ShowRecipeSlots(recipe->ReqItemIdArray.size(), rareWidgets, recipe);
 }
 
-void CDCraftingMake::ShowRecipeSlots(size_t materials, const DBC_CraftingData* recipe) {
+void CDCraftingMake::ShowRecipeSlots(size_t materials, int32_t rareWidgets, const DBC_CraftingData* recipe) {
   SetIsShowLargeSlotBG(materials > 2);
   SetIsShowSmallSlotBG(materials == 1 || materials == 2);
   if (!recipe) return;
@@ -80,7 +80,7 @@ void CDCraftingMake::ShowRecipeSlots(size_t materials, const DBC_CraftingData* r
   SetIsFavoriteCrafting(QmNetworkEtcData::IsInstancing() &&
                         QmNetworkEtcData::Get()->HasLoadedValue(eEtcDataType::FavoriteCraft,
                                                                 std::to_string(recipe->CraftId())));
-  CDItemMaterialSlot::SetCraftingRareSlot(*recipe, &CraftingRareSlotList);
+  CDItemMaterialSlot::SetCraftingRareSlot(rareWidgets, *recipe, &CraftingRareSlotList);
 }
 
 void CDCraftingMake::SetCraftingObjectInfo(const DBC_ItemData* row) {

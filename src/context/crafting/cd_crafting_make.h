@@ -77,8 +77,9 @@ class CDCraftingMake : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsShowNextWidget)
 
   // Fills materials, rare extras and favourite for the recipe (the window has materialWidgets
-  // material row widgets).
-  void SetCraftingMakeWindow(int32_t materialWidgets, const Quenmar::GameData::DBC_CraftingData* recipe);
+  // material row widgets and rareWidgets rare row widgets).
+  void SetCraftingMakeWindow(int32_t materialWidgets, int32_t rareWidgets,
+                             const Quenmar::GameData::DBC_CraftingData* recipe);
   void SetCraftingObjectInfo(const Quenmar::GameData::DBC_ItemData* row);
   void UpdateContextData(const CDCraftingDetailSlot& slot, int32_t possible, int32_t makeCount, int32_t added);
   void ChangedCurrentSetMakeCount(int32_t n);
@@ -98,7 +99,7 @@ class CDCraftingMake : public rt::binding::Context {
 
  protected:
   // The slot backgrounds for `materials` materials, and the recipe's rare items and favourite mark.
-  void ShowRecipeSlots(size_t materials, const Quenmar::GameData::DBC_CraftingData* recipe);
+  void ShowRecipeSlots(size_t materials, int32_t rareWidgets, const Quenmar::GameData::DBC_CraftingData* recipe);
 
  private:
   int32_t possibleCrafts_ = 0;

@@ -106,7 +106,7 @@ void CDItemMaterialSlot::SetItemMaterialSlot(int32_t widgetCount, const std::vec
   }
 }
 
-void CDItemMaterialSlot::SetCraftingRareSlot(const DBC_CraftingData& recipe, List* list) {
+void CDItemMaterialSlot::SetCraftingRareSlot(int32_t widgetCount, const DBC_CraftingData& recipe, List* list) {
   const auto& ids = recipe.RareItemIdArray;
   const auto& shown = recipe.RareItemUIShowArray;
   if (!list || ids.size() != shown.size()) return;
@@ -114,7 +114,14 @@ void CDItemMaterialSlot::SetCraftingRareSlot(const DBC_CraftingData& recipe, Lis
   for (size_t j = 0; j < ids.size() && list->size() < 2; ++j) {
     if (!shown[j]) continue;
     auto row = std::make_shared<CDItemMaterialSlot>();
-    row->SetCraftingRecipeDetail(true, false, ids[j], 0, true);
+    row->SetCraftingRecipeDetail(static_cast<int32_t>(list->size()) < widgetCount, false, ids[j], 0, true);
+    list->push_back(row);
+  }
+  // Fewer than two shown: the widgets left over are hidden (two shown leave the rest as they were).
+  if (list->size() >= 2) return;
+  for (int32_t i = static_cast<int32_t>(list->size()); i < widgetCount; ++i) {
+    auto row = std::make_shared<CDItemMaterialSlot>();
+    row->SetCraftingRecipeDetail(true, true, 0, 0, false);
     list->push_back(row);
   }
 }

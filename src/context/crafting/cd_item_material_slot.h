@@ -53,8 +53,10 @@ class CDItemMaterialSlot : public rt::binding::Context {
   // or no list leave the list as it was.
   static void SetItemMaterialSlot(int32_t widgetCount, const std::vector<int32_t>& reqItemIds,
                                   const std::vector<int32_t>& reqItemValues, List* list);
-  // The shown rare extras of a recipe, at most two rows.
-  static void SetCraftingRareSlot(const Quenmar::GameData::DBC_CraftingData& recipe, List* list);
+  // The shown rare extras of a recipe, at most two rows; when fewer than two are shown, empty
+  // hidden rows follow up to widgetCount.
+  static void SetCraftingRareSlot(int32_t widgetCount, const Quenmar::GameData::DBC_CraftingData& recipe,
+                                  List* list);
 
  private:
   void FillCounts(int32_t count);

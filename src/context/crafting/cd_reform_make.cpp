@@ -24,7 +24,8 @@ constexpr int64_t kGrade = 100000000;
 
 CDReformMake* CDReformMake::Get() { return QmContextSingleton<CDReformMake>::Get(); }
 
-void CDReformMake::SetCraftingMakeWindow(int32_t materialWidgets, const std::shared_ptr<CDReformDetailSlot>& slot) {
+void CDReformMake::SetCraftingMakeWindow(int32_t materialWidgets, int32_t rareWidgets,
+                                         const std::shared_ptr<CDReformDetailSlot>& slot) {
   if (!slot || !slot->dbcReformData) return;
   const DBC_CraftingData* recipe = slot->dbcCraftingData;
   const DBC_ReformItemData* reform = slot->dbcReformData;
@@ -33,7 +34,7 @@ void CDReformMake::SetCraftingMakeWindow(int32_t materialWidgets, const std::sha
   GetItemValuePerOnce = recipe && !recipe->GetItemValueArray.empty() ? recipe->GetItemValueArray.front() : 1;
   CDItemMaterialSlot::SetItemMaterialSlot(materialWidgets, reform->ReqItemIdArray, reform->ReqItemValueArray,
                                           &ItemMaterialSlotList);
-  ShowRecipeSlots(reform->ReqItemIdArray.size(), recipe);
+  ShowRecipeSlots(reform->ReqItemIdArray.size(), rareWidgets, recipe);
 }
 
 void CDReformMake::UpdateContextData(const std::shared_ptr<CDReformDetailSlot>& slot, int32_t possible,

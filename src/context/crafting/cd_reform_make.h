@@ -14,7 +14,8 @@ class CDReformMake : public CDCraftingMake {
   static CDReformMake* Get();
   std::shared_ptr<CDReformDetailSlot> m_CurrentReformData;
 
-  void SetCraftingMakeWindow(int32_t materialWidgets, const std::shared_ptr<CDReformDetailSlot>& slot);
+  void SetCraftingMakeWindow(int32_t materialWidgets, int32_t rareWidgets,
+                             const std::shared_ptr<CDReformDetailSlot>& slot);
   void UpdateContextData(const std::shared_ptr<CDReformDetailSlot>& slot, int32_t possible, int32_t makeCount);
   void ChangedCurrentSetMakeCount(int32_t n);
 };

@@ -13,6 +13,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/value_format_type.h"
 #include "gamedata/world/farm_data.h"
 #include "runtime/base/members.h"
@@ -164,7 +165,11 @@ void QmUILayoutFarmingSlot::FillSeed(SlotData& data) {
   SetActive(m_ImageLock, data.IsLock);
   if (m_ImageCost) {
     Show(m_ImageCost.Get(), true);
-    m_ImageCost->SetSpriteName(QmUtil::GetPriceIconName(farm->BuyPriceType, true));
+    // The icon comes with its currency's atlas: the row template names none.
+    if (const DBC_PriceType* price = DBC_PriceType::GetData(farm->BuyPriceType, false))
+      QmUtil::SetSpriteInfo(m_ImageCost.Get(), price->AtlasType(), QmUtil::GetPriceIconName(farm->BuyPriceType, true));
+    else
+      m_ImageCost->SetSpriteName("");
   }
   if (m_TextCost) {
     Show(m_TextCost.Get(), true);

@@ -273,9 +273,11 @@ void QmUIWindowCraftingDetail::FillList(bool filter) {
   CheckedLayoutItem = nullptr;
   if (!list) return;
   list->ClearLayout(false);
-  list->AutoSettingLayout(true, static_cast<int>(records.size()), &records);
+  const auto rows = list->AutoSettingLayout(true, static_cast<int>(records.size()), &records);
   list->RefreshScrollView(true, false);
-  ItemDatas = list->GetLayoutItems();
+  // The rows alone: the spaces that square off a short last line are no rows.
+  if (rows)
+    for (const auto& row : *rows) ItemDatas.push_back(row.get());
   for (QmUILayoutItem* item : ItemDatas) {
     auto craft = item ? item->GetDrawData<CraftRow>() : nullptr;
     if (craft && CheckedSlotData && craft->Item() == CheckedSlotData) CheckedLayoutItem = item;

@@ -143,7 +143,8 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   if (IsSetTarget && !UseMoveBtn) CDCraftingWindowAsks::Get().SettingStep(detailInfo, CraftingObject, SetFirstTarget, IsRecipeCrafting);
 
   CDCraftingMake* make = CDCraftingMake::Get();
-  make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
+  make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()),
+                              static_cast<int32_t>(m_CraftingRareSlots.size()), &row);
   QmCraftingItemSlotWidget& top = TopWidget();
   TopInfo->SetCraftingDataInfo(&top, &row, make->GetItemValuePerOnce);
   BindMake(*make);

@@ -106,7 +106,8 @@ void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailS
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler(); mine && mine->IsObjectActive())
     mine->SetIsObjectActive(false);
   CDReformMake* make = CDReformMake::Get();
-  make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), detailInfo);
+  make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()),
+                              static_cast<int32_t>(m_CraftingRareSlots.size()), detailInfo);
   // The source item shown as what it becomes.
   QmCraftingItemSlotWidget& top = TopWidget();
   TopInfo->SetItemDataInfo(&top, detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,

@@ -146,9 +146,12 @@ void QmUIWindowInventory::UpdateSlotInfo(bool keepScroll) {
     records.push_back(std::make_shared<SlotData>(true, InvenType::Main_Inven, true, eQmIndicatorOption::None));
   if (!IsKeepScroll) grid->ClearStartPosition();
   grid->ClearLayout(false);
-  grid->AutoSettingLayout(IsKeepScroll, static_cast<int>(records.size()), &records);
+  const auto cells = grid->AutoSettingLayout(IsKeepScroll, static_cast<int>(records.size()), &records);
   grid->RefreshScrollView(true, false);
-  LayoutItemList = grid->GetLayoutItems();
+  // The cells alone: the spaces that square off a short last row are no cells.
+  LayoutItemList.clear();
+  if (cells)
+    for (const auto& cell : *cells) LayoutItemList.push_back(cell.get());
   IsKeepScroll = false;
   Highlight();
 }

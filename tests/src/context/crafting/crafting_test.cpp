@@ -25,7 +25,8 @@ namespace {
 // Materials 1 and 2; product 10 (a bench of grade 1 in group 50, deco 8) with grade 2 (item 11,
 // deco 3, needs 2 of item 1) and grade 3 (item 12, deco 9, nothing needed); item 20 a station
 // with no grade chain. Recipes: 100 makes 2 of item 10 from 1 x2 + 2 x1 for 200 gold, worth 5
-// experience; 101 is free, worth 10, with level thresholds 10 and 20 (limits 8 and 5).
+// experience; 101 is free, worth 10, with level thresholds 10 and 20 (limits 8 and 5). 102 and
+// 103 (metalwork at no station) show one and none of their two rare extras.
 constexpr const char* kRows =
     "INSERT INTO ItemData (ItemId, ItemType, ItemGroupId, Grade, DecoPoint, ReqItemId, ReqItemValue, BuyPriceType,"
     " BuyPriceValue, GrowthTime, IsShow, UseSlot, MaxStack, Name_Jpn) VALUES"
@@ -48,7 +49,9 @@ constexpr const char* kRows =
     " CraftPriceType, CraftPriceValue, CraftMax, MultiStart, MultiValue, UserExp, UserExpLevel, UserExpLimit, IsShow,"
     " SortIndex, RareItemCnt, RareItemId, RareItemUIShow, ShowItemInfoShotcut) VALUES"
     " (100, 20, 1, '1|2', '2|1', '10', '2', 0, 200, 10, 100, 0, 5, NULL, NULL, 1, 2, 0, NULL, NULL, 1),"
-    " (101, 20, 1, NULL, NULL, '10', '1', 0, 0, 10, 100, 0, 10, '10|20', '8|5', 1, 1, 2, '1|2|10', '1|1|1', 1);";
+    " (101, 20, 1, NULL, NULL, '10', '1', 0, 0, 10, 100, 0, 10, '10|20', '8|5', 1, 1, 2, '1|2|10', '1|1|1', 1),"
+    " (102, 999, 2, NULL, NULL, '10', '1', 0, 0, 10, 100, 0, 10, NULL, NULL, 1, 3, 2, '1|2', '0|1', 1),"
+    " (103, 999, 2, NULL, NULL, '10', '1', 0, 0, 10, 100, 0, 10, NULL, NULL, 1, 4, 2, '1|2', '0|0', 1);";
 
 class CraftingTest : public PlayerTest {
  protected:
@@ -68,7 +71,7 @@ class CraftingTest : public PlayerTest {
   CDCraftingMake& Make(int32_t recipeId, int32_t count) {
     slot_ = std::make_shared<CDCraftingDetailSlot>(Recipe(recipeId));
     CDCraftingMake& make = *CDCraftingMake::Get();
-    make.SetCraftingMakeWindow(4, Recipe(recipeId));
+    make.SetCraftingMakeWindow(4, 2, Recipe(recipeId));
     const int32_t possible = std::min(slot_->CraftingMakePossibleCount(), Recipe(recipeId)->CraftMax());
     make.UpdateContextData(*slot_, possible, slot_->IsCraftingMakePossible() ? 1 : 0, 0);
     if (count != 1) make.ChangedCurrentSetMakeCount(count);
@@ -97,11 +100,27 @@ TEST_F(CraftingTest, MaterialRowsFillOnePerWidgetAndShowHeldOverNeeded) {
   CDItemMaterialSlot::SetItemMaterialSlot(5, {1}, {1, 2}, &rows);
   EXPECT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0]->ItemID(), 1);
-  // Rare extras: at most two shown rows.
-  CDItemMaterialSlot::List rare;
-  CDItemMaterialSlot::SetCraftingRareSlot(*Recipe(101), &rare);
-  ASSERT_EQ(rare.size(), 2u);
-  EXPECT_EQ(rare[1]->ItemID(), 2);
+}
+
+// Rare extras: at most two shown rows; with fewer shown, the widgets left over get empty hidden
+// rows (a widget bound to nothing would show its template's placeholder picture).
+TEST_F(CraftingTest, RareRowsShowAtMostTwoAndHideTheWidgetsLeftOver) {
+  struct Case {
+    int32_t recipe, widgets;
+    std::vector<int32_t> ids;  // 0: an empty hidden row
+  };
+  for (const Case& c : {Case{101, 2, {1, 2}}, Case{101, 3, {1, 2}}, Case{102, 2, {2, 0}}, Case{103, 2, {0, 0}},
+                        Case{102, 0, {2}}}) {
+    SCOPED_TRACE(testing::Message() << "recipe " << c.recipe << ", " << c.widgets << " widgets");
+    CDItemMaterialSlot::List rare;
+    CDItemMaterialSlot::SetCraftingRareSlot(c.widgets, *Recipe(c.recipe), &rare);
+    ASSERT_EQ(rare.size(), c.ids.size());
+    for (size_t i = 0; i < rare.size(); ++i) {
+      EXPECT_EQ(rare[i]->ItemID(), c.ids[i]) << i;
+      EXPECT_EQ(rare[i]->IsShowMaterialSlot(), c.ids[i] != 0) << i;
+      EXPECT_EQ(rare[i]->IsEmptyMaterialSlot(), c.ids[i] == 0) << i;
+    }
+  }
 }
 
 TEST_F(CraftingTest, TheMaximumCountsItemsSoSeveralItemsPerCraftStillReachIt) {
@@ -292,7 +311,7 @@ TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
 
   CDReformMake& make = *CDReformMake::Get();
   auto chosen = detail.ReformDetailSlotList[0];
-  make.SetCraftingMakeWindow(3, chosen);
+  make.SetCraftingMakeWindow(3, 2, chosen);
   make.UpdateContextData(chosen, chosen->CraftingMakePossibleCount(), 1);
   EXPECT_EQ(make.GetUserExpValue(), 15);  // 45 - 30
   EXPECT_EQ(make.TotalPriceValue(), 500);

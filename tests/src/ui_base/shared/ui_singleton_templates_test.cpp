@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
@@ -201,6 +205,35 @@ TEST_F(SingletonTemplatesTest, TheSoundManagerComesFromItsTemplate) {
     EXPECT_TRUE(log.Texts(rt::LogType::Error).empty()) << testing::PrintToString(log.Texts(rt::LogType::Error));
     rt::Object::DestroyImmediate(mgr->GetGameObject());
   }
+}
+
+// The sample characters' animations name sound effects by their events ("sfx_..."); the manager
+// plays each by name from the sound bundle, with no error for a bundle the build did not pack.
+TEST_F(SingletonTemplatesTest, TheCharactersAnimationSoundsPlayByNameFromThePackedBundles) {
+  std::set<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/characters")) {
+    if (file.path().extension() != ".json") continue;
+    const auto text = rt::ReadAllText(file.path().string());
+    ASSERT_TRUE(text) << file.path();
+    const nlohmann::json skeleton = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_FALSE(skeleton.is_discarded()) << file.path();
+    const nlohmann::json events = skeleton.value("events", nlohmann::json::object());
+    for (const auto& [event, fields] : events.items())
+      if (event.rfind("sfx_", 0) == 0) names.insert(event.substr(0, event.find('|')));
+  }
+  ASSERT_FALSE(names.empty()) << "the sample walk steps to a sound";
+  ASSERT_TRUE(UsePackedBundles());
+  testing_support::EngineLogCapture log;
+  QmSoundMgr* mgr = QmSoundMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  for (const std::string& name : names) {
+    rt::AudioSource* source = mgr->Play(name);
+    ASSERT_NE(source, nullptr) << name;
+    EXPECT_TRUE(source->IsPlaying()) << name;
+    ASSERT_TRUE(source->Clip()) << name;
+    EXPECT_GT(source->Clip()->Length(), 0.0f) << name;
+  }
+  EXPECT_TRUE(log.Texts(rt::LogType::Error).empty()) << testing::PrintToString(log.Texts(rt::LogType::Error));
 }
 
 TEST_F(SingletonTemplatesTest, UiSoundsPlayTheirClipsFromThePackedBundles) {

@@ -130,6 +130,8 @@ TEST_F(FarmingSlotTest, EachKindShowsItsOwnGroupAndTheSeedStockStopsAt999) {
     bool shown;
     std::string text;
   };
+  // The price icon's sprite names no atlas in the row template: the row gives it the currency's.
+  row->m_ImageCost->SetAtlas(nullptr);
   for (const Case& c : {Case{0, false, ""}, Case{999, true, "999"}, Case{1000, true, "999+"}}) {
     SCOPED_TRACE(c.owned);
     User().Inventory->StackItemList.clear();
@@ -144,6 +146,7 @@ TEST_F(FarmingSlotTest, EachKindShowsItsOwnGroupAndTheSeedStockStopsAt999) {
     EXPECT_EQ(crop->m_HaveItemCount->text(), c.text);
     EXPECT_EQ(crop->m_TextCost->text(), "120");
     EXPECT_EQ(crop->m_ImageCost->spriteName(), "coin");
+    EXPECT_EQ(crop->m_ImageCost->atlas(), atlas.get()) << "a price icon without an atlas draws nothing";
     // A tree never shows a stock, whatever the player holds of its product.
     EXPECT_FALSE(Shown(Nth<Slot>(1)->m_HaveItemCount.Get()));
   }

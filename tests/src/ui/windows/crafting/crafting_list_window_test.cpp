@@ -147,6 +147,22 @@ TEST_F(CraftingListTest, FavouritesComeFirstAndTheFilterListsOnlyWhatCanBeMadeNo
   EXPECT_EQ(Rows(*w).size(), 3u);
 }
 
+// The list's short last line keeps the columns: a recipe alone on its line stands in the first
+// column, as does the anvil's only recipe.
+TEST_F(CraftingListTest, AShortLastLineKeepsTheColumns) {
+  QmUIWindowCraftingDetail* w = Open(50);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ItemDatas.size(), 3u);
+  const float firstColumn = w->ItemDatas[0]->mViewRect.x;
+  EXPECT_GT(w->ItemDatas[1]->mViewRect.x, firstColumn);
+  EXPECT_FLOAT_EQ(w->ItemDatas[2]->mViewRect.x, firstColumn);
+  EXPECT_GT(w->ItemDatas[2]->mViewRect.y, w->ItemDatas[0]->mViewRect.y) << "on the next line";
+  w->SetCraftingDetail(Ref_CraftType::METALWORKING, 51, Object(51), false, false);
+  Settle();
+  ASSERT_EQ(w->ItemDatas.size(), 1u);
+  EXPECT_FLOAT_EQ(w->ItemDatas[0]->mViewRect.x, firstColumn);
+}
+
 TEST_F(CraftingListTest, ASecondObjectReplacesTheFirstAndTheCharactersReturnOnlyAtTheEnd) {
   QmUIWindowCraftingDetail* w = Open(50);
   ASSERT_NE(w, nullptr);

@@ -11,6 +11,7 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "tutorial/qm_tutorial_seams.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/itemslot/cd_common_item_info.h"
@@ -29,12 +30,15 @@ namespace items_test {
 namespace {
 
 // Chairs (item 5) from two wood (item 1): 800 at most 5 a time for 10 gold, 801 one at a time,
-// 802 for 3 cash.
+// 802 for 3 cash; 803 as 800, with an apple (item 2) as its one shown rare extra.
 constexpr const char* kMakeRows =
     "INSERT INTO CraftingData (CraftId, CraftObjGroupId, CraftType, ReqItemId, ReqItemValue, GetItemId, GetItemValue,"
     " CraftMax, CraftPriceType, CraftPriceValue, AnimTime, IsShow) VALUES"
     " (800, 900, 1, '1', '2', '5', '1', 5, 0, 10, 1, 1), (801, 900, 1, '1', '2', '5', '1', 1, 0, 10, 1, 1),"
     " (802, 900, 1, '1', '2', '5', '1', 5, 1, 3, 1, 1);"
+    "INSERT INTO CraftingData (CraftId, CraftObjGroupId, CraftType, ReqItemId, ReqItemValue, GetItemId, GetItemValue,"
+    " CraftMax, CraftPriceType, CraftPriceValue, AnimTime, IsShow, RareItemCnt, RareItemId, RareItemValue,"
+    " RareItemUIShow) VALUES (803, 900, 1, '1', '2', '5', '1', 5, 0, 10, 1, 1, 1, '2', '1', '1');"
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7174, 1, 0, 0, 'k', 'e', 'Not enough materials.', '', '', '');";
 
@@ -116,6 +120,30 @@ TEST_F(CraftingMakeTest, TheMaterialSlotsShowTheirItemsIcons) {
     ASSERT_NE(slot->m_ItemIconSprite.Get(), nullptr) << i;
     const bool material = i == 0;  // one material: two wood
     EXPECT_EQ(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy(), material) << "slot " << i;
+  }
+}
+
+// A recipe with one shown rare extra draws it in the first rare slot, as a product without a
+// held-over-needed count (its row needs none: "8/0"); the second slot shows nothing, not its
+// template's placeholder picture and frame.
+TEST_F(CraftingMakeTest, AnUnusedRareSlotIsHiddenAndTheShownOneCarriesNoCount) {
+  Stack(1, 9);
+  Stack(2, 8);
+  QmUIWindowCraftingMake* w = Open(803);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->m_CraftingRareSlots.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    QmUIItemMaterialSlot* slot = w->m_CraftingRareSlots[i].Get();
+    ASSERT_NE(slot, nullptr) << i;
+    ASSERT_TRUE(slot->GetGameObject()->ActiveInHierarchy()) << i;
+    const bool used = i == 0;
+    for (const char* part : {"Bg", "Icon"}) {
+      rt::GameObject* go = slot->GetGameObject()->FindChild(part);
+      ASSERT_NE(go, nullptr) << part;
+      EXPECT_EQ(go->ActiveInHierarchy(), used) << "rare slot " << i << " " << part;
+    }
+    for (rt::ui::UILabel* label : slot->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false))
+      EXPECT_TRUE(label->text().empty()) << "rare slot " << i << " shows " << label->text();
   }
 }
 

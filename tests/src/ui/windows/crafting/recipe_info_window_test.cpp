@@ -4,6 +4,11 @@
 #include "../item_info_fixture.h"
 
 #include "context/crafting/cd_recipe_info.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "context/extend/cd_popup_extend.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "gamedata/items/crafting_tables.h"
@@ -15,11 +20,12 @@ namespace items_test {
 namespace {
 
 // Recipe items: 40 names recipe 300 (makes wood), 41 names no recipe, 42 names recipe 301 whose
-// product has no item row.
+// product has no item row. The saw plan and the wood have icons of their own.
 constexpr const char* kRecipeRows =
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, IsSell, SellPriceType, SellPriceValue,"
-    " Name_Jpn) VALUES (40, 1, 5, 300, 1, 0, 3, 'saw plan'), (41, 1, 5, 999, 1, 0, 3, 'torn plan'),"
-    " (42, 1, 5, 301, 1, 0, 3, 'odd plan');"
+    " Name_Jpn, IconId) VALUES (40, 1, 5, 300, 1, 0, 3, 'saw plan', 'plan_icon'), (41, 1, 5, 999, 1, 0, 3, 'torn plan', ''),"
+    " (42, 1, 5, 301, 1, 0, 3, 'odd plan', '');"
+    "UPDATE ItemData SET IconId = 'wood_icon' WHERE ItemId = 1;"
     "INSERT INTO CraftingData (CraftId, GetItemId, GetItemValue, IsShow) VALUES (300, '1', '1', 1), (301, '777', '1', 1);";
 
 class RecipeInfoTest : public ItemInfoWindowTest {
@@ -60,6 +66,35 @@ TEST_F(RecipeInfoTest, OnlyARecipeWithAProductOpens) {
   EXPECT_EQ(CDRecipeInfo::Get()->RecipeName(), "saw plan");
   EXPECT_EQ(CDRecipeInfo::Get()->GetItemName(), "wood");
   EXPECT_TRUE(CDRecipeInfo::Get()->IsShowUseButton()) << "no unlock condition";
+}
+
+// The popup draws the recipe item's icon and its product's.
+TEST_F(RecipeInfoTest, ThePopupShowsTheRecipesAndTheProductsIcons) {
+  struct IconKit : QmNoUtilWidgetKit {
+    std::shared_ptr<rt::ui::UIAtlas> atlas = [] {
+      auto a = rt::ui::UIAtlas::Create("icons");
+      a->SetSpriteList({{"plan_icon", 0, 0, 8, 8}, {"wood_icon", 0, 8, 8, 8}});
+      return a;
+    }();
+    rt::ui::UIAtlas* FindAtlas(Type_AtlasType) const override { return atlas.get(); }
+  };
+  UtilWidgetKitSeam().Install(std::make_shared<IconKit>());
+  QmUIWindowRecipeInfo* w = Recipe();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->ShowRecipeInfo(Stack(40, 1)));
+  Settle();
+  struct Case {
+    const char* what;
+    QmUIItemIcon* icon;
+    const char* sprite;
+  };
+  for (const Case& c : {Case{"recipe", w->m_RecipeIcon.Get(), "plan_icon"}, Case{"product", w->m_GetItemIcon.Get(), "wood_icon"}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.icon, nullptr) << "the popup's template names the icon";
+    ASSERT_NE(c.icon->Icon.Get(), nullptr);
+    EXPECT_TRUE(c.icon->Icon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(c.icon->Icon->spriteName(), c.sprite);
+  }
 }
 
 TEST_F(RecipeInfoTest, CraftingIsRefusedInARoomAndTheSaleSellsTheRecipeStack) {

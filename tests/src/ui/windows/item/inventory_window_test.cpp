@@ -85,6 +85,19 @@ TEST_F(InventoryWindowTest, TheGridListsTheTabThenOneEmptyCellPerFreeSlot) {
   EXPECT_EQ(std::count(cells.begin(), cells.end(), 0), 0);
 }
 
+// A short last row keeps the grid's columns: its cells stand under the first row's, not
+// centred.
+TEST_F(InventoryWindowTest, TheLastShortRowKeepsTheGridsColumns) {
+  User().Inventory->RemainInventorySlotCount = 10;  // 13 cells: a row of 10 and one of 3
+  QmUIWindowInventory* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->LayoutItemList.size(), 13u);
+  for (size_t i = 10; i < 13; ++i) {
+    EXPECT_FLOAT_EQ(w->LayoutItemList[i]->mViewRect.x, w->LayoutItemList[i - 10]->mViewRect.x) << "cell " << i;
+    EXPECT_GT(w->LayoutItemList[i]->mViewRect.y, w->LayoutItemList[i - 10]->mViewRect.y) << "cell " << i;
+  }
+}
+
 TEST_F(InventoryWindowTest, FocusMarksTheCellsOfATypeOnTheNextBuild) {
   QmUIWindowInventory* w = Open();
   ASSERT_NE(w, nullptr);

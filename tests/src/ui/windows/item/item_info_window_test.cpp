@@ -11,6 +11,7 @@
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_network_etc_data.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 
@@ -92,6 +93,42 @@ TEST_F(ItemInfoWindowTest, GoodsArePricedWithTheShopDiscountRoundedUpBesideTheir
   w->SetShowItemInfo(21, 0, false, false, 1, 0, 502, 0, false, true, true, false);
   Settle();
   EXPECT_EQ(priceIcon(), "cash_s");
+}
+
+// The top slot shows the stack's count above 1, and the player's owned total only in the NPC
+// shop.
+TEST_F(ItemInfoWindowTest, TheTopSlotShowsTheCountAndInTheNpcShopTheOwnedTotal) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto label = [w](const char* path) -> rt::ui::UILabel* {
+    rt::GameObject* go = w->GetGameObject()->FindChild(path);
+    return go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+  };
+  rt::ui::UILabel* count = label("Top/Count");
+  rt::ui::UILabel* total = label("Top/TotalHave");
+  ASSERT_NE(count, nullptr);
+  ASSERT_NE(total, nullptr);
+  auto shown = [](rt::ui::UILabel* l) { return l->GetGameObject()->ActiveInHierarchy(); };
+  auto wood = Stack(1, 5);
+  auto apple = Stack(2, 1);
+  w->ShowItemInfo(wood, nullptr, nullptr, false);
+  Settle();
+  EXPECT_TRUE(shown(count));
+  EXPECT_EQ(count->text(), "5");
+  EXPECT_FALSE(shown(total)) << "outside the NPC shop";
+  w->ShowItemInfo(apple, nullptr, nullptr, false);
+  Settle();
+  EXPECT_FALSE(shown(count)) << "a count of 1 is not shown";
+
+  // In the NPC shop a goods row shows the player's owned total.
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Shop_NPC, 0));
+  Settle();
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Shop_NPC);
+  w->SetShowItemInfo(1, 0, false, false, 1, 0, 501, 0, false, true, true, false);
+  Settle();
+  EXPECT_TRUE(shown(total));
+  EXPECT_EQ(total->text(), "5");
+  EXPECT_FALSE(shown(count));
 }
 
 TEST_F(ItemInfoWindowTest, UseActsByKindOnlyAtHome) {
