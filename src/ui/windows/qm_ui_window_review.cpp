@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "characters/control/qm_skel_anim_control.h"
+#include "characters/handler/qm_object_handler.h"
 #include "platform/ov_infodesk.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -18,7 +20,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 
-RT_RECORD(QmUIWindowReview, QmUIWindow, RT_FIELD(starScrollBar), RT_FIELD(starSprites))
+RT_RECORD(QmUIWindowReview, QmUIWindow, RT_FIELD(starScrollBar), RT_FIELD(starSprites), RT_FIELD(ObjectHandler))
 QM_UI_WINDOW_REGISTER(WindowReview, Review_main, QmUIWindowReview)
 RT_RECORD(QmUIWindowCredits, QmUIWindow, RT_FIELD(Text_DataVersion))
 QM_UI_WINDOW_REGISTER(Windowredit, Credit_main, QmUIWindowCredits)
@@ -48,8 +50,21 @@ bool QmUIWindowReview::CountPlayStart() {
   return count + 1 > REVIEW_PAGE_VIEW_COUNT - 1;
 }
 
+void QmUIWindowReview::SetNpcObject(QmObjectHandler* handler, int32_t NpcId, const std::string& NpcAnim) {
+  if (!handler) return;
+  if (handler->DisplayType != QmObjectHandler::eDisplay::Npc || !handler->IsRegistered())
+    handler->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+  handler->DisplayNpcID = NpcId;
+  if (!NpcAnim.empty())
+    handler->SettingStartAnimInfo(NpcAnim, "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), false,
+                                  "");
+  handler->SpawnObject();
+}
+
 void QmUIWindowReview::Init() {
-  // The NPC beside the question (NPC 3, "happy01") comes with the character subsystem.
+  QmObjectHandler* npc = ObjectHandler.Get();
+  if (npc && (npc->DisplayType != QmObjectHandler::eDisplay::Npc || npc->DisplayNpcID != REVIEW_NPC_ID))
+    SetNpcObject(npc, REVIEW_NPC_ID, REVIEW_NPC_ANIM);
   rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, 0);
 }
 
@@ -93,7 +108,10 @@ void QmUIWindowReview::OnClickReviewNever() {
   CloseReviewWindow();
 }
 
-void QmUIWindowReview::CloseReviewWindow() { QmUIMode::End(eQmUIMode::Review_Main, QmUIMode::useWindowTask); }
+void QmUIWindowReview::CloseReviewWindow() {
+  if (QmObjectHandler* npc = ObjectHandler.Get()) npc->DisplayNpcID = 0;
+  QmUIMode::End(eQmUIMode::Review_Main, QmUIMode::useWindowTask);
+}
 
 rt::Seam<std::function<std::string()>>& UICreditsDataVersionSeam() {
   static rt::Seam<std::function<std::string()>> seam("DataVersion");

@@ -18,6 +18,7 @@ class UISlider;
 class UISprite;
 class UILabel;
 }  // namespace rt::ui
+class QmObjectHandler;
 
 class QmUIWindowReview : public QmUIWindow {
  public:
@@ -35,8 +36,14 @@ class QmUIWindowReview : public QmUIWindow {
 
   rt::Ref<rt::ui::UISlider> starScrollBar;
   std::vector<rt::Ref<rt::ui::UISprite>> starSprites;
+  // The NPC beside the question.
+  rt::Ref<QmObjectHandler> ObjectHandler;
+  static constexpr int32_t REVIEW_NPC_ID = 3;
+  static constexpr const char* REVIEW_NPC_ANIM = "happy01";
 
   static void OpenReview();
+  // The handler shows that NPC, started on the animation when one is named.
+  static void SetNpcObject(QmObjectHandler* handler, int32_t NpcId, const std::string& NpcAnim);
   // Counted at every play start; true when the prompt is due (queued by the play start).
   static bool CountPlayStart();
   // The fill of star i (0 to 4) for a slider value.

@@ -1,5 +1,6 @@
 #include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
 
+#include "characters/handler/qm_object_handler.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
@@ -14,6 +15,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
 
 using namespace Quenmar::GameData;
@@ -79,6 +81,7 @@ eQmLayoutSpawnResult QmUILayoutVoyExploreStateSlot::OnSpawnedDrawItem(QmUILayout
 
 void QmUILayoutExploreStateSlot::Fill(const SlotData& data) {
   m_reward = data.m_habReward;
+  ShowNpc(m_reward ? m_reward->NpcId() : 0);
   // A pooled row overwrites every text, so nothing of the reward it showed before stays.
   const DBC_NpcData* npc = m_reward ? DBC_NpcData::GetData(m_reward->NpcId(), false) : nullptr;
   SetText(m_petNameLabel, npc ? npc->NpcName() : std::string());
@@ -100,6 +103,22 @@ void QmUILayoutExploreStateSlot::Fill(const SlotData& data) {
   SetActive(m_pioneerRewardItemName, type == eType::Develop_Reward);
   SetActive(m_rewardTitle, type == eType::Develop_Reward);
   UpdateNotice();
+}
+
+void QmUILayoutExploreStateSlot::ShowNpc(int32_t npcId) {
+  QmObjectHandler* view = m_petHandler.Get();
+  if (!view) return;
+  if (npcId == 0) {
+    // A pooled row bound to no reward shows no one.
+    view->DespawnObject(false);
+    return;
+  }
+  view->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
+  // Changing the type re-registers the view and hands its body back: only when it differs.
+  if (view->DisplayType != QmObjectHandler::eDisplay::Npc || !view->IsRegistered())
+    view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+  view->DisplayNpcID = npcId;
+  view->SpawnObject();
 }
 
 void QmUILayoutExploreStateSlot::UpdateNotice() {

@@ -17,6 +17,7 @@ namespace rt::ui {
 class UILabel;
 class UISprite;
 }  // namespace rt::ui
+class QmObjectHandler;
 
 class QmUILayoutExploreStateSlot : public QmUILayoutDrawItem {
  public:
@@ -41,8 +42,8 @@ class QmUILayoutExploreStateSlot : public QmUILayoutDrawItem {
       m_buttonDisableLabel;
   rt::Ref<rt::GameObject> m_btnCountReward, m_btnDisable;
   rt::Ref<rt::ui::UISprite> m_noticeIcon;
-  // The NPC's view; the character layer's object handler has no NPC kind yet, so it is not driven.
-  rt::Ref<rt::Component> m_petHandler;
+  // The view of the reward's NPC.
+  rt::Ref<QmObjectHandler> m_petHandler;
   const Quenmar::GameData::DBC_HabRewardDesc* m_reward = nullptr;
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
@@ -58,6 +59,9 @@ class QmUILayoutExploreStateSlot : public QmUILayoutDrawItem {
 
  protected:
   void Fill(const SlotData& data);
+
+ private:
+  void ShowNpc(int32_t npcId);
 };
 
 class QmUILayoutVoyExploreStateSlot : public QmUILayoutExploreStateSlot {

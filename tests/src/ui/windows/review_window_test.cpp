@@ -1,7 +1,10 @@
 // The review, credits and permission windows: stars from the slider, the two links through the
-// open-URL gate, the prompt's counter, the credits' version line.
+// open-URL gate, the prompt's counter, the NPC beside the question, the credits' version line.
 
 #include "../../framework_fixture.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
 #include "platform/ov_json.h"
 #include "platform/ov_infodesk.h"
 #include "runtime/engine/application.h"
@@ -11,6 +14,7 @@
 #include "context/context_neighbours.h"
 #include "ui/windows/qm_ui_window_review.h"
 #include "windows_stage.h"
+#include "src/ui/slots/counted_bodies.h"
 
 namespace framework_test {
 namespace {
@@ -102,6 +106,34 @@ TEST_F(ReviewWindowTest, NeverStopsTheCountingAndOpeningFromTheMenuStartsItAgain
   EXPECT_EQ(Count(), 0);
   EXPECT_FALSE(QmUIWindowReview::CountPlayStart());
   EXPECT_EQ(Count(), 1);
+}
+
+// On every showing the NPC beside the question is NPC 3 in its happy pose; closing lets it go.
+TEST_F(ReviewWindowTest, TheNpcStandsBesideTheQuestionOnEveryShowingAndClosingLetsItGo) {
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  for (const char* showing : {"first", "again"}) {
+    SCOPED_TRACE(showing);
+    QmUIWindowReview* w = Open();
+    ASSERT_NE(w, nullptr);
+    QmObjectHandler* npc = w->ObjectHandler.Get();
+    ASSERT_NE(npc, nullptr) << "the window has an NPC view";
+    EXPECT_EQ(npc->DisplayType, QmObjectHandler::eDisplay::Npc);
+    EXPECT_EQ(npc->DisplayNpcID, 3);
+    QmObjectChar* body = npc->CharObj();
+    ASSERT_NE(body, nullptr) << "the NPC shows";
+    EXPECT_EQ(bodies->ids.back(), 3);
+    EXPECT_EQ(bodies->kinds.back(), eQmCharKind::Npc);
+    EXPECT_EQ(body->StartAniState, "happy01");
+    w->OnClickReviewLater();
+    RunBatches();
+    h.Step(30);
+    EXPECT_FALSE(Shown(eQmWindowType::Review_main));
+    QmObjectHandler::DespawnProcess();  // the game's sweep of views gone inactive, once a frame
+    EXPECT_EQ(npc->DisplayNpcID, 0) << "let go on closing";
+    EXPECT_EQ(npc->CharObj(), nullptr);
+  }
+  EXPECT_EQ(bodies->returned, 2);
 }
 
 TEST_F(ReviewWindowTest, TheCreditsShowTheDataVersionAndThePermissionPopupClosesOnOk) {

@@ -1,16 +1,21 @@
-// The achievement rows: the secret form (also in a reused row), item reward badges, one claim per click, and a
-// time-limited achievement counting down its last hour on the virtual clock to the ended text.
+// The achievement rows: the secret form (also in a reused row), item reward badges, one claim per click, a
+// time-limited achievement counting down its last hour on the virtual clock to the ended text, and the
+// progress bar filling from its left end with its count inside the row.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "context/achievement/cd_achievement.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
@@ -56,6 +61,20 @@ class AchieveMainSlotTest : public ActivityRowsTest {
     return std::make_shared<Slot::ItemSlotData>(info);
   }
   static std::string State(Slot* r) { return r && r->SubState ? r->SubState->LastSubStateName() : "no row"; }
+  // A widget's lower left and upper right corners in the virtual pixels of the screen.
+  std::pair<rt::Vector3, rt::Vector3> Box(const rt::ui::UIWidget* w) const {
+    const auto c = w->worldCorners();
+    rt::Transform* root = rootObject->GetTransform();
+    return {root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
+  }
+  // The text a centred label prints, as a box round the label's middle.
+  std::pair<rt::Vector3, rt::Vector3> PrintedBox(rt::ui::UILabel* label) const {
+    const auto [low, high] = Box(label);
+    const rt::Vector3 mid = (low + high) * 0.5f;
+    const float scale = (high.x - low.x) / static_cast<float>(label->width());
+    const rt::Vector2 half = label->printedSize() * (0.5f * scale);
+    return {{mid.x - half.x, mid.y - half.y, 0}, {mid.x + half.x, mid.y + half.y, 0}};
+  }
 
   std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
   rt::ScopedClock scoped_{clock_};
@@ -138,6 +157,33 @@ TEST_F(AchieveMainSlotTest, ATimeLimitedAchievementCountsDownItsLastHourAndEnds)
   h.Step(12);
   EXPECT_EQ(soon->Label_TimeInfo->text(), "Ended");
   EXPECT_FALSE(soon->IsTimerRunning());
+}
+
+// The bar grows from its left end as the achievement advances (it once shrank round its middle),
+// and the count under it stays inside the row's frame, clear of the bar.
+TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsInsideTheRow) {
+  List(row, {Record(24, 1), Record(22, 3), Record(23, 4)});
+  const float fractions[] = {0.25f, 0.75f, 1.0f};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Slot* slot = Nth<Slot>(i);
+    ASSERT_TRUE(slot);
+    const rt::ui::UIWidget* fill = slot->Progress_Status->foregroundWidget.Get();
+    const auto* track = slot->Progress_Status->GetGameObject()->FindChild("BG")->GetComponent<rt::ui::UIWidget>();
+    ASSERT_TRUE(fill && track);
+    const auto [trackLow, trackHigh] = Box(track);
+    const auto [fillLow, fillHigh] = Box(fill);
+    EXPECT_NEAR(fillLow.x, trackLow.x, 0.5f) << "filled from the left end";
+    EXPECT_NEAR((fillHigh.x - fillLow.x) / (trackHigh.x - trackLow.x), fractions[i], 0.01f);
+
+    const auto [bodyLow, bodyHigh] = Box(slot->Slot_Body.Get());
+    ASSERT_EQ(slot->Label_Status_Value->pivot(), rt::ui::UIWidget::Pivot::Center);
+    const auto [countLow, countHigh] = PrintedBox(slot->Label_Status_Value.Get());
+    EXPECT_GE(countLow.y, bodyLow.y + 2.5f) << "above the frame's lower rim";
+    EXPECT_LE(countHigh.y, trackLow.y) << "below the bar";
+    EXPECT_GT(countLow.x, bodyLow.x);
+    EXPECT_LT(countHigh.x, bodyHigh.x);
+  }
 }
 
 }  // namespace

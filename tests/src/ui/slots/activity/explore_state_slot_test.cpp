@@ -1,6 +1,6 @@
 // The air-balloon state rows: each reward kind's texts and button, the develop reward's button
-// following the context, what a click asks for, and a pooled row keeping nothing of the kind it
-// showed before.
+// following the context, what a click asks for, the reward's NPC in the row's character view, and
+// a pooled row keeping nothing of the kind it showed before.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "gamedata/pets_shops/hab_reward_desc.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
@@ -22,6 +24,8 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
+#include "src/ui/slots/counted_bodies.h"
+#include "src/ui/slots/row_model_view.h"
 #include "ui/slots/activity/qm_ui_layout_explore_state_slot.h"
 
 namespace slots_test {
@@ -209,6 +213,50 @@ TEST_F(ExploreStateSlotTest, EachTwinDrawsOnlyItsOwnRecordType) {
   EXPECT_EQ(own->m_descLabel->text(), "Climb the ranks");
   EXPECT_EQ(own->m_buttonLabel->text(), "Ranking");
 }
+
+// Both twins show the reward's NPC in the row's character view, clipped by the list; a pooled row
+// bound to a record of the other twin hands its NPC back.
+class ExploreStateNpcTest : public ExploreStateSlotTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ExploreStateNpcTest, EachRowShowsItsRewardsNpcAndARowWithoutOneHandsItBack) {
+  const bool voyage = GetParam();
+  auto bodies = std::make_shared<CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  Row* tpl = voyage ? LoadRow<VoyRow>("VoyExploreStateSlot") : LoadRow<Row>("ExploreStateSlot");
+  ASSERT_TRUE(tpl);
+  ExpectRowModelView(tpl->m_petHandler.Get(), QmObjectHandler::eDisplay::Npc);
+  auto own = [&](int32_t id) -> std::shared_ptr<QmUILayoutItem::DrawData> {
+    if (voyage) return std::make_shared<VoyRow::SlotData>(DBC_HabRewardDesc::GetData(id, false));
+    return Record(id);
+  };
+  auto at = [&](size_t i) -> Row* { return voyage ? Nth<VoyRow>(i) : Nth<Row>(i); };
+  List(tpl, {own(1), own(3)});
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Row* row = at(i);
+    ASSERT_TRUE(row);
+    QmObjectHandler* view = row->m_petHandler.Get();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->DisplayType, QmObjectHandler::eDisplay::Npc);
+    EXPECT_EQ(view->DisplayNpcID, 9);
+    EXPECT_TRUE(view->CharObj()) << "the NPC shows";
+    EXPECT_EQ(view->ClippingRectFirst.Get(), list) << "clipped by the list";
+  }
+  EXPECT_EQ(bodies->ids, (std::vector<int32_t>{9, 9}));
+  EXPECT_EQ(bodies->kinds, (std::vector<eQmCharKind>{eQmCharKind::Npc, eQmCharKind::Npc}));
+
+  Row* first = at(0);
+  std::shared_ptr<QmUILayoutItem::DrawData> foreign;
+  if (voyage) foreign = Record(1);
+  else foreign = std::make_shared<VoyRow::SlotData>(DBC_HabRewardDesc::GetData(1, false));
+  List(tpl, {foreign});
+  ASSERT_EQ(at(0), first);
+  EXPECT_FALSE(first->m_petHandler->CharObj()) << "no NPC without a reward";
+  EXPECT_GE(bodies->returned, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, ExploreStateNpcTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Voyage" : "Balloon"; });
 
 }  // namespace
 }  // namespace slots_test

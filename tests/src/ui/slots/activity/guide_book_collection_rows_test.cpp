@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "runtime/base/clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -160,6 +162,37 @@ TEST_F(GuideBookCollectionRowsTest, ATagShowsItsNameAndAPooledRowKeepsNoneOfAnot
   TapOn(foreign);
   EXPECT_TRUE(book->details.empty());
   EXPECT_FALSE(book->IsClickSlot());
+}
+
+// A long name is printed smaller rather than running out of its tile or under the progress.
+TEST_F(GuideBookCollectionRowsTest, ALongNameStaysInsideItsTile) {
+  Collection* tpl = LoadRow<Collection>("GuideBookCollectionSlot");
+  ASSERT_TRUE(tpl);
+  auto named = [&](const char* name) {
+    auto page = Page(1, 1, 5);
+    page->GuideBookData->Collection_Name = name;
+    return page;
+  };
+  List(tpl, {named("Set"), named("A very long name of a collection")}, 2);
+  rt::Transform* root = rootObject->GetTransform();
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Collection* row = Nth<Collection>(i);
+    ASSERT_TRUE(row);
+    rt::ui::UILabel* name = row->Label_Collection_Name.Get();
+    const auto* tile = row->GetGameObject()->FindChild("Bg")->GetComponent<rt::ui::UIWidget>();
+    const auto* icon = row->Group_Item_Icon->Icon.Get();
+    ASSERT_TRUE(tile && icon);
+    ASSERT_EQ(name->pivot(), rt::ui::UIWidget::Pivot::Left);
+    const auto nc = name->worldCorners();
+    const rt::Vector3 low = root->InverseTransformPoint(nc[0]), high = root->InverseTransformPoint(nc[2]);
+    const float scale = (high.x - low.x) / static_cast<float>(name->width());
+    const float textRight = low.x + name->printedSize().x * scale;
+    EXPECT_TRUE(name->fitsAll());
+    EXPECT_LT(textRight, root->InverseTransformPoint(tile->worldCorners()[2]).x) << "inside the tile";
+    EXPECT_GT(low.x, root->InverseTransformPoint(icon->worldCorners()[2]).x) << "clear of the item's icon";
+  }
+  EXPECT_EQ(Nth<Collection>(0)->Label_Collection_Name->finalFontSize(), 15) << "a short name at its full size";
 }
 
 TEST_F(GuideBookCollectionRowsTest, TheBooksGuardLetsOneTapThroughToTheDetailPage) {

@@ -19,6 +19,8 @@
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/step_type.h"
 #include "runtime/base/clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -246,6 +248,43 @@ TEST_F(GuideBookNpcRewardRowsTest, ARewardShowsItsStateItsRewardAndThePagesCount
   List(tpl, {RewardRecord(2, true, false, 0)});
   TapOn(Nth<Reward>(0));
   EXPECT_EQ(book->achievements, (std::vector<std::pair<int32_t, bool>>{{1, true}, {2, false}}));
+}
+
+// A secret reward shows a lock where the reward would be, also in a row that showed an item
+// before; reached, the same row shows its reward and no lock.
+TEST_F(GuideBookNpcRewardRowsTest, ALockedRewardShowsALockMarkAndNotTheReward) {
+  Reward* tpl = LoadRow<Reward>("BookNPCRewardSlot");
+  ASSERT_TRUE(tpl);
+  // The sprites of the lock drawn over the row, other than its plain tint.
+  auto lockMarks = [](Reward* row) {
+    std::vector<std::string> marks;
+    for (rt::ui::UISprite* s : row->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(false)) {
+      bool underLock = false;
+      for (rt::Transform* t = s->GetTransform(); t && t != row->GetTransform(); t = t->Parent())
+        underLock = underLock || t->GetGameObject()->Name() == "Lock";
+      if (underLock && s->spriteName() != "white") marks.push_back(s->spriteName());
+    }
+    return marks;
+  };
+  List(tpl, {RewardRecord(2, false, false, 1)});
+  Reward* row = Nth<Reward>(0);
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->Group_Item_Icon->Icon->spriteName(), "apple");
+  EXPECT_TRUE(lockMarks(row).empty());
+
+  List(tpl, {RewardRecord(3, false, false, 1)});
+  ASSERT_EQ(Nth<Reward>(0), row);
+  EXPECT_EQ(row->SubState->LastSubStateName(), "Book_Reward_Lock");
+  EXPECT_EQ(lockMarks(row), std::vector<std::string>{"icon_lock"});
+  EXPECT_FALSE(row->Group_Item_Icon->GetGameObject()->ActiveInHierarchy()) << "the last row's apple stays hidden";
+  EXPECT_FALSE(Shown(row->Widget_Badge_Price.Get()));
+
+  List(tpl, {RewardRecord(1, true, false, 1)});
+  ASSERT_EQ(Nth<Reward>(0), row);
+  EXPECT_EQ(row->SubState->LastSubStateName(), "Book_Reward_Open");
+  EXPECT_TRUE(lockMarks(row).empty());
+  EXPECT_TRUE(row->Group_Item_Icon->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(Shown(row->Widget_Badge_Price.Get()));
 }
 
 TEST_F(GuideBookNpcRewardRowsTest, TheNpcRowsAsAPicture) {

@@ -260,6 +260,37 @@ TEST_F(AchievementWindowTest, AFewEntriesAskTheServerFirst) {
 namespace framework_test {
 namespace {
 
+// Each counter beside the title shows its grade's own medal as drawn (a tinted coin came out olive
+// for silver).
+TEST_F(AchievementWindowTest, TheCountersShowEachGradesOwnMedalUntinted) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  struct Counter {
+    const char* path;
+    const char* medal;
+    rt::ui::UILabel* count;
+  };
+  const Counter counters[] = {{"Counts/Gold", "icon_medal_gold", book->Label_Cnt_Gold.Get()},
+                              {"Counts/Silver", "icon_medal_silver", book->Label_Cnt_Silver.Get()},
+                              {"Counts/Bronze", "icon_medal_bronze", book->Label_Cnt_Bronze.Get()}};
+  for (const Counter& c : counters) {
+    SCOPED_TRACE(c.path);
+    rt::GameObject* counter = book->GetGameObject()->FindChild(c.path);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(c.count->GetGameObject()->GetTransform()->Parent(), counter->GetTransform()) << "the count beside it";
+    std::vector<rt::ui::UISprite*> sprites = counter->GetComponentsInChildren<rt::ui::UISprite>(false);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0]->spriteName(), c.medal);
+    const rt::Color tint = sprites[0]->color();
+    EXPECT_EQ(tint.r, 1);
+    EXPECT_EQ(tint.g, 1);
+    EXPECT_EQ(tint.b, 1);
+    ASSERT_NE(sprites[0]->atlas(), nullptr);
+    EXPECT_NE(sprites[0]->atlas()->GetSprite(c.medal), nullptr) << "drawn in the atlas";
+  }
+}
+
 TEST_F(AchievementWindowTest, APictureOfTheBook) {
   SetEntries(TheBook());
   Book* book = ShowBook();

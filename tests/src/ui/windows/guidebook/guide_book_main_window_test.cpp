@@ -186,6 +186,41 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
   }
 }
 
+// A grid's short last line keeps the columns of a full one: its three tiles stand in the first
+// three columns, not centred in the view (the NPC and collection pages, four tiles to a line).
+TEST_F(GuideBookMainWindowTest, AShortLastLineOfTheGridKeepsTheColumnsOfAFullOne) {
+  Book* book = OpenByMenuButton();
+  ASSERT_NE(book, nullptr);
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  book->initCollectionData_Orvik();
+  QmNetwork::Kind = eQmNetworkKind::None;
+  struct Page {
+    GuideBookCurrentTab tab;
+    QmUILayoutScrollView* grid;
+  };
+  for (const Page& page : {Page{GuideBookCurrentTab::NPC, book->NPCScrollView.Get()},
+                           Page{GuideBookCurrentTab::COLLECTION, book->CollectionScrollView.Get()}}) {
+    SCOPED_TRACE(static_cast<int>(page.tab));
+    ASSERT_NE(page.grid, nullptr);
+    book->OnClickTab(static_cast<int32_t>(page.tab));
+    h.Step(2);
+    std::vector<float> left, right;
+    for (QmUILayoutDrawItem* tile : page.grid->FindDrawItems<QmUILayoutDrawItem>(true, true)) {
+      const auto c = tile->GetGameObject()->GetComponent<rt::ui::UIWidget>()->worldCorners();
+      left.push_back(c[0].x);
+      right.push_back(c[2].x);
+    }
+    ASSERT_EQ(left.size(), 3u);
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    const float pitch = left[1] - left[0];
+    ASSERT_GT(pitch, 0);
+    const auto view = page.grid->mPanel()->worldCorners();
+    const float leftGap = left.front() - view[0].x, rightGap = view[2].x - right.back();
+    EXPECT_NEAR((rightGap - leftGap) / pitch, 1.0f, 0.1f) << "one empty column on the right";
+  }
+}
+
 TEST_F(GuideBookMainWindowTest, TheChosenTabShowsItsPageAndAloneLooksChosen) {
   Book* book = OpenByMenuButton();
   ASSERT_NE(book, nullptr);
