@@ -220,9 +220,12 @@ TEST(SampleAtlas, TheRowsMarksAreShapesThatLookApart) {
                       "WakeButton", "WakeDisabled"}},
       {"Friend_home_main", {"Btn_Prev/Heart", "Btn_Prev/Food"}},
       {"Friend_home_main", {"Btn_Next/Heart", "Btn_Next/Food"}},
+      {"FriendVisitSlot", {"BookMark", "Heart", "EatFood", "LateVisit", "SquareShield", "Messenger"}},
       {"Craft_Ready", {"Btn_Favorite", "Btn_Favorite/Star"}},
       {"Guild_Craft_Ready", {"Btn_Favorite", "Btn_Favorite/Star"}},
       {"Craft_Select", {"Filter/Check"}},
+      {"invenroty_popup_info", {"Top/Favorite/On", "Top/Favorite/Off"}},
+      {"Craft_Result", {"Exp/BuffIcon", "Exp/DecoIcon", "Exp/Reduced"}},
   };
   for (const auto& [stem, names] : rows) {
     std::vector<Mark> marks;
@@ -241,6 +244,89 @@ TEST(SampleAtlas, TheRowsMarksAreShapesThatLookApart) {
     for (size_t i = 0; i < marks.size(); ++i)
       for (size_t j = i + 1; j < marks.size(); ++j)
         EXPECT_GT(CellsApart(drawn[i], drawn[j]), 20) << marks[i].where << " and " << marks[j].where << " look alike";
+  }
+}
+
+// The edit bar's sort arrows show the list's order: each points down as drawn (the lists' first
+// order, largest first), so that turned over for the other order it points up.
+TEST(SampleAtlas, TheEditBarsSortArrowsPointOneWay) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  int arrows = 0;
+  for (const char* key : {"Main", "Deco_On", "Deco_Off", "Size_On", "Size_Off", "Amount_On", "Amount_Off"}) {
+    const std::vector<Mark> found = MarksOf(*sample.atlas, "Room_Hud_BottomEdit", std::string("Arrow_SortList_") + key);
+    ASSERT_EQ(found.size(), 1u) << key;
+    ASSERT_NE(found[0].sprite, nullptr) << found[0].where << " draws no sprite of the atlas";
+    const std::vector<rt::Color32> cells = Drawn(pixels, found[0]);
+    int top = 0, bottom = 0;
+    for (int gy = 0; gy < 6; ++gy)
+      for (int gx = 0; gx < 16; ++gx) {
+        top += cells[gy * 16 + gx].a > 100;
+        bottom += cells[(15 - gy) * 16 + gx].a > 100;
+      }
+    EXPECT_GT(top, 2 * bottom + 8) << found[0].where << " does not point down";
+    ++arrows;
+  }
+  EXPECT_EQ(arrows, 7);
+}
+
+// A skin slot's two empty frames say which takes the wall skin and which the floor skin: each
+// shows a picture of its own, drawn the same mirrored, as the slots on left walls are.
+TEST(SampleAtlas, TheSkinSlotsFramesShowAWallAndAFloorThatReadMirroredToo) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  std::vector<std::vector<rt::Color32>> drawn;
+  for (const char* name : {"Mark_Wall", "Mark_Floor"}) {
+    const std::vector<Mark> found = MarksOf(*sample.atlas, "Room_Edit_Skin_Slot", name);
+    ASSERT_EQ(found.size(), 1u) << name;
+    ASSERT_NE(found[0].sprite, nullptr) << found[0].where << " draws no sprite of the atlas";
+    drawn.push_back(Drawn(pixels, found[0]));
+    const std::vector<rt::Color32> plain(drawn.back().size(), drawn.back()[0]);
+    EXPECT_GT(CellsApart(drawn.back(), plain), 16) << name << " is a plain square";
+    // Pixel by pixel against its mirror image (rows of the texture run from the bottom).
+    const rt::ui::UISpriteData& sprite = *found[0].sprite;
+    auto at = [&](int x, int y) { return pixels.data[(pixels.height - 1 - (sprite.y + y)) * pixels.width + sprite.x + x]; };
+    int unlike = 0;
+    for (int y = 0; y < sprite.height; ++y)
+      for (int x = 0; x < sprite.width; ++x) {
+        const rt::Color32 a = at(x, y), b = at(sprite.width - 1 - x, y);
+        unlike += std::abs(a.a - b.a) > 40 || std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+      }
+    EXPECT_LE(unlike, sprite.width * sprite.height / 50) << name << " reads otherwise mirrored";
+  }
+  EXPECT_GT(CellsApart(drawn[0], drawn[1]), 20) << "the wall and the floor look alike";
+}
+
+// A mark means one thing wherever a friend is shown: the friend-home strip draws the friend
+// list's heart, food and messenger marks and its default picture, and the bar's shortcuts the
+// same heart and food.
+TEST(SampleAtlas, TheFriendHomeStripDrawsTheFriendListsMarks) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  struct Same {
+    std::string stem, name;
+  };
+  const std::vector<std::vector<Same>> alike = {
+      {{"FriendSlot", "Heart"}, {"FriendVisitSlot", "Heart"}, {"Friend_home_main", "Btn_Prev/Heart"},
+       {"Friend_home_main", "Btn_Next/Heart"}},
+      {{"FriendSlot", "EatFood"}, {"FriendVisitSlot", "EatFood"}, {"Friend_home_main", "Btn_Prev/Food"},
+       {"Friend_home_main", "Btn_Next/Food"}},
+      {{"FriendSlot", "Messenger"}, {"FriendVisitSlot", "Messenger"}},
+      {{"FriendSlot", "DefaultPhoto"}, {"FriendVisitSlot", "DefaultPhoto"}},
+  };
+  for (const std::vector<Same>& group : alike) {
+    std::vector<Mark> marks;
+    for (const Same& s : group) {
+      const std::vector<Mark> found = MarksOf(*sample.atlas, s.stem, s.name);
+      ASSERT_EQ(found.size(), 1u) << s.stem << ":" << s.name;
+      ASSERT_NE(found[0].sprite, nullptr) << found[0].where << " draws no sprite of the atlas";
+      marks.push_back(found[0]);
+    }
+    for (const Mark& m : marks) EXPECT_EQ(m.sprite, marks[0].sprite) << m.where << " is not drawn as " << marks[0].where;
   }
 }
 

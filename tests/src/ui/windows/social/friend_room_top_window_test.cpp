@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../windows_pictures.h"
+#include "context/hud/cd_hud_display.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/visit/cd_friend_home.h"
 #include "gamedata/access/qm_string.h"
@@ -445,6 +446,60 @@ TEST_F(FriendRoomTopTest, APictureOfTheFriendHomeBar) {
   ASSERT_TRUE(pic);
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -615, 300), 0.36f, 0.72f, 0.34f, 14)) << "the home button";
   windows_test::KeepPicture("QM_FRIEND_HOME_BAR_PNG");
+}
+
+// While the HUD's heart counter is held for hearts taken here, the bar shows that counter; when
+// the counter settles, or the bar hides, the count goes.
+TEST_F(FriendRoomTopTest, TheBarShowsTheHeartCounterWhileItRuns) {
+  Friends({Followed("a", 9)});
+  QmUIWindowFriendRoomTop* bar = Arrive(Followed("a", 9));
+  ASSERT_NE(bar, nullptr);
+  rt::GameObject* count = bar->GetGameObject()->FindChild("Bar/HeartCount");
+  ASSERT_NE(count, nullptr);
+  rt::GameObject* value = count->FindChild("Count/Value");
+  ASSERT_NE(value, nullptr);
+  CDHudValue& hearts = *ClientData::Current()->MyHudDisplay->Heart;
+  hearts.SetValue(1234);
+  h.Step(2);
+  EXPECT_FALSE(count->ActiveSelf()) << "nothing taken: no count";
+  hearts.SettingBegin();  // a heart harvest holds the counter for its fly-outs
+  h.Step(2);
+  ASSERT_TRUE(CDVisitInfo::Get()->IsShowHeartCount());
+  EXPECT_TRUE(count->ActiveSelf());
+  EXPECT_EQ(value->GetComponent<rt::ui::UILabel>()->text(), "1234");
+  hearts.SettingEnd();
+  h.Step(2);
+  EXPECT_FALSE(count->ActiveSelf()) << "the counter settled";
+  hearts.SettingBegin();
+  h.Step(2);
+  ASSERT_TRUE(count->ActiveSelf());
+  QmUIWindow::ForceCloseWindow(bar);
+  RunBatches();
+  h.Step(5);
+  EXPECT_FALSE(CDVisitInfo::Get()->IsShowHeartCount()) << "the bar hid";
+  hearts.SettingEnd();
+}
+
+// The open strip is a solid board: the header window under it (the host's picture, name and
+// message button) does not show through.
+TEST_F(FriendRoomTopTest, TheOpenStripHidesTheHeaderUnderIt) {
+  Friends({Followed("a", 9), Followed("b", 8)});
+  QmUIWindowFriendRoomTop* bar = Arrive(Followed("a", 9));
+  ASSERT_NE(bar, nullptr);
+  QmUIWindowFriendTop* top = QmUIWindowFriendTop::Get();
+  ASSERT_TRUE(top && top->IsShowWindow());
+  OpenStrip(*bar);
+  h.Step(60);
+  windows_test::Paint(bar->GetGameObject());
+  windows_test::Paint(top->GetGameObject());
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  // The board's own colour left of the friends tab, over the header's picture frame, and where
+  // nothing is under it.
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -607, 222), 0.98f, 0.96f, 0.92f, 2)) << "over the header";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 245), 0.98f, 0.96f, 0.92f, 2)) << "over nothing";
+  windows_test::KeepPicture("QM_FRIEND_HOME_STRIP_PNG");
 }
 
 // The bar hears the visit context while it shows (a visitor page, the way home); hidden, a page

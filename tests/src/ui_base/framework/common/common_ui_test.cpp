@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,54 @@ TEST_F(MessageBoxTest, ButtonsFollowTheKindAndATappedButtonAnswersOnce) {
   EXPECT_STREQ(Caption(two, "ButtonOk2"), "OK");
   EXPECT_STREQ(Caption(two, "ButtonCancel2"), "Cancel");
   EXPECT_FALSE(two->GetGameObject()->FindChild("Frame/ButtonClose2")->ActiveSelf());
+}
+
+// Whatever a three-button row names its buttons, each caption shows whole, on one line, inside
+// its own button, and the buttons sit apart inside the box.
+TEST_F(MessageBoxTest, EveryCaptionOfAThreeButtonBoxFitsItsButton) {
+  using namespace Quenmar::GameData;
+  gamedata_test::UseTextImage({
+      DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
+      DBC_CreateTableSql(DBC_GameString::TableInfo()),
+      "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, "
+      "Name_Jpn, TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES "
+      "(7010, 4, 0, 0, 'k', 'e', 'Rookさんのブロックを解除しますか？', '解除', '解除してフォロー', 'キャンセル'),"
+      "(7011, 4, 0, 0, 'k', 'e', 'Unblock Rook?', 'Unblock', 'Unblock and follow', 'Cancel');",
+  });
+  const char* buttons[] = {"ButtonOk2", "ButtonClose2", "ButtonCancel2"};
+  for (int id : {7010, 7011}) {
+    SCOPED_TRACE(id);
+    QmUIMessageBox* box = Open(static_cast<Ref_MessageBox>(id));
+    ASSERT_NE(box, nullptr);
+    h.Step(20);
+    const float frameHalf = box->GetGameObject()->FindChild("Frame")->GetComponent<rt::ui::UISprite>()->width() / 2.0f;
+    float lastRight = -frameHalf;
+    // Left to right as the template places them.
+    std::vector<rt::GameObject*> row;
+    for (const char* name : buttons) row.push_back(box->GetGameObject()->FindChild(std::string("Frame/") + name));
+    std::sort(row.begin(), row.end(), [](rt::GameObject* a, rt::GameObject* b) {
+      return a->GetTransform()->LocalPosition().x < b->GetTransform()->LocalPosition().x;
+    });
+    for (rt::GameObject* button : row) {
+      SCOPED_TRACE(button->Name());
+      ASSERT_TRUE(button->ActiveSelf());
+      const auto* face = button->GetComponent<rt::ui::UISprite>();
+      auto* label = button->FindChild("Label")->GetComponent<rt::ui::UILabel>();
+      ASSERT_FALSE(label->text().empty());
+      const float x = button->GetTransform()->LocalPosition().x, half = face->width() / 2.0f;
+      EXPECT_GE(x - half, lastRight) << "overlaps the button on its left or the box's edge";
+      lastRight = x + half;
+      const rt::Vector2 printed = label->printedSize();
+      ASSERT_GT(printed.x, 0) << "the caption prints";
+      EXPECT_TRUE(label->fitsAll()) << label->text();
+      EXPECT_EQ(label->lineCount(), 1) << label->text();
+      EXPECT_LE(printed.x, face->width() - 8.0f) << label->text() << " runs past its button";
+      EXPECT_GE(label->finalFontSize(), 14) << label->text() << " shrinks past reading";
+    }
+    EXPECT_LE(lastRight, frameHalf);
+    box->OnButtonCancel();
+    h.Step(30);
+  }
 }
 
 TEST_F(MessageBoxTest, RefusalsOpenNothingAndCallNothing) {
