@@ -20,6 +20,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
 #include "context/trade/cd_market.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
@@ -27,6 +28,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_harvest.h"
+#include "requests/qm_request_quest.h"
 #include "requests/qm_request_shop.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
@@ -905,4 +907,23 @@ TEST_F(SamplePlayerTest, ANewLoginBringsTheHomeBackOnTheScreen) {
   EXPECT_EQ(second.placed, first.placed);
   EXPECT_TRUE(second.camera);
   EXPECT_GE(second.drawn, first.drawn / 2);
+}
+
+// A quest read is answered for that quest: its new mark goes and the others keep theirs, so its
+// cut scene does not play again on the next tap.
+TEST_F(SamplePlayerTest, AQuestReadTakesTheNewMarkOfThatQuestOnly) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  CDQuest* quests = ClientData::MyUser()->Quest.get();
+  ASSERT_NE(quests, nullptr);
+  std::vector<int32_t> fresh;
+  for (const auto& [id, quest] : quests->QuestInfoDict())
+    if (quest && quest->IsNew) fresh.push_back(id);
+  ASSERT_FALSE(fresh.empty()) << "the sample login names a quest not read yet";
+  const int32_t read = fresh.back();
+  ASSERT_TRUE(QmRequest::Request("QmRequest._ReadQuestReq", QmRequestQuest::_ReadQuestReq(read)));
+  ASSERT_TRUE(RunUntil([&] { return !quests->GetQuestInfo(read)->IsNew; }, 6000)) << "quest " << read;
+  for (int32_t other : fresh) {
+    if (other == read) continue;
+    EXPECT_TRUE(quests->GetQuestInfo(other)->IsNew) << "quest " << other;
+  }
 }

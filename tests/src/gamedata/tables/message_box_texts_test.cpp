@@ -293,6 +293,14 @@ TEST_P(MessageBoxTexts, TheTimelineAndGuestBookResultsOfferOnlyOk) {
   }
 }
 
+// The choice among a group's quests names the quests the choice gives up.
+TEST_P(MessageBoxTexts, TheQuestChoiceNamesTheQuestsItGivesUp) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  const DBC_MessageBox* row = DBC_MessageBox::GetData(Ref_MessageBox::QuestSelect_Confirm, false);
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->Name().find("{0}"), std::string::npos) << row->Name();
+}
+
 // The questions whose code weighs three answers offer all three, each with its caption: the two
 // leave questions (one place, the other, stay) and the unblock (unblock, unblock and follow,
 // cancel).
