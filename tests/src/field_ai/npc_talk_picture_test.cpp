@@ -30,6 +30,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_button.h"
+#include "../ui_camera_support.h"
 
 namespace {
 
@@ -43,15 +44,7 @@ TEST(NpcTalkPicture, AQuestionWithFiveAnswersOverItsCountdown) {
   QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Eng;
   rt::GameObject* root = rt::GameObject::Create("UI Root");
   root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-  rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
-  cameraObject->GetTransform()->SetPosition({0, 0, -1});
-  auto* camera = cameraObject->AddComponent<rt::Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(1);
-  camera->SetNearClipPlane(0.1f);
-  camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  camera->SetBackgroundColor({0.2f, 0.3f, 0.2f, 1});
-  cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+  test_support::MakeUiCamera(rt::Color{0.2f, 0.3f, 0.2f, 1});
 
   const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
   ASSERT_TRUE(sample.atlas) << sample.error;

@@ -48,6 +48,7 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "../ui_camera_support.h"
 
 namespace field_balloon_test {
 namespace {
@@ -107,13 +108,7 @@ class FieldBalloonPanelTest : public ::testing::Test {
     rt::ui::UICamera::ResetAll();
     rt::GameObject* rootObject = rt::GameObject::Create("UI Root");
     rootObject->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* uiCameraObject = rt::GameObject::Create("UI Camera");
-    uiCameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* ui = uiCameraObject->AddComponent<rt::Camera>();
-    ui->SetOrthographic(true);
-    ui->SetOrthographicSize(1);
-    ui->SetNearClipPlane(0.1f);
-    uiCameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+    test_support::MakeUiCamera();
     // The field camera sees ten times as much as the UI camera: field (5, -5) is UI (0.5, -0.5),
     // which is 180 virtual pixels right and down from the centre.
     rt::GameObject* fieldCameraObject = rt::GameObject::Create("Field Camera");

@@ -29,6 +29,7 @@
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "../ui_camera_support.h"
 
 namespace {
 
@@ -42,15 +43,7 @@ class IndicatorPicture : public ::testing::Test {
     rt::ui::UICamera::ResetAll();
     root = rt::GameObject::Create("UI Root");
     root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cameraObject->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0.15f, 0.15f, 0.25f, 1});
-    cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+    test_support::MakeUiCamera(rt::Color{0.15f, 0.15f, 0.25f, 1});
 
     sample = test_support::LoadSampleUiAtlas();
     ASSERT_TRUE(sample.atlas) << sample.error;

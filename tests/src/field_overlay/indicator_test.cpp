@@ -26,6 +26,7 @@
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
+#include "../ui_camera_support.h"
 
 namespace indicator_test {
 namespace {
@@ -41,13 +42,7 @@ class IndicatorTest : public ::testing::Test {
     rt::ui::UICamera::ResetAll();
     root = rt::GameObject::Create("UI Root");
     root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cameraObject = rt::GameObject::Create("UI Camera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cameraObject->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
-    cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+    test_support::MakeUiCamera();
     const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
     std::string error;
     auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);

@@ -28,6 +28,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
+#include "../ui_camera_support.h"
 
 namespace outer_pos_test {
 namespace {
@@ -47,13 +48,7 @@ class OuterPosTest : public ::testing::Test {
     rt::ui::UICamera::ResetAll();
     root = rt::GameObject::Create("UI Root");
     root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* uiCameraObject = rt::GameObject::Create("UI Camera");
-    uiCameraObject->GetTransform()->SetPosition({0, 0, -1});
-    auto* ui = uiCameraObject->AddComponent<rt::Camera>();
-    ui->SetOrthographic(true);
-    ui->SetOrthographicSize(1);
-    ui->SetNearClipPlane(0.1f);
-    uiCameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
+    test_support::MakeUiCamera();
     rt::GameObject* fieldCameraObject = rt::GameObject::Create("Field Camera");
     fieldCameraObject->GetTransform()->SetPosition({0, 0, -10});
     field = fieldCameraObject->AddComponent<rt::Camera>();

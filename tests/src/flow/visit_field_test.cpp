@@ -37,21 +37,32 @@ int64_t ClientKeyOf(int64_t uniqueKey) {
   return 0;
 }
 
-TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBack) {
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+// The sample player in play, the boxes on her way there answered OK, and her visit to Juno,
+// whose home has eight pieces of furniture, a crop and a food (keys 7001 on).
+class VisitFieldTest : public FlowTest {
+ protected:
+  void Play() {
+    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+    Begin();
+    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  }
+  void VisitJuno() {
+    ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
+    ASSERT_TRUE(RunUntil([] {
+      ObjectManager* registry = ObjectManager::instance();
+      return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+    }));
+  }
+};
+
+TEST_F(VisitFieldTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBack) {
+  ASSERT_NO_FATAL_FAILURE(Play());
   const std::set<int64_t> own = PlacedKeys();
   ASSERT_FALSE(own.empty());
 
-  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
-  // The sample friend's home: eight pieces of furniture, a crop and a food (keys 7001 on).
-  ASSERT_TRUE(RunUntil([] {
-    ObjectManager* registry = ObjectManager::instance();
-    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
-  }));
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
   for (int64_t key : PlacedKeys()) EXPECT_GE(key, 7001) << "no object of the own home stays";
   EXPECT_EQ(QmUIMode::Default(), eQmUIMode::Friend_home);
   // The visit bar's context comes from the reply: Juno is a friend there though the login's
@@ -87,7 +98,7 @@ TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBa
 
 // A visit reply that says the player already ate the friend's food today and took a heart from
 // her crop: the visit bar takes both lists, so the food offers no balloon.
-TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
+TEST_F(VisitFieldTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
   auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
   ASSERT_TRUE(script);
   std::string text = *script;
@@ -106,16 +117,8 @@ TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
   std::string error;
   ASSERT_TRUE(embedded_->server->LoadGameReplies(text, &error)) << error;
 
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
-  ASSERT_TRUE(RunUntil([] {
-    ObjectManager* registry = ObjectManager::instance();
-    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
-  }));
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
   CDVisitInfo& visit = *CDVisitInfo::Get();
   EXPECT_EQ(visit.EatFoodCount(), 1);
   EXPECT_FALSE(visit.IsCanEatFoodObject(7102));
@@ -129,12 +132,8 @@ TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
 
 namespace {
 
-TEST_F(FlowTest, ARoomVisitShowsTheRoomAndTheLeaveShowsTheOwnHomeAgain) {
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+TEST_F(VisitFieldTest, ARoomVisitShowsTheRoomAndTheLeaveShowsTheOwnHomeAgain) {
+  ASSERT_NO_FATAL_FAILURE(Play());
   const std::set<int64_t> own = PlacedKeys();
   ASSERT_FALSE(own.empty());
   // The scripted room 22: an empty room on the home's own field template.
@@ -173,19 +172,11 @@ struct RecordedResults : IQmResultDisplayPlayer {
 // The friend's food and heart are taken by taps on their balloons, as the balloons' buttons pass
 // them on with the placed objects' game objects: the meal is sent, its answer leaves no balloon
 // to take it twice, and each gain flies out of its object.
-TEST_F(FlowTest, TapsOnAFriendsFoodAndHeartBalloonsTakeThem) {
+TEST_F(VisitFieldTest, TapsOnAFriendsFoodAndHeartBalloonsTakeThem) {
   auto results = std::make_shared<RecordedResults>();
   ResultDisplayPlayerSeam().Install(results);
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
-  ASSERT_TRUE(RunUntil([] {
-    ObjectManager* registry = ObjectManager::instance();
-    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
-  }));
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
   const int64_t foodKey = ClientKeyOf(7102);
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
   ASSERT_TRUE(panel && panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
