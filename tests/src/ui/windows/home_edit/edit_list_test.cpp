@@ -629,10 +629,10 @@ TEST_F(EditListTest, TheBarsTextsStayInsideTheirBoxesAndTheOpenSortListCoversNoB
   };
   auto* button = bar->Label_Edit_SortList->GetTransform()->Parent()->GetGameObject()->GetComponent<rt::ui::UIWidget>();
   ASSERT_NE(button, nullptr);
-  for (void (QmUIWindowRoomBottomEdit::*key)() : {&QmUIWindowRoomBottomEdit::OnToggle_SortList_AMOUNT,
-                                                  &QmUIWindowRoomBottomEdit::OnToggle_SortList_DECO,
-                                                  &QmUIWindowRoomBottomEdit::OnToggle_SortList_SIZE}) {
-    (bar->*key)();
+  const std::function<void()> keys[] = {[&] { bar->OnToggle_SortList_AMOUNT(); }, [&] { bar->OnToggle_SortList_DECO(); },
+                                        [&] { bar->OnToggle_SortList_SIZE(); }};
+  for (const auto& key : keys) {
+    key();
     harness_.Step(2);
     EXPECT_TRUE(inside(printed(bar->Label_Edit_SortList.Get()), box(button)))
         << "\"" << bar->Label_Edit_SortList->text() << "\" runs out of the sort button";
