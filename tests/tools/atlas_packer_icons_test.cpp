@@ -216,8 +216,9 @@ TEST(SampleAtlas, TheRowsMarksAreShapesThatLookApart) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
       {"GuildSlot", {"Master", "Own", "Guide", "LampOn", "LampOff", "Daily", "BothFollow", "Messenger", "VisitLately",
                      "WakeIcon", "WakeButton", "WakeDisabled"}},
-      {"FriendSlot", {"Recommand", "Favorite", "BothFollow", "Heart", "EatFood", "VisitLately", "Messenger", "WakeIcon",
-                      "WakeButton", "WakeDisabled"}},
+      {"FriendSlot", {"DefaultPhoto", "Recommand", "Favorite", "BothFollow", "Heart", "EatFood", "VisitLately", "Messenger",
+                      "WakeIcon", "WakeButton", "WakeDisabled"}},
+      {"ProfileVisitSlot", {"DefaultPhoto", "Messenger"}},
       {"Friend_home_main", {"Btn_Prev/Heart", "Btn_Prev/Food"}},
       {"Friend_home_main", {"Btn_Next/Heart", "Btn_Next/Food"}},
       {"FriendVisitSlot", {"BookMark", "Heart", "EatFood", "LateVisit", "SquareShield", "Messenger"}},
