@@ -271,8 +271,7 @@ QmNPCAICtrl* QmNPCManager::SpawnHandlerCtrl(int32_t npcId) {
     pool.DespawnNPC(handler);
     return nullptr;
   }
-  handler->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-  handler->DisplayNpcID = npcId;
+  handler->SetNpc(npcId);
   currentNPCHandler = handler;
   handler->SpawnObject();
   return ctrl;

@@ -72,8 +72,7 @@ std::shared_ptr<IQmSceneActor> QmSceneCast::Spawn(eQmSceneDisplay kind, int32_t 
     case eQmSceneDisplay::Npc:
       handler = npcs_ ? npcs_->SpawnNPCHandler(parent) : nullptr;
       if (!handler) break;
-      handler->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-      handler->DisplayNpcID = npcId;
+      handler->SetNpc(npcId);
       handler->SpawnObject();
       break;
     case eQmSceneDisplay::Pet:

@@ -433,6 +433,11 @@ const ICharLook* QmObjectHandler::ObjectLook() {
   }
 }
 
+void QmObjectHandler::SetNpc(int32_t npcId) {
+  if (DisplayType != eDisplay::Npc || !isRegistered_) SetDisplayType(eDisplay::Npc);
+  DisplayNpcID = npcId;
+}
+
 void QmObjectHandler::SpawnObject() {
   // Windows fill their views before they show, rows before their group shows: the spawn waits.
   spawnWhenShown_ = !GetGameObject()->ActiveInHierarchy();

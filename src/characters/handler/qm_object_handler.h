@@ -139,6 +139,9 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   // and for the player's own types until the player's look is known).
   int32_t ObjectID() const;
   const ICharLook* ObjectLook();
+  // Makes the view an NPC view showing npcId at its next spawn. The kind is switched only when it
+  // differs, since a switch hands the body back and forgets the ids.
+  void SetNpc(int32_t npcId);
   // Spawns the body for the display type or keeps the one that matches, then configures it.
   void SpawnObject();
   // Returns the body; without keeping ids the NPC and pet ids and the looks are forgotten.

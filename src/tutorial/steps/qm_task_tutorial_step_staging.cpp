@@ -182,8 +182,7 @@ rt::Routine QmTask_TutorialStep_NPCSpawn::_DoTask(std::shared_ptr<QmProgressPrin
   if (m && spawnType == TSpawnType::SPAWN && !TutorialNPC(NPC_Id)) {
     if (QmObjectHandler* handler = NPCHandlerPoolSeam().Get().SpawnNPCHandler(nullptr)) {
       handler->GetTransform()->SetPosition({0, 0, 0});
-      handler->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-      handler->DisplayNpcID = NPC_Id;
+      handler->SetNpc(NPC_Id);
       if (QmFieldTileMgr* tiles = QmFieldTileMgr::Get())
         handler->GetTransform()->SetPosition(
             tiles->GetWorldPosByTileCoord(TileCoord(SpawnCoord_X, SpawnCoord_Y), eQmFieldZValue::Zero));

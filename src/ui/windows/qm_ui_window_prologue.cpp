@@ -152,8 +152,7 @@ void QmUIWindowPrologue::BeginLoading(int32_t npcId, rt::Vector3 posChar, rt::Ve
   }
   if (QmObjectHandler* npc = HandlerOn(m_NpcLoading)) {
     MoveToFieldPlace(m_NpcLoading, posNpc);
-    if (npc->DisplayType != QmObjectHandler::eDisplay::Npc) npc->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-    npc->DisplayNpcID = npcId;
+    npc->SetNpc(npcId);
     npc->InitCharObject();
     npc->SettingStartAnimInfo("walk01", "", kPlayAutoSetting, true, "");
   }

@@ -52,9 +52,7 @@ bool QmUIWindowReview::CountPlayStart() {
 
 void QmUIWindowReview::SetNpcObject(QmObjectHandler* handler, int32_t NpcId, const std::string& NpcAnim) {
   if (!handler) return;
-  if (handler->DisplayType != QmObjectHandler::eDisplay::Npc || !handler->IsRegistered())
-    handler->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-  handler->DisplayNpcID = NpcId;
+  handler->SetNpc(NpcId);
   if (!NpcAnim.empty())
     handler->SettingStartAnimInfo(NpcAnim, "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), false,
                                   "");

@@ -114,10 +114,7 @@ void QmUILayoutExploreStateSlot::ShowNpc(int32_t npcId) {
     return;
   }
   view->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
-  // Changing the type re-registers the view and hands its body back: only when it differs.
-  if (view->DisplayType != QmObjectHandler::eDisplay::Npc || !view->IsRegistered())
-    view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-  view->DisplayNpcID = npcId;
+  view->SetNpc(npcId);
   view->SpawnObject();
 }
 

@@ -44,8 +44,7 @@ void QmUILayoutGuideBookNPCSlot::SpawnNPCHandler(QmObjectHandler* view, int32_t 
   if (!view) return;
   if (IQmUIObjectHandler* clip = IQmUIObjectHandler::Of(view))
     clip->SetClippingRectFirst(rect ? rect->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr);
-  view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-  view->DisplayNpcID = npcId;
+  view->SetNpc(npcId);
   view->SettingStartAnimInfo("stand01", "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::Normal), true, "");
   view->SpawnObject();
 }

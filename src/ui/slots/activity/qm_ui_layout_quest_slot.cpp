@@ -108,10 +108,7 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect,
   if (QmObjectHandler* npc = ObjectHandler.Get()) {
     if (row) {
       npc->ClippingRectSecond = rt::Ref<rt::ui::UIRect>(rect);
-      // Changing the type re-registers the view and hands its body back: only when it differs.
-      if (npc->DisplayType != QmObjectHandler::eDisplay::Npc || !npc->IsRegistered())
-        npc->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-      npc->DisplayNpcID = row->ReqNpcId();
+      npc->SetNpc(row->ReqNpcId());
       // Asked before the spawn, so the body stands posed when it is fitted into the view; a
       // pooled row's next NPC stands rather than keep the last one's greeting.
       PlayNpcAnim(kStandAnimation);

@@ -79,9 +79,7 @@ void QmShowGuestBookWriter(rt::Component* view, bool npc, int32_t npcId, const G
   if (npc) {
     auto* npcView = dynamic_cast<QmObjectHandler*>(view);
     if (!npcView || npcId <= 0) return;
-    if (npcView->DisplayType != QmObjectHandler::eDisplay::Npc || !npcView->IsRegistered())
-      npcView->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-    npcView->DisplayNpcID = npcId;
+    npcView->SetNpc(npcId);
     // Asked before the spawn, so the body stands posed when it is fitted into the view.
     handler->SettingStartAnimInfo(kStandAnimation);
     npcView->SpawnObject();

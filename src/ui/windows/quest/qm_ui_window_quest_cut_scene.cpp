@@ -158,8 +158,7 @@ void QmUIWindowQuestCutScene::SetNextCutScene() {
       if (!view) continue;
       const int32_t npcId = row->NpcIdArray[i];
       if (view->DisplayNpcID != npcId || view->DisplayType != QmObjectHandler::eDisplay::Npc) {
-        view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-        view->DisplayNpcID = npcId;
+        view->SetNpc(npcId);
         view->DespawnObject(true);
         view->SpawnObject();
       }

@@ -222,8 +222,7 @@ void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest
   main->SetIsTypeMain(row->QuestType == Type_QuestType::MAINQUEST);
 
   if (QmObjectHandler* view = ObjectHandler.Get(); view && view->DisplayNpcID != row->ReqNpcId()) {
-    view->DisplayNpcID = row->ReqNpcId();
-    view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+    view->SetNpc(row->ReqNpcId());
     if (!row->ReqNpcAnim().empty()) view->StartAniState = row->ReqNpcAnim();
     view->SpawnObject();
   }

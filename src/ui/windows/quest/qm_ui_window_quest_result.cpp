@@ -92,10 +92,9 @@ void QmUIWindowQuestResult::SetQuestInfo(int32_t questId, const std::vector<std:
     main->SetQuestTitle(row->QuestTitle());
     if (const DBC_NpcData* npc = DBC_NpcData::GetData(row->ReqNpcId(), false)) main->SetNpcName(npc->NpcName());
     if (QmObjectHandler* view = ObjectHandlerNpc.Get()) {
-      view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-      view->DisplayNpcID = row->ReqNpcId();
+      view->SetNpc(row->ReqNpcId());
       if (!row->RewNpcAnim().empty()) view->StartAniState = row->RewNpcAnim();
-      view->DespawnObject(false);
+      view->DespawnObject(true);  // the NPC comes in again with its reward animation
       view->SpawnObject();
     }
   }

@@ -148,8 +148,7 @@ void QmUIWindowQuestRetentionMain::SetNPC(int32_t retentionType) {
   const NPCSetting& setting = it->second;
   CDQuestRetentionMain* main = CDQuestRetentionMain::Get();
   if (QmObjectHandler* view = objectHandler.Get()) {
-    view->DisplayNpcID = setting.DisplayNpcID;
-    view->SetDisplayType(QmObjectHandler::eDisplay::Npc);
+    view->SetNpc(setting.DisplayNpcID);
     view->SpawnObject();
   }
   if (const DBC_NpcData* npc = DBC_NpcData::GetData(setting.DisplayNpcID, false)) main->SetNpcName(npc->NpcName());

@@ -40,8 +40,7 @@ void QmUIWindowTutorialComment::SetOffsetY(float y) {
 void QmUIWindowTutorialComment::SetNPCObject(int32_t npcId) {
   QmObjectHandler* portrait = NPC_Handler.Get();
   if (!portrait) return;
-  portrait->SetDisplayType(QmObjectHandler::eDisplay::Npc);
-  portrait->DisplayNpcID = npcId;
+  portrait->SetNpc(npcId);
   portrait->SpawnObject();
 }
 

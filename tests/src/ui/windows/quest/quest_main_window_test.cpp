@@ -12,6 +12,9 @@
 #include "../../../framework_fixture.h"
 #include "quest_currency_icons.h"
 #include "../../../windows_pictures.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
@@ -267,6 +270,35 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
     User().Quest->RemoveQuest(10);
     User().Quest->RemoveQuest(11);
   }
+}
+
+// Next and Prev fill the window again while the last quest's NPC still stands in it.
+TEST_F(QuestMainWindowTest, TheNextQuestsNpcTakesTheViewOfTheLastOnesNpc) {
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  Hold(10, {{1001, 0, 0}});
+  Hold(17, {});
+  Quest* w = Open(10);
+  ASSERT_NE(w, nullptr);
+  QmObjectHandler* npc = w->ObjectHandler.Get();
+  ASSERT_NE(npc, nullptr) << "the window has an NPC view";
+  ASSERT_NE(npc->CharObj(), nullptr) << "Mina stands in the window";
+  EXPECT_EQ(bodies->ids.back(), 7);
+
+  QmUIWindowRoomQuest* list = QmUIWindowRoomQuest::Get();
+  ASSERT_NE(list, nullptr);
+  list->QuestInfoList = {User().Quest->GetQuestInfo(10), User().Quest->GetQuestInfo(17)};
+  w->SetQuestInfo(User().Quest->GetQuestInfo(10));
+  ASSERT_EQ(Main().NextQuestID(), 17);
+  w->OnClickNextQuest();
+  RunBatches();
+  h.Step(20);
+  EXPECT_EQ(w->mQuestID, 17);
+  EXPECT_EQ(npc->DisplayNpcID, 8);
+  ASSERT_NE(npc->CharObj(), nullptr) << "Odo stands in the window";
+  EXPECT_EQ(bodies->ids.back(), 8);
+  EXPECT_EQ(bodies->kinds.back(), eQmCharKind::Npc);
+  list->QuestInfoList.clear();
 }
 
 // The window has no model view: a furniture reward shows its icon as any other item does.

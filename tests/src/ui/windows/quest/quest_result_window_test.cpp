@@ -9,6 +9,8 @@
 
 #include "../../../framework_fixture.h"
 #include "quest_currency_icons.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"
@@ -23,6 +25,7 @@
 #include "ui/windows/quest/qm_ui_window_quest_retention_result.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/quest_reward_extra_table.h"
+#include "src/ui/slots/counted_bodies.h"
 
 namespace framework_test {
 namespace {
@@ -131,6 +134,23 @@ TEST_F(QuestResultWindowTest, RewardsTakeTheirSlotsWithTheBuffShownApartAndFlyIn
   Finish(w, true);
   EXPECT_FALSE(Shown(eQmWindowType::Quest_Result));
   EXPECT_EQ(hud_->Gold->Status(), eQmHudStatus::ForceUpdate);
+}
+
+// A second result shown while the first one's NPC still stands: it comes in again, not gone.
+TEST_F(QuestResultWindowTest, TheQuestsNpcComesInAgainOnEveryResult) {
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  const std::vector<std::shared_ptr<GivenReward>> rewards = {Given(Ref_RewardType::GOLD, 50)};
+  for (int shown = 1; shown <= 2; ++shown) {
+    SCOPED_TRACE(shown);
+    QmUIWindowQuestResult* w = Show(5, &rewards);
+    ASSERT_NE(w, nullptr);
+    QmObjectHandler* npc = w->ObjectHandlerNpc.Get();
+    ASSERT_NE(npc, nullptr) << "the window has an NPC view";
+    EXPECT_EQ(npc->DisplayNpcID, 7);
+    ASSERT_NE(npc->CharObj(), nullptr) << "Mina stands in the window";
+    EXPECT_EQ(bodies->ids.size(), static_cast<size_t>(shown)) << "spawned anew for its animation";
+  }
 }
 
 TEST_F(QuestResultWindowTest, ClosedAnyOtherWayTheFrozenCountersAreStillReleased) {
