@@ -259,7 +259,7 @@ TEST_F(MessageBoxTest, ButtonsFollowTheKindAndATappedButtonAnswersOnce) {
 
 // Whatever a three-button row names its buttons, each caption shows whole, on one line, inside
 // its own button, and the buttons sit apart inside the box.
-TEST_F(MessageBoxTest, EveryCaptionOfAThreeButtonBoxFitsItsButton) {
+TEST_F(MessageBoxTest, EveryCaptionOfAOneOrThreeButtonBoxFitsItsButton) {
   using namespace Quenmar::GameData;
   gamedata_test::UseTextImage({
       DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
@@ -267,10 +267,17 @@ TEST_F(MessageBoxTest, EveryCaptionOfAThreeButtonBoxFitsItsButton) {
       "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, "
       "Name_Jpn, TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES "
       "(7010, 4, 0, 0, 'k', 'e', 'Rookさんのブロックを解除しますか？', '解除', '解除してフォロー', 'キャンセル'),"
-      "(7011, 4, 0, 0, 'k', 'e', 'Unblock Rook?', 'Unblock', 'Unblock and follow', 'Cancel');",
+      "(7011, 4, 0, 0, 'k', 'e', 'Unblock Rook?', 'Unblock', 'Unblock and follow', 'Cancel'),"
+      "(7012, 1, 0, 0, 'k', 'e', 'The home was saved.', 'ホームに戻って見る', '', ''),"
+      "(7013, 1, 0, 0, 'k', 'e', 'The home was saved.', 'Go home and see', '', '');",
   });
-  const char* buttons[] = {"ButtonOk2", "ButtonClose2", "ButtonCancel2"};
-  for (int id : {7010, 7011}) {
+  const std::vector<const char*> three = {"ButtonOk2", "ButtonClose2", "ButtonCancel2"};
+  const std::vector<const char*> one = {"ButtonOk1"};
+  const struct {
+    int id;
+    const std::vector<const char*>& buttons;
+  } boxes[] = {{7010, three}, {7011, three}, {7012, one}, {7013, one}};
+  for (const auto& [id, buttons] : boxes) {
     SCOPED_TRACE(id);
     QmUIMessageBox* box = Open(static_cast<Ref_MessageBox>(id));
     ASSERT_NE(box, nullptr);
@@ -300,7 +307,8 @@ TEST_F(MessageBoxTest, EveryCaptionOfAThreeButtonBoxFitsItsButton) {
       EXPECT_GE(label->finalFontSize(), 14) << label->text() << " shrinks past reading";
     }
     EXPECT_LE(lastRight, frameHalf);
-    box->OnButtonCancel();
+    if (buttons.size() == 1) box->OnButtonOk();
+    else box->OnButtonCancel();
     h.Step(30);
   }
 }
