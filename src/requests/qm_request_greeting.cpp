@@ -138,7 +138,8 @@ eCommonResponse QmRequestGreeting::Res_Greeting_SetMessage(Ref_CmdResult code, i
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   IQmUiPresenter& ui = QmUiServices::Presenter();
   if (!ui.IsHaveWindow(eQmWindowType::Profile_Message)) return eCommonResponse::PassThrough;
-  if (CDProfileGreeting* greeting = Greeting()) greeting->SetGreetingMessage(type, message, index);
+  // The wire counts the lines from 1, the context from 0.
+  if (CDProfileGreeting* greeting = Greeting()) greeting->SetGreetingMessage(type, message, index - 1);
   if (rt::Component* popup = ui.GetWindow(eQmWindowType::Profile_Message)) ui.CloseWindow(popup);
   return eCommonResponse::PassThrough;
 }

@@ -12,6 +12,7 @@
 #include "context/social/cd_profile_greeting.h"
 #include "requests/qm_request_greeting.h"
 #include "scripted_uris.h"
+#include "shown_windows_presenter.h"
 #include "../social_requests_fixture.h"
 
 class GreetingRequestsTest : public SocialRequestsTest {
@@ -85,4 +86,20 @@ TEST_F(GreetingRequestsTest, TheAffinityValuesLandOnTheNpcsAndTheGuideBookRefres
   EXPECT_EQ(Int64(sent[0], "greetingType"), 1);
   EXPECT_EQ(Int64(sent[0], "index"), 2);
   EXPECT_EQ(Greeting().HeartMessage02(), before);
+}
+
+// The edit popup sends the line it edits counted from 1; the answer changes that line and no other.
+TEST_F(GreetingRequestsTest, ASetGreetingChangesTheLineItWasSentForWhileItsPopupIsOpen) {
+  auto popup = std::make_shared<ShownWindowsPresenter>(std::set<eQmWindowType>{eQmWindowType::Profile_Message});
+  UiPresenterSeam().Install(popup);
+  ReplyFile("homelife_replies.json");
+  constexpr int32_t kHeart = CDProfileGreeting::FSGETHEART;
+  for (int32_t line = 1; line <= 3; ++line) {
+    SCOPED_TRACE(line);
+    for (int32_t i = 0; i < 3; ++i) Greeting().SetGreetingMessage(kHeart, "old " + std::to_string(i), i);
+    Run("QmRequest._Greeting_SetMessage", QmRequestGreeting::_Greeting_SetMessage(kHeart, line, "new"));
+    for (int32_t i = 0; i < 3; ++i)
+      EXPECT_EQ(Greeting().GetGreetingMessage(kHeart, i), i == line - 1 ? "new" : "old " + std::to_string(i)) << i;
+  }
+  EXPECT_EQ(popup->closed, std::vector<eQmWindowType>(3, eQmWindowType::Profile_Message)) << "the popup closes each time";
 }
