@@ -54,7 +54,6 @@ void OnStopSignal(int) { g_stopRequested.store(true); }
 void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // What the client does is visible: the engine log's warnings and errors on stderr (every line
 // with --verbose), and every line in a file under the data root, so a failed sign-in or
@@ -383,10 +382,9 @@ int main(int argc, char** argv) {
 #else
   QmFlowStart::Begin();
 #endif
-  // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
+  // Frames are paced to fixed deadlines at the game's frame rate; a late frame does not make the
+  // next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
-  const auto step = std::chrono::duration_cast<SteadyTime::duration>(
-      std::chrono::duration<double>(kFrameSeconds));
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
     if (window) window->PumpEvents();
@@ -489,7 +487,7 @@ int main(int argc, char** argv) {
       // Before another frame runs: the window holds exactly the frame the file has.
       if (pauseAfterScreenshot) g_pauseRequested.store(true);
     }
-    deadline += step;
+    deadline += rt::desktop::FramePace(rt::Application::TargetFrameRate());
     auto now = SteadyTime::now();
     if (deadline > now) {
       std::this_thread::sleep_until(deadline);

@@ -5,6 +5,11 @@
 
 namespace rt::desktop {
 
+std::chrono::steady_clock::duration FramePace(int framesASecond) {
+  const int rate = framesASecond > 0 ? std::min(framesASecond, 240) : 60;
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
 std::optional<std::string> FrameRateMeter::FrameEnded(Clock::time_point now, double workMs, bool drew) {
   if (!secondStart_) {
     // The first frame starts the clock: the frames counted are those ended after it.

@@ -9,6 +9,10 @@
 
 namespace rt::desktop {
 
+// The time between two frames' deadlines at the game's frame rate: 60 a second while the game
+// has set none (0 or less), at most 240.
+std::chrono::steady_clock::duration FramePace(int framesASecond);
+
 class FrameRateMeter {
  public:
   using Clock = std::chrono::steady_clock;

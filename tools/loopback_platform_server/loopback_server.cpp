@@ -266,7 +266,7 @@ Json InfodeskContent(const std::string& sessionUrl) {
                                         {"displayRule", "once"},
                                         {"actionOnClose", "none"}}})},
           {"appOption",
-           {{"gameServerAddr", sessionUrl}, {"RetryCount", 1}, {"RetryAllowSeconds", 10.0}}},
+           {{"gameServerAddr", sessionUrl}, {"RetryCount", 1}, {"RetryAllowSeconds", 10.0}, {"FpsHigh", 60}, {"FpsLow", 30}}},
           {"sdk", {{"sessionTimeout", 20000}, {"heartbeatInterval", 120000}}}};
 }
 

@@ -38,4 +38,16 @@ TEST(FrameRateMeterTest, EachSecondGivesItsFramesItsDrawnFramesAndItsLongestFram
             "fps summary: 49.8 a second over 3 s, slowest second 30.0, longest frame 20.0 ms, 55 frames drawn of 151");
 }
 
+TEST(FramePaceTest, TheFramesFollowTheGamesRateWithinBounds) {
+  using Duration = std::chrono::steady_clock::duration;
+  const auto of = [](double seconds) {
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+  };
+  const struct {
+    int rate;
+    double seconds;
+  } cases[] = {{30, 1.0 / 30}, {45, 1.0 / 45}, {60, 1.0 / 60}, {0, 1.0 / 60}, {-5, 1.0 / 60}, {1000, 1.0 / 240}};
+  for (const auto& c : cases) EXPECT_EQ(rt::desktop::FramePace(c.rate), of(c.seconds)) << c.rate;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // box that says why not. The screen is the window framework's (windows and modes as in the
 // running client); the boxes are recorded and answered OK.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +32,10 @@
 #include "requests/qm_request_quest.h"
 #include "requests/qm_request_shop.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/option/cd_game_option.h"
+#include "flow/qm_game_option_field.h"
+#include "ui/windows/qm_ui_window_game_option.h"
+#include "runtime/desktop/frame_rate_meter.h"
 #include "context/user/cd_user.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
@@ -314,6 +319,23 @@ TEST_P(MenuEntriesTest, PressedOnTheSamplePlayerItLeadsWhereItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, MenuEntriesTest, ::testing::ValuesIn(Entries()),
                          [](const testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+
+// The sample server's options give the frame rates the settings' high-spec switch chooses
+// between; the window's frame loop paces itself by the rate the game set.
+TEST_F(SamplePlayerTest, TheHighSpecSwitchPacesTheFramesAtTheSampleServersRates) {
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  std::shared_ptr<IQmGameOptionField> field = MakeQmGameOptionField();
+  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  for (const auto& [high, rate] : {std::pair{false, 30}, std::pair{true, 60}}) {
+    SCOPED_TRACE(high ? "high" : "low");
+    option.SetHigh_Spec_ON(high);
+    field->ApplySpec(high);
+    EXPECT_EQ(rt::Application::TargetFrameRate(), rate);
+    EXPECT_EQ(rt::desktop::FramePace(rt::Application::TargetFrameRate()),
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+  }
+}
 
 // The bag holds every kind of thing the sample player owns, each under its own tab.
 TEST_F(SamplePlayerTest, TheBagHoldsEveryKindOfItem) {
