@@ -32,7 +32,8 @@ void UIButtonColor::Start() {
 void UIButtonColor::OnEnable() {
   if (!mInitDone) return;
   if (!isEnabled()) SetState(State::Disabled, true);
-  else SetState(UICamera::hoveredObject.Get() == GetGameObject() ? State::Hover : State::Normal, true);
+  // Only a live hover: the object a finger last touched is not hovered once the finger is gone.
+  else SetState(UICamera::HoverShown() == GetGameObject() ? State::Hover : State::Normal, true);
 }
 
 // A switched-off button shows its default colour at once, so it never comes back half tweened.

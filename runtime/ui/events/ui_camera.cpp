@@ -214,6 +214,8 @@ void UICamera::ProcessTouches() {
   }
 }
 
+rt::GameObject* UICamera::HoverShown() { return g_touchSeen ? nullptr : g_hoverSent.Get(); }
+
 void UICamera::ProcessMouse() {
   const rt::Vector3 mp = rt::Input::MousePosition();
   const rt::Vector2 pos{mp.x, mp.y};

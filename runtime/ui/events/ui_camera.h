@@ -81,6 +81,9 @@ class UICamera : public rt::Cloneable<UICamera>, public rt::Listed<UICamera> {
   static rt::Vector2 lastEventPosition;
   static rt::Vector3 lastHit;  // world point of the last ray hit
   static rt::Ref<rt::GameObject> hoveredObject;
+  // The object the pointer hovers while hover events are sent (a mouse, no touch screen); none
+  // after a touch, whose last object stays `hoveredObject` without being hovered.
+  static rt::GameObject* HoverShown();
   static rt::Ref<rt::GameObject> selectedObject;
   static rt::Ref<rt::GameObject> fallThrough;
   static bool isDragging;

@@ -110,6 +110,18 @@ TEST_F(ButtonTest, AButtonSwitchedOffWhileHiddenComesBackLookingSwitchedOff) {
   EXPECT_TRUE(Near(widget->color(), kWhite));
 }
 
+// A button tapped to open a window that hid it (the menu under a window closed with the back
+// key) comes back in its normal colour: the finger that tapped it hovers nothing.
+TEST_F(ButtonTest, AButtonTappedThenHiddenComesBackInItsNormalColour) {
+  Tap(0, 0);
+  ASSERT_EQ(clicks, 1);
+  widget->GetGameObject()->SetActive(false);
+  widget->GetGameObject()->SetActive(true);
+  Settle();
+  EXPECT_EQ(button->state(), State::Normal);
+  EXPECT_TRUE(Near(widget->color(), kWhite));
+}
+
 TEST_F(ButtonTest, SwitchedOffMidTweenTheButtonReturnsToItsDefaultColourAtOnce) {
   Down(0, 0);
   h.Step(2);  // the tween to the pressed colour is under way
