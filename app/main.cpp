@@ -35,6 +35,7 @@
 #include "runtime/desktop/frame_rate_meter.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
+#include "runtime/sdk/mobile_backend.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
@@ -246,6 +247,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ClientLog log(rt::Application::PersistentDataPath() + "/Logs/qmclient.log", verbose);
+  // The back-end keeps its signed-in player on the device, so a guest is the same guest next time.
+  rt::sdk::MobileBackend::KeepSignedInUserIn(rt::Application::PersistentDataPath() + "/backend_user");
   // Temporary files of a save that was interrupted (a kill, a power cut) are no one's now.
   {
     std::vector<std::string> leftovers = rt::RemoveLeftoverTemporaries(rt::Application::PersistentDataPath());

@@ -111,7 +111,9 @@ std::optional<std::string> ReadAllText(const std::string& path, FileError* error
   return text;
 }
 
-FileError WriteAllBytes(const std::string& path, const void* data, size_t size) {
+namespace {
+
+FileError WriteReplacing(const std::string& path, const void* data, size_t size, bool ownerOnly) {
   std::error_code ec;
   fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -119,8 +121,15 @@ FileError WriteAllBytes(const std::string& path, const void* data, size_t size) 
 
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   std::string temp = path + ".tmp" + std::to_string(rng() % 1000000000ULL);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, ownerOnly ? 0600 : 0644);
   if (fd < 0) return {ErrnoText("cannot create", temp)};
+  // Owner only whatever the umask says, before any byte is written.
+  if (ownerOnly && ::fchmod(fd, 0600) != 0) {
+    FileError e{ErrnoText("cannot set the mode of", temp)};
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return e;
+  }
   const char* p = static_cast<const char*>(data);
   size_t left = size;
   while (left > 0) {
@@ -148,8 +157,18 @@ FileError WriteAllBytes(const std::string& path, const void* data, size_t size) 
   return {};
 }
 
+}  // namespace
+
+FileError WriteAllBytes(const std::string& path, const void* data, size_t size) {
+  return WriteReplacing(path, data, size, false);
+}
+
 FileError WriteAllText(const std::string& path, std::string_view text) {
   return WriteAllBytes(path, text.data(), text.size());
+}
+
+FileError WriteOwnerOnlyText(const std::string& path, std::string_view text) {
+  return WriteReplacing(path, text.data(), text.size(), true);
 }
 
 bool FileExists(const std::string& path) {

@@ -22,6 +22,9 @@ std::optional<std::string> ReadAllText(const std::string& path, FileError* error
 // Atomic replace; creates missing parent folders. Text is written as UTF-8 without a BOM.
 FileError WriteAllBytes(const std::string& path, const void* data, size_t size);
 FileError WriteAllText(const std::string& path, std::string_view text);
+// The same, readable and writable by the owner only (mode 0600) from the first byte on: for
+// what identifies the player.
+FileError WriteOwnerOnlyText(const std::string& path, std::string_view text);
 
 bool FileExists(const std::string& path);
 // Something other than a regular file (a folder, a link, a device) stands at `path`: a read or

@@ -4,8 +4,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 
 #include "runtime/base/clock.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/crypto_random.h"
 #include "runtime/base/hash.h"
 #include "runtime/base/hex.h"
@@ -31,6 +33,9 @@ struct State {
   std::vector<std::string> calls;
   std::vector<BackendEvent> events;
   std::vector<std::string> topics;
+  // Where the signed-in user is kept across runs (none: in memory only), and whether it was read.
+  std::string deviceFile;
+  bool deviceFileRead = false;
 };
 
 State& S() {
@@ -59,6 +64,39 @@ std::optional<Failure> TakeFailure(State& s, BackendOperation operation) {
 }
 
 int64_t NowMs() { return Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
+
+bool IsBackendUserId(const std::string& id) {
+  return id.size() > 3 && id.rfind("bk-", 0) == 0 &&
+         id.find_first_not_of("0123456789abcdef", 3) == std::string::npos;
+}
+
+// The device file: the user id on the first line, then one linked provider a line.
+void ReadDeviceFileLocked(State& s) {
+  if (s.deviceFile.empty() || s.deviceFileRead) return;
+  s.deviceFileRead = true;
+  const std::optional<std::string> text = ReadAllText(s.deviceFile);
+  if (!text) return;
+  std::istringstream lines(*text);
+  auto user = std::make_shared<BackendUser>();
+  if (!std::getline(lines, user->UserId) || !IsBackendUserId(user->UserId)) return;
+  for (std::string provider; std::getline(lines, provider);)
+    if (!provider.empty()) user->ProviderIds.push_back(provider);
+  s.users[user->UserId] = user;
+  s.current = user;
+}
+
+// Called after every change of the signed-in user or of its providers.
+void WriteDeviceFileLocked(State& s) {
+  if (s.deviceFile.empty()) return;
+  s.deviceFileRead = true;
+  if (!s.current) {
+    DeleteFile(s.deviceFile);
+    return;
+  }
+  std::string text = s.current->UserId + "\n";
+  for (const std::string& provider : s.current->ProviderIds) text += provider + "\n";
+  WriteOwnerOnlyText(s.deviceFile, text);
+}
 
 }  // namespace
 
@@ -91,6 +129,7 @@ BackendTaskPtr MobileBackend::SignInAnonymously() {
   user->UserId = "bk-" + ToHexLower(CryptoRandom::Bytes(10).value_or(Bytes(10, 1)));
   s.users[user->UserId] = user;
   s.current = user;
+  WriteDeviceFileLocked(s);
   task->user_ = user;
   QM_TASK_END(task, BackendTaskState::Completed, "");
   return task;
@@ -119,6 +158,7 @@ BackendTaskPtr MobileBackend::SignInWithCredential(const BackendCredential& cred
     user->ProviderIds.push_back(credential.Provider);
   }
   s.current = user;
+  WriteDeviceFileLocked(s);
   task->user_ = user;
   QM_TASK_END(task, BackendTaskState::Completed, "");
   return task;
@@ -126,6 +166,7 @@ BackendTaskPtr MobileBackend::SignInWithCredential(const BackendCredential& cred
 
 std::shared_ptr<BackendUser> MobileBackend::CurrentUser() {
   std::lock_guard<std::mutex> guard(S().lock);
+  ReadDeviceFileLocked(S());
   return S().current;
 }
 
@@ -134,6 +175,7 @@ BackendTaskPtr MobileBackend::GetIdToken(const std::string& userId, bool forceRe
   std::lock_guard<std::mutex> guard(s.lock);
   auto task = Finish(s, BackendOperation::GetIdToken,
                      forceRefresh ? "GetIdToken refresh" : "GetIdToken");
+  ReadDeviceFileLocked(s);
   if (auto failure = TakeFailure(s, BackendOperation::GetIdToken)) {
     QM_TASK_END(task, failure->outcome, failure->error);
     return task;
@@ -162,6 +204,7 @@ BackendTaskPtr MobileBackend::Unlink(const std::string& userId, const std::strin
   }
   auto& ids = found->second->ProviderIds;
   ids.erase(std::remove(ids.begin(), ids.end(), provider), ids.end());
+  if (s.current == found->second) WriteDeviceFileLocked(s);
   QM_TASK_END(task, BackendTaskState::Completed, "");
   return task;
 }
@@ -178,7 +221,10 @@ BackendTaskPtr MobileBackend::DeleteUser(const std::string& userId) {
     QM_TASK_END(task, BackendTaskState::Faulted, "no such user");
     return task;
   }
-  if (s.current && s.current->UserId == userId) s.current.reset();
+  if (s.current && s.current->UserId == userId) {
+    s.current.reset();
+    WriteDeviceFileLocked(s);
+  }
   QM_TASK_END(task, BackendTaskState::Completed, "");
   return task;
 }
@@ -187,6 +233,14 @@ void MobileBackend::SignOut() {
   std::lock_guard<std::mutex> guard(S().lock);
   S().calls.push_back("SignOut");
   S().current.reset();
+  WriteDeviceFileLocked(S());
+}
+
+void MobileBackend::KeepSignedInUserIn(std::string path) {
+  State& s = S();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.deviceFile = std::move(path);
+  s.deviceFileRead = false;
 }
 
 void MobileBackend::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -300,9 +354,15 @@ bool MobileBackend::UserExists(const std::string& userId) {
 }
 
 void MobileBackend::SimulateRestart() {
-  std::lock_guard<std::mutex> guard(S().lock);
-  S().calls.clear();
-  S().events.clear();
+  State& s = S();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.calls.clear();
+  s.events.clear();
+  // Kept on the device: the next run reads the signed-in user from its file.
+  if (!s.deviceFile.empty()) {
+    s.current.reset();
+    s.deviceFileRead = false;
+  }
 }
 
 void MobileBackend::Reset() {
@@ -317,6 +377,8 @@ void MobileBackend::Reset() {
   s.calls.clear();
   s.events.clear();
   s.topics.clear();
+  s.deviceFile.clear();
+  s.deviceFileRead = false;
 }
 RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "MobileBackend::Reset", &MobileBackend::Reset)
 

@@ -88,6 +88,10 @@ class MobileBackend {
   static BackendTaskPtr Unlink(const std::string& userId, const std::string& provider);
   static BackendTaskPtr DeleteUser(const std::string& userId);
   static void SignOut();
+  // The signed-in user (its id and linked providers) is kept in this file, owner-only, across
+  // runs, as the phone's SDK keeps it on the device: read on the first ask, rewritten on every
+  // sign-in, unlink, deletion and sign-out. Without a file it lives as long as the process.
+  static void KeepSignedInUserIn(std::string path);
 
   // Analytics.
   static void SetAnalyticsCollectionEnabled(bool enabled);
@@ -115,10 +119,10 @@ class MobileBackend {
   static std::vector<std::string> Calls();
   // Users whose account exists (not deleted).
   static bool UserExists(const std::string& userId);
-  // The process restarts: the signed-in user stays (the SDK keeps it on the device), the call
-  // record is dropped.
+  // The process restarts: the signed-in user stays (the SDK keeps it on the device; with a file,
+  // only what the file holds), the call record is dropped.
   static void SimulateRestart();
-  // Everything forgotten, the token key included.
+  // Everything forgotten, the token key and the file's path included (the file stays).
   static void Reset();
 };
 

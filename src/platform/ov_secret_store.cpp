@@ -1,11 +1,5 @@
 #include "platform/ov_secret_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -78,42 +72,17 @@ void LoadLocked(Store& store) {
   }
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The temporary file is made with mode 0600 before any byte is written, so the secret is never
-// readable by others, not even for a moment; then it replaces the file in one rename.
+// Written owner-only from the first byte on, so the secret is never readable by others, not
+// even for a moment; then it replaces the file in one rename.
 bool SaveLocked(const Store& store) {
   if (store.saveBlocked) return false;
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : store.values) json[key] = value;
-  std::string text = json.dump();
-  std::string path = PathLocked(store);
-  std::error_code ec;
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
+  if (rt::WriteOwnerOnlyText(PathLocked(store), json.dump())) {
     OVDebug::Error("OVSecretStore: cannot write the identity file");
     return false;
   }
-  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    OVDebug::Error("OVSecretStore: cannot write the identity file");
-  }
-  return ok;
+  return true;
 }
 
 }  // namespace

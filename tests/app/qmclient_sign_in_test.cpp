@@ -60,6 +60,11 @@ class QmClientSignInTest : public ::testing::Test {
                               : "?";
         if (uri != "presence://v2/player/heartbeat" && uri.rfind("dovrel_game://", 0) != 0)
           steps.push_back(uri);
+        if (uri == "session://v2/app/login" && frame->size() == 3 && (*frame)[2].AsDictionary()) {
+          OVValue id;
+          if ((*frame)[2].AsDictionary()->TryGetValue("playerId", id) && id.AsString())
+            loginIds_.push_back(*id.AsString());
+        }
       }
     }
     return steps;
@@ -71,6 +76,7 @@ class QmClientSignInTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   ToolProcess server_;
+  std::vector<std::string> loginIds_;  // the player of each game-server login, in order
   std::string port_;
 };
 
@@ -87,13 +93,16 @@ TEST_F(QmClientSignInTest, GuestSignInThenTheCachedSignInOnTheNextRun) {
                                            "infodesk://v2/getAppClient"};
   EXPECT_EQ(ServerSteps(&playerRecords), signIn);
 
-  // The second run signs in silently with the cached provider: no login input.
+  // The second run signs in silently with the cached provider: no login input, and as the same
+  // guest, whom the back-end kept on the device.
   std::vector<std::string> second = RunClient();
   EXPECT_FALSE(Has(second, "login input: guest")) << testing::PrintToString(second);
   EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const std::string& line) {
     return line.rfind("status VersionCheck", 0) == 0;
   })) << testing::PrintToString(second);
   EXPECT_EQ(ServerSteps(&playerRecords), signIn);
+  ASSERT_EQ(loginIds_.size(), 2u);
+  EXPECT_EQ(loginIds_[1], loginIds_[0]) << "the same guest";
 
   // The client's own output never carries the token or the application secret.
   std::optional<std::string> settings =
