@@ -396,6 +396,40 @@ int main(int argc, char** argv) {
         const bool body = std::fabs(x - 16) < 7 && y > 14 && y < 24 && std::hypot(x - 16, y - 18.5f) > 1.8f;
         return shackle || body;
       }));
+  // The emotion balloons' faces: a round face, two eyes and a mouth that tells the mood.
+  auto face = [](Color32 fill, const std::function<bool(float, float)>& mouth, bool eyes = true) {
+    return Paint(32, 32, [=](float x, float y) {
+      const float d = std::hypot(x - 16, y - 16) - 14;
+      const bool eye = eyes && (std::hypot(x - 11, y - 12) < 2.2f || std::hypot(x - 21, y - 12) < 2.2f);
+      Color32 c = eye || mouth(x, y) ? Color32(70, 45, 30, 255) : fill;
+      c.a = Cov(d);
+      return c;
+    });
+  };
+  auto arc = [](float x, float y, float cy, float r, bool down) {
+    const float e = std::fabs(std::hypot(x - 16, y - cy) - r);
+    return e < 1.3f && (down ? y > cy : y < cy) && std::fabs(x - 16) < r * 0.85f;
+  };
+  const Color32 sunny(250, 205, 70, 255);
+  add("emoji_happy", face(sunny, [=](float x, float y) { return arc(x, y, 17, 6, true); }));
+  add("emoji_angry", face({235, 110, 70, 255}, [=](float x, float y) {
+        return arc(x, y, 26, 5, false) || (std::fabs((y - 8) - 0.5f * std::fabs(x - 16) + 4) < 1 && std::fabs(x - 16) > 2 && std::fabs(x - 16) < 9);
+      }));
+  add("emoji_sad", face({150, 185, 235, 255}, [=](float x, float y) { return arc(x, y, 27, 6, false); }));
+  add("emoji_shy", face({250, 175, 180, 255}, [=](float x, float y) {
+        return std::fabs(y - 21) < 1 && std::fabs(x - 16) < 3;
+      }));
+  add("emoji_shock", face(sunny, [](float x, float y) { return std::fabs(std::hypot(x - 16, y - 22) - 3) < 1.2f; }));
+  add("emoji_think", face(sunny, [](float x, float y) {
+        return (std::fabs(y - 22) < 1 && x > 13 && x < 21) || std::hypot(x - 25, y - 25) < 2;
+      }));
+  add("emoji_hi", face(sunny, [=](float x, float y) { return arc(x, y, 18, 5, true) || std::hypot(x - 26, y - 20) < 3; }));
+  add("emoji_exciting", face({255, 170, 60, 255}, [=](float x, float y) {
+        return arc(x, y, 17, 7, true) || (y > 17 && y < 24 && std::fabs(x - 16) < 6 - (y - 17) * 0.6f);
+      }));
+  add("emoji_nothing", face({200, 200, 205, 255}, [](float x, float y) {
+        return std::fabs(y - 16) < 2 && (std::fabs(x - 10) < 2 || std::fabs(x - 16) < 2 || std::fabs(x - 22) < 2);
+      }, false));
 
   if (!gameData.empty()) {
     auto bytes = rt::ReadAllBytes(gameData);

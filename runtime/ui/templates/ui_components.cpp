@@ -20,6 +20,15 @@ RT_ENUM_NAMES(UILabel::Overflow, RT_UI_LABEL_OVERFLOW)
 RT_ENUM_NAMES(UIBasicSprite::Type, RT_UI_SPRITE_TYPE)
 RT_ENUM_NAMES(UIBasicSprite::FillDirection, RT_UI_FILL_DIRECTION)
 
+// A side's anchor in a template: {"target": {"ref": "Path"}, "relative": 1, "absolute": -36} puts
+// the side 36 units inside the target's right or top side (relative 0: its left or bottom side).
+const rt::TypeInfo& RtTypeInfo(const AnchorPoint*) {
+  using RtSelf_ [[maybe_unused]] = AnchorPoint;
+  static const rt::TypeInfo& info = rt::members_detail::MakeRecord<AnchorPoint, void>(
+      "AnchorPoint", {RT_FIELD(target), RT_FIELD(relative), RT_FIELD(absolute)});
+  return info;
+}
+
 // An event handler named in a template: {"target": {"ref": "Path"}, "method": "OnOk"}.
 RT_ROOT_RECORD(EventDelegate, RT_FIELD_AS("target", target_), RT_FIELD_AS("method", methodName_), RT_FIELD(oneShot))
 
@@ -56,14 +65,16 @@ RT_ROOT_RECORD(UIWidget, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(width, SetWid
                RT_PROPERTY(height, SetHeight), RT_PROPERTY(color, SetColor),
                RT_FIELD_AS("pivot", mPivot),  // stored as set: no move to keep the rect in place
                RT_FIELD(minWidth),
-               RT_FIELD(minHeight), RT_FIELD(raycastTarget), RT_FIELD(autoResizeBoxCollider))
+               RT_FIELD(minHeight), RT_FIELD(raycastTarget), RT_FIELD(autoResizeBoxCollider),
+               RT_FIELD(leftAnchor), RT_FIELD(rightAnchor), RT_FIELD(bottomAnchor), RT_FIELD(topAnchor))
 RT_COMPONENT(UIWidget)
 
 RT_ROOT_RECORD(UIPanel, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(alpha, SetAlpha),
                RT_PROPERTY(clipping, SetClipping),
                RT_PROPERTY(sortingOrder, SetSortingOrder), RT_FIELD(startingRenderQueue),
                RT_PROPERTY(baseClipRegion, SetBaseClipRegion), RT_PROPERTY(clipOffset, SetClipOffset),
-               RT_PROPERTY(clipSoftness, SetClipSoftness))
+               RT_PROPERTY(clipSoftness, SetClipSoftness), RT_FIELD(leftAnchor), RT_FIELD(rightAnchor),
+               RT_FIELD(bottomAnchor), RT_FIELD(topAnchor))
 RT_COMPONENT(UIPanel)
 
 RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillDirection, SetFillDirection),

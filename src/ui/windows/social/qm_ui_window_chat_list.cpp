@@ -639,6 +639,9 @@ void QmUIWindowChatList::ChatBgSizeChange() {
     if (!showMax) QmUIWindow::CloseWindow(bar);
     else if (!bar->IsShowWindow()) QmUIWindow::ShowWindow(bar);
   }
+  // The panel's parts follow its new rect now, so the list goes to its last row in its new clip.
+  for (rt::ui::UIRect* part : panel->GetComponentsInChildren<rt::ui::UIRect>(true))
+    if (part != panel) part->UpdateAnchors();
   const bool scrolledAway = ScrolledAway();
   EventExecuteUpdateInfo();
   OnButton_ScrollDonw();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "../ui_fixture.h"
@@ -61,6 +62,40 @@ TEST_F(TemplateTest, AWindowTemplateSetsTheToolkitsComponentsByName) {
                                          R"({"name": "X", "components": [{"type": "UIWidget", "fields": {"dpeth": 1}}]})",
                                          nullptr, &error));
   EXPECT_THAT(error, testing::HasSubstr("dpeth"));
+}
+
+// Anchors are set by name too: a part anchored to its frame's top and bottom follows the frame
+// when it grows, and so does a clipping panel's region.
+TEST_F(TemplateTest, AnchorsFollowTheirTargetWhenItResizes) {
+  const char* text = R"({"name": "Window", "components": [{"type": "UIPanel"}],
+    "children": [
+      {"name": "Frame", "components": [{"type": "UIWidget", "fields": {"width": 200, "height": 100}}],
+       "children": [
+        {"name": "Header", "position": [0, 40, 0], "components": [{"type": "UIWidget", "fields": {
+          "width": 50, "height": 20,
+          "bottomAnchor": {"target": {"ref": "Frame"}, "relative": 1, "absolute": -20},
+          "topAnchor": {"target": {"ref": "Frame"}, "relative": 1, "absolute": 0}}}]},
+        {"name": "List", "components": [{"type": "UIPanel", "fields": {
+          "clipping": "SoftClip", "baseClipRegion": [0, 0, 180, 60],
+          "bottomAnchor": {"target": {"ref": "Frame"}, "relative": 0, "absolute": 10},
+          "topAnchor": {"target": {"ref": "Frame"}, "relative": 1, "absolute": -30}}}]}]}]})";
+  std::string error;
+  auto t = rt::TemplateData::Compile("Anchored.json", text, nullptr, &error);
+  ASSERT_TRUE(t) << error;
+  rt::GameObject* w = t->Instantiate(rootObject);
+  ASSERT_NE(w, nullptr);
+  auto* frame = w->FindChild("Frame")->GetComponent<rt::ui::UIWidget>();
+  auto* header = w->FindChild("Frame/Header")->GetComponent<rt::ui::UIWidget>();
+  auto* list = w->FindChild("Frame/List")->GetComponent<rt::ui::UIPanel>();
+  h.Step();
+  frame->SetHeight(300);
+  h.Step();
+  EXPECT_EQ(header->GetTransform()->LocalPosition().y, 140) << "20 below the top of a frame 300 high";
+  EXPECT_EQ(header->height(), 20);
+  const rt::Vector4 clip = list->finalClipRegion();
+  EXPECT_FLOAT_EQ(clip.w, 260) << "from 10 above the bottom to 30 below the top";
+  EXPECT_FLOAT_EQ(clip.y, -10);
+  EXPECT_FLOAT_EQ(clip.z, 180) << "sides without an anchor keep their place";
 }
 
 }  // namespace

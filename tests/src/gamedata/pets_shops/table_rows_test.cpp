@@ -216,7 +216,7 @@ TEST_F(TableRows, KeysAreTheFirstColumnNotWhatTheRowsRefer) {
 
 TEST_F(TableRows, RefKeyedTablesAnswerTheirEnumKeys) {
   OpenSample();
-  EXPECT_EQ(DBC_UserEmotion::GetData(Ref_UserEmotion::HI)->AnimName(), "emotion_hi");
+  EXPECT_EQ(DBC_UserEmotion::GetData(Ref_UserEmotion::HI)->AnimName(), "hi01");
   EXPECT_EQ(DBC_SquareObjectIcon::GetData(Ref_SquareObjectIcon::Market)->IconSpriteName(),
             "square_market");
   EXPECT_EQ(DBC_SquareObjectIcon::GetData(Ref_SquareObjectIcon::Market)->AtlasType,
@@ -227,8 +227,8 @@ TEST_F(TableRows, RefKeyedTablesAnswerTheirEnumKeys) {
             "capsule_2_s");
   EXPECT_EQ(DBC_GuildMemberType::GetAll(Ref_GuildMemberType::LEADER)->size(), 1u);
   LogCapture log;
-  EXPECT_EQ(DBC_UserEmotion::GetData(Ref_UserEmotion::NOTHING), nullptr);
-  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_UserEmotion::GetData(Value=100)  Failed!!!"});
+  EXPECT_EQ(DBC_UserEmotion::GetData(static_cast<Ref_UserEmotion>(9)), nullptr);
+  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_UserEmotion::GetData(Value=9)  Failed!!!"});
 }
 
 TEST_F(TableRows, AStandAloneShopGoodsRowIsFoundByNoLookup) {

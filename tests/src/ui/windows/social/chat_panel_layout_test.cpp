@@ -1,0 +1,195 @@
+// The plaza's and the guild square's chat panels from their templates, touched through the UI
+// camera: the newest-line button over the rows, and the panel's parts at each size.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../social_windows_fixture.h"
+#include "context/chat/cd_square_chat.h"
+#include "context/guild/cd_guild_chat.h"
+#include "field/placement/object_manager.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "runtime/ui/controls/ui_scroll_bar.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_square_mgr.h"
+#include "ui/windows/guild/qm_ui_window_guild_chat.h"
+#include "ui/windows/social/qm_ui_window_square_chat.h"
+
+namespace chat_panel_layout_test {
+namespace {
+
+using social_windows_test::SocialWindowsTest;
+
+struct ChatWindowCase {
+  const char* name;
+  FieldType field;
+  eQmUIMode mode;
+  QmUIWindowChatList* (*window)();
+  bool (*scrolledAway)();
+  void (*setScrolledAway)(bool);
+};
+
+void PrintTo(const ChatWindowCase& c, std::ostream* out) { *out << c.name; }
+
+const ChatWindowCase kChatWindows[] = {
+    {"Plaza", FieldType::Square, eQmUIMode::Square, [] { return static_cast<QmUIWindowChatList*>(QmUIWindowSquareChat::Get()); },
+     [] { return CDSquareChat::Get()->IsShowScrollDownBtn(); },
+     [](bool value) { CDSquareChat::Get()->SetIsShowScrollDownBtn(value); }},
+    {"GuildSquare", FieldType::Association, eQmUIMode::Guild_Joined,
+     [] { return static_cast<QmUIWindowChatList*>(QmUIWindowGuildChat::Get()); },
+     [] { return CDGuildChat::Get()->IsShowScrollDownBtn(); },
+     [](bool value) { CDGuildChat::Get()->SetIsShowScrollDownBtn(value); }},
+};
+
+class ChatPanelLayoutTest : public SocialWindowsTest, public ::testing::WithParamInterface<ChatWindowCase> {
+ protected:
+  ChatPanelLayoutTest() {
+    QmNetwork::Get()->SetUserID("me");
+    scene_ = rt::GameObject::Create("Scene");
+    scene_->AddComponent<ObjectManager>()->SetCurFieldType(GetParam().field);
+  }
+
+  QmUIWindowChatList* Open() {
+    QmUIWindowChatList* w = GetParam().window();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (!w) return nullptr;
+    QmUIMode::Begin(GetParam().mode, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+    EXPECT_TRUE(w->IsShowWindow());
+    return w;
+  }
+  // Where an object of the window is on the virtual screen.
+  static rt::Vector3 PointOf(QmUIWindowChatList& w, rt::GameObject* go) {
+    rt::Vector3 p{};
+    for (rt::Transform* t = go ? go->GetTransform() : nullptr; t && t != w.GetTransform()->Parent(); t = t->Parent())
+      p = p + t->LocalPosition();
+    return p;
+  }
+
+  rt::GameObject* scene_ = nullptr;
+};
+
+// With the list full of rows and scrolled away from the newest line, a tap on the button that
+// shows reaches the button, not the row under it: the list goes back to its newest line and the
+// button hides.
+TEST_P(ChatPanelLayoutTest, TheNewestButtonOverTheRowsTakesTheTap) {
+  QmUIWindowChatList* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 20; ++i) w->AddChatMessage("line " + std::to_string(i));
+  h.Step(2);
+  ASSERT_EQ(w->m_ItemDatas.size(), 20u);
+  GetParam().setScrolledAway(true);
+  if (rt::ui::UIScrollBar* bar = w->m_ScrollBar.Get()) bar->SetValue(0);
+  h.Step(2);
+  rt::GameObject* button = w->GetGameObject()->FindChild("Frames/Panel/Btn_ScrollDown");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->ActiveInHierarchy()) << "the button shows while the list is scrolled away";
+
+  const rt::Vector3 at = PointOf(*w, button);
+  Tap(at.x, at.y);
+  h.Step(2);
+  EXPECT_FALSE(GetParam().scrolledAway()) << "the tap went to a row";
+  EXPECT_FALSE(button->ActiveInHierarchy());
+  ASSERT_NE(w->m_ScrollBar.Get(), nullptr);
+  EXPECT_EQ(w->m_ScrollBar->value(), 1.0f);
+}
+
+// A rectangle on the virtual screen.
+struct Box {
+  float left, bottom, right, top;
+  float height() const { return top - bottom; }
+  bool Holds(const Box& o) const {
+    return o.left >= left - 0.5f && o.right <= right + 0.5f && o.bottom >= bottom - 0.5f && o.top <= top + 0.5f;
+  }
+};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+// At each size every part of the panel lies inside it and on the screen, the list's clip lies
+// between the header and the input row and grows with the panel, and the panel's collider covers
+// the panel.
+TEST_P(ChatPanelLayoutTest, ThePanelsPartsFollowItsSize) {
+  QmUIWindowChatList* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 20; ++i) w->AddChatMessage("line " + std::to_string(i));
+  GetParam().setScrolledAway(true);  // the newest-line button shows at every size
+  h.Step(2);
+  auto widgetBox = [&](const char* path) -> std::optional<Box> {
+    rt::GameObject* go = w->GetGameObject()->FindChild(path);
+    rt::ui::UIWidget* widget = go ? go->GetComponent<rt::ui::UIWidget>() : nullptr;
+    if (!widget) return std::nullopt;
+    const rt::Vector3 c = PointOf(*w, go);
+    return Box{c.x - widget->width() * 0.5f, c.y - widget->height() * 0.5f, c.x + widget->width() * 0.5f,
+               c.y + widget->height() * 0.5f};
+  };
+  auto clipBox = [&] {
+    rt::GameObject* go = w->GetGameObject()->FindChild("Frames/Panel/ListPanel");
+    const rt::Vector3 c = PointOf(*w, go);
+    const rt::Vector4 r = go->GetComponent<rt::ui::UIPanel>()->finalClipRegion();
+    return Box{c.x + r.x - r.z * 0.5f, c.y + r.y - r.w * 0.5f, c.x + r.x + r.z * 0.5f, c.y + r.y + r.w * 0.5f};
+  };
+  const Box screen{-640, -360, 640, 360};
+  using Size = QmUIWindowChatList::eChatBgSize;
+  struct Step {
+    void (QmUIWindowChatList::*button)();
+    Size size;
+  };
+  const Step steps[] = {{nullptr, Size::Normal},
+                        {&QmUIWindowChatList::OnButton_Max, Size::Max},
+                        {&QmUIWindowChatList::OnButton_Min, Size::Min},
+                        {&QmUIWindowChatList::OnButton_Max, Size::Normal}};
+  std::map<Size, float> clipHeights, panelHeights;
+  for (const Step& s : steps) {
+    if (s.button) (w->*s.button)();
+    h.Step(2);
+    ASSERT_EQ(w->mChatBGSize, s.size);
+    SCOPED_TRACE("size " + std::to_string(static_cast<int>(s.size)));
+    const std::optional<Box> panel = widgetBox("Frames/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(screen.Holds(*panel)) << *panel;
+    const char* header = s.size == Size::Max ? "Frames/Panel/Btn_Mini" : "Frames/Panel/Btn_Max";
+    for (const char* part : {"Frames/Panel/Input", "Frames/Panel/Btn_Send", "Frames/Panel/Btn_Emoji",
+                             "Frames/Panel/Btn_Channel", header, "Frames/Panel/ScrollBar", "Frames/Panel/Btn_ScrollDown"}) {
+      const std::optional<Box> box = widgetBox(part);
+      ASSERT_TRUE(box) << part;
+      EXPECT_TRUE(panel->Holds(*box)) << part << " " << *box << " outside the panel " << *panel;
+    }
+    const Box clip = clipBox();
+    EXPECT_TRUE(panel->Holds(clip)) << "the list's clip " << clip << " outside the panel " << *panel;
+    EXPECT_GE(clip.bottom, widgetBox("Frames/Panel/Input")->top) << "the input row covers the list";
+    EXPECT_LE(clip.top, widgetBox(header)->bottom) << "the header covers the list";
+    EXPECT_GE(clip.height(), 30) << "room for a line";
+    // The newest line stays in sight.
+    rt::ui::UILabel* newest = nullptr;
+    for (rt::ui::UILabel* label : w->GetGameObject()->FindChild("Frames/Panel/ListPanel")->GetComponentsInChildren<rt::ui::UILabel>())
+      if (label->text().find("line 19") != std::string::npos) newest = label;
+    ASSERT_NE(newest, nullptr);
+    const float y = PointOf(*w, newest->GetGameObject()).y;
+    EXPECT_TRUE(y > clip.bottom && y < clip.top) << "the newest line at " << y << " outside the clip " << clip;
+    const rt::Vector3 collider = w->chatWidget->GetGameObject()->GetComponent<rt::BoxCollider>()->Size();
+    EXPECT_EQ(collider.y, panel->height()) << "the panel's collider keeps another size";
+    clipHeights[s.size] = clip.height();
+    panelHeights[s.size] = panel->height();
+  }
+  EXPECT_GT(panelHeights[Size::Max], panelHeights[Size::Normal]);
+  EXPECT_EQ(clipHeights[Size::Max] - clipHeights[Size::Normal], panelHeights[Size::Max] - panelHeights[Size::Normal])
+      << "the list's clip grows with the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothChats, ChatPanelLayoutTest, ::testing::ValuesIn(kChatWindows),
+                         [](const ::testing::TestParamInfo<ChatWindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace chat_panel_layout_test
