@@ -11,7 +11,6 @@
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
-#include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/item_data.h"
 #include "network/qm_server_constants.h"
@@ -115,7 +114,8 @@ void QmUILayoutFoodEmptySlot::OnClick_ShowEatingUserInfo() {
 void QmUILayoutFoodEmptySlot::OnClick_Clean() {
   if (!m_emptySlot || !m_emptySlot->cdFieldObject) return;
   if (m_emptySlot->cdFieldObject->IsWrongPosition()) {
-    QmUiServices::Notice(QmNeighbourServices::GameString(kWrongPositionText));
+    // The message box the field's own position check shows for food.
+    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kWrongPositionBox);
     return;
   }
   (void)QmRequestPlates::_PutAwayEmptyPlate(m_emptySlot->cdFieldObject->FieldObject_UniqueKey);

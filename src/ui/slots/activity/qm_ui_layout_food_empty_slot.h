@@ -29,7 +29,7 @@ class QmUILayoutFoodEmptySlot : public QmUILayoutDrawItem {
   };
 
   // The plate's message when it stands where it cannot be put away.
-  static constexpr int32_t kWrongPositionText = 7228;
+  static constexpr int32_t kWrongPositionBox = 7228;
 
   // The model view of the plate (an object handler of the character layer).
   rt::Ref<rt::Component> m_objEmptyFood;

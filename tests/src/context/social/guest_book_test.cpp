@@ -1,6 +1,8 @@
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
+#include "foundation/neighbour_services.h"
+#include "gamedata/access/qm_game_string_source.h"
 #include "network/messages/social_records.h"
 #include "../../player_fixture.h"
 
@@ -150,6 +152,17 @@ TEST_F(GuestBookTest, EveryNewArticleStartsFromAReset) {
   write.StartGameFeed(6);  // no row: free
   EXPECT_EQ(write.Price(), 0);
   EXPECT_FALSE(write.IsLevelup());
+}
+
+// Every kind of game-feed article opens the write window with a title of the sample texts.
+TEST_F(GuestBookTest, EveryGameFeedArticleHasATitleInTheSampleTexts) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  GameStringSeam().Install(MakeQmGameStringSource());
+  CDTimelineWrite& write = *CDTimelineWrite::Get();
+  for (int kind = static_cast<int>(Ref_GameFeed::LEVELUP); kind < static_cast<int>(Ref_GameFeed::Max); ++kind) {
+    write.StartGameFeed(kind);
+    EXPECT_FALSE(write.Title().value_or("").empty()) << "game feed " << kind;
+  }
 }
 
 TEST_F(GuestBookTest, ArticleTextAndBoxRewards) {

@@ -157,6 +157,7 @@ NamedIds ScanSources() {
       });
     };
     helper("GameText(", ids.gameString, ids.gameTextHelpers);
+    helper("GameString(", ids.gameString, ids.gameTextHelpers);
     helper("UiText(", ids.uiString, ids.uiTextHelpers);
     // A player's text goes to the box its statement names first.
     EachAfter(text, "QmPlayerText{", [&, &path = path, &text = text](size_t at) {
@@ -353,6 +354,7 @@ TEST_P(MessageBoxTexts, EveryGameTextTheCodeShowsHasItsText) {
 TEST_P(MessageBoxTexts, EveryTextAHelperReadsIsAKeyOfTheTableItReads) {
   const NamedIds ids = ScanSources();
   ASSERT_EQ(ids.gameTextHelpers.count(1021), 1u) << "the dress room's guide for another body";
+  ASSERT_EQ(ids.gameTextHelpers.count(1038), 1u) << "the post row's time left, read through the game-text service";
   ASSERT_EQ(ids.uiTextHelpers.count(1116), 1u) << "the expedition count reward's receive button";
   std::set<int32_t> gameKeys, uiKeys;
 #define QM_TEST_KEY_(member, value) gameKeys.insert(value);

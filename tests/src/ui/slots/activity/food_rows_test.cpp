@@ -358,7 +358,8 @@ TEST_F(FoodRowsTest, PutAwayOfAMisplacedPlateOnlyTellsAndTheEaterButtonListsTheP
   QmRequestPlates::ResPutAwayEmptyPlate_UniqueKey = 0;
   TapOn(misplaced->GetGameObject()->FindChild("Clean")->GetComponent<rt::ui::UISprite>());
   ASSERT_EQ(screen->boxes.size(), 1u);
-  EXPECT_EQ(screen->boxes[0]->Spec().text, "text 7228");
+  EXPECT_EQ(screen->boxes[0]->Spec().source, QmMsgBoxSource::MessageBox) << "the box of the food's position check";
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, 7228);
   EXPECT_FALSE(Queued("QmRequest.PutAwayEmptyPlateList"));
   TapOn(placed->GetGameObject()->FindChild("Clean")->GetComponent<rt::ui::UISprite>());
   EXPECT_TRUE(Queued("QmRequest.PutAwayEmptyPlateList"));
