@@ -41,6 +41,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
+#include "runtime/sdk/photo_picker.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "ui_base/framework/util/qm_ui_widget_map.h"
 
@@ -183,7 +184,12 @@ int main(int argc, char** argv) {
   cli.add_option("--loopback-replies", loopbackReplies,
                  "Load this reply script into the embedded server after its own (repeatable), e.g. "
                  "Assets/loopback/tutorials_done.json for a player with every tutorial done");
+  // The desktop has no gallery or camera: their requests get this picture, or are cancelled.
+  std::string photoFile;
 #if QM_DEVELOPMENT_BUILD
+  cli.add_option("--photo", photoFile,
+                 "Development builds: answer the game's gallery and camera requests with this picture file "
+                 "(without it they are cancelled at once)");
   std::string openWindow;
   cli.add_option("--open-window", openWindow,
                  "Development builds: once playing, show this window by its window type name "
@@ -406,6 +412,7 @@ int main(int argc, char** argv) {
     frameNow = frame;
     const auto frameStart = SteadyTime::now();
     engine.RunFrame();
+    rt::sdk::PhotoPicker::AnswerOnDesktop(photoFile);
     if (window) {
       window->SyncAudio();
       const bool drew = presenter.RenderIfChanged();

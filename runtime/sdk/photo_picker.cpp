@@ -58,6 +58,11 @@ bool PhotoPicker::Cancel() {
   return Deliver(nullptr, camera ? kCancelledPath : std::string());
 }
 
+bool PhotoPicker::AnswerOnDesktop(const std::string& file) {
+  if (State().source == Source::None) return false;
+  return file.empty() ? Cancel() : Answer(file);
+}
+
 void PhotoPicker::Reset() { State() = PickerState(); }
 RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "PhotoPicker::Reset", &PhotoPicker::Reset)
 

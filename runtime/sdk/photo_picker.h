@@ -3,7 +3,8 @@
 // answered once, later, on the main thread, with the picture as a texture and its file path:
 // no texture when the player cancelled; the camera's cancel is the path "Cancelled". A second
 // request while one is open replaces it (the phone shows one picker). The desktop has no such
-// screens: a request stays open until Answer (a picture file made here) or Cancel answers it.
+// screens: a request stays open until Answer (a picture file made here) or Cancel answers it;
+// the desktop shell answers it with AnswerOnDesktop.
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,10 @@ class PhotoPicker {
   // decoded answers as a cancel. False when nothing is open.
   static bool Answer(const std::string& path);
   static bool Cancel();
+  // The desktop shell's answer, once a frame: an open request gets the picture in `file` when
+  // one is given, else it is cancelled at once, so the game never waits for a screen the
+  // desktop does not have. False when nothing is open.
+  static bool AnswerOnDesktop(const std::string& file);
   static void Reset();
 };
 

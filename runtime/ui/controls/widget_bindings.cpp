@@ -3,7 +3,9 @@
 #include <climits>
 #include <map>
 
+#include "runtime/base/members_value.h"
 #include "runtime/binding/data_context.h"
+#include "runtime/binding/property.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
@@ -80,6 +82,22 @@ void UIWidgetVisibilityBinding::ApplyNewValue(bool value) {
   };
   for (UIWidget* w : go->GetComponents<UIWidget>()) hide(w);
   for (rt::Collider* c : go->GetComponents<rt::Collider>()) hide(c);
+}
+
+void UIWidgetColorBinding::Bind() {
+  binding_ = true;
+  PropertyBinding::Bind();
+  binding_ = false;
+}
+
+void UIWidgetColorBinding::OnChange() {
+  if (binding_ && changesOnly) return;
+  rt::binding::PropertyBase* property = GetProperty();
+  UIWidget* widget = GetComponent<UIWidget>();
+  if (!property || !widget) return;
+  rt::Color colour;
+  if (rt::WriteValue(rt::TypedRef{&colour, &rt::TypeOf<rt::Color>()}, property->GetValueToObject()))
+    widget->SetColor(colour);
 }
 
 UILayoutGroup* UICollectionRowsBinding::Layout() {
@@ -162,6 +180,9 @@ RT_COMPONENT(UITextureBinding)
 RT_ROOT_RECORD(UIWidgetVisibilityBinding, RT_PROPERTY(Path, SetPath),
                RT_PROPERTY(ContextTypeName, SetContextTypeName), RT_PROPERTY(Invert, SetInvert))
 RT_COMPONENT(UIWidgetVisibilityBinding)
+RT_ROOT_RECORD(UIWidgetColorBinding, RT_PROPERTY(Path, SetPath),
+               RT_PROPERTY(ContextTypeName, SetContextTypeName), RT_FIELD(changesOnly))
+RT_COMPONENT(UIWidgetColorBinding)
 RT_ROOT_RECORD(UICollectionRowsBinding, RT_PROPERTY(Path, SetPath),
                RT_PROPERTY(ContextTypeName, SetContextTypeName), RT_FIELD(itemTemplate), RT_FIELD(layout))
 RT_COMPONENT(UICollectionRowsBinding)

@@ -1,8 +1,9 @@
 #pragma once
 // Data-binding receivers of the widgets: a label showing the formatted value, a sprite named by
-// it, a texture loaded by the name it gives, a widget shown or hidden by it, and a grid or table
-// whose rows follow a collection (one row per item, made from a template, in the collection's
-// order; adds, removes and moves of items add, remove and reorder rows).
+// it, a texture loaded by the name it gives, a widget shown or hidden by it, a widget tinted by a
+// colour value, and a grid or table whose rows follow a collection (one row per item, made from
+// a template, in the collection's order; adds, removes and moves of items add, remove and
+// reorder rows).
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,23 @@ class UIWidgetVisibilityBinding : public rt::binding::BooleanBinding {
 
  private:
   std::vector<rt::Ref<rt::Component>> mHidden;
+};
+
+// The widget on this object takes the bound colour; a value that is no colour changes nothing.
+// With changesOnly the value is applied only when it changes, not when the binding binds, so a
+// colour the widget's owner paints after binding stays until the value changes.
+class UIWidgetColorBinding : public rt::binding::PropertyBinding {
+ public:
+  RT_DESCRIBED(UIWidgetColorBinding);
+
+  bool changesOnly = false;
+
+ protected:
+  void Bind() override;
+  void OnChange() override;
+
+ private:
+  bool binding_ = false;
 };
 
 // On a grid or table: each item of the bound collection gets a copy of `itemTemplate` below the

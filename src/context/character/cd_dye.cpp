@@ -13,7 +13,8 @@ RT_RECORD(CDDye, rt::binding::Context, QM_BIND_FIELD(DyeItemName), QM_BIND_FIELD
           QM_BIND_FIELD(DyeItemIconA), QM_BIND_FIELD(DyeItemIconB), QM_BIND_FIELD(IsShowDyeReadyIconB),
           QM_BIND_FIELD(IsDyeItemNull), QM_BIND_FIELD(TargetItemName), QM_BIND_FIELD(IsTargetItemNull),
           QM_BIND_FIELD(MsgWarning), QM_BIND_FIELD(IsColorPartIVisible), QM_BIND_FIELD(IsColorA),
-          QM_BIND_FIELD(IsColorB), QM_BIND_FIELD(IsResultColorChange), QM_BIND_FIELD(ResultItemName),
+          QM_BIND_FIELD(IsColorB), QM_BIND_FIELD(IsResultColorChange), QM_BIND_FIELD(ReadyColorA),
+          QM_BIND_FIELD(ReadyColorB), QM_BIND_FIELD(ResultItemName),
           QM_BIND_FIELD(ResultColorName), QM_BIND_FIELD(IsCustomColor), QM_BIND_FIELD(IsBtnShare),
           QM_BIND_FIELD(IsEquipItem))
 RT_RECORD(CDDyePreview, rt::binding::Context, QM_BIND_FIELD(DyeItemName), QM_BIND_FIELD(IsDyeingHair),

@@ -2,7 +2,7 @@
 // What the dye windows show: the dye main, ready and result windows share CDDye; the dye
 // preview window holds CDDyePreview; a small pop-up names one or two colours of an item
 // (CDPopupColorInfo). Choosing, charging and sending belong to the windows. Colours are plain
-// members (the binding package has no colour value type yet).
+// members, but for the ready window's new colours, which its item's colour layers bind.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,9 @@
 #include "context/property_types.h"
 #include "foundation/ui_services/qm_window_ask.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/color_property.h"
 #include "runtime/binding/context.h"
+#include "runtime/binding/property.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -22,6 +24,8 @@ class DBC_ItemData;
 }
 class CDInventoryStackItem;
 class CDInventoryUniqItem;
+
+
 
 class CDDye : public rt::binding::Context {
  public:
@@ -43,7 +47,8 @@ class CDDye : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsColorB)
   rt::Color DyeablePartColor{}, DyeColor{};
   QM_BINDABLE(PropertyBool, bool, IsResultColorChange)
-  rt::Color ReadyColorA{}, ReadyColorB{};
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ReadyColorA)
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ReadyColorB)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ResultItemName)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ResultColorName)
   rt::Color ResultColor{};

@@ -16,6 +16,7 @@
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/color_property.h"
 #include "runtime/binding/context.h"
 #include "runtime/binding/property.h"
 #include "runtime/engine/math/color.h"
@@ -26,14 +27,8 @@ namespace Quenmar::GameData {
 struct QmTableReward;
 }
 
-// The runtime describes its colour as an opaque value (engine/templates); bindings find it here.
-namespace rt {
-struct TypeInfo;
-const TypeInfo& RtTypeInfo(const Color*);
-}  // namespace rt
 
 using QmQuestAtlasProperty = rt::binding::Property<Quenmar::GameData::Type_AtlasType>;
-using QmQuestColorProperty = rt::binding::Property<rt::Color>;
 
 #define QM_QUEST_STRING_(Name) QM_BINDABLE(PropertyString, std::optional<std::string>, Name)
 #define QM_QUEST_INT_(Name) QM_BINDABLE(PropertyInt, int32_t, Name)
@@ -54,8 +49,8 @@ class CDQuestStep : public rt::binding::Context {
   QM_QUEST_STRING_(IconName)
   QM_QUEST_STRING_(IconSkinA)
   QM_QUEST_STRING_(IconSkinB)
-  QM_BINDABLE(QmQuestColorProperty, rt::Color, SkinColorA)
-  QM_BINDABLE(QmQuestColorProperty, rt::Color, SkinColorB)
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, SkinColorA)
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, SkinColorB)
   QM_QUEST_STRING_(NpcIconName)
   QM_QUEST_INT_(RewGold)
 

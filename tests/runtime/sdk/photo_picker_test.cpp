@@ -73,4 +73,34 @@ TEST_F(PhotoPickerTest, CancelsAndUnreadableFilesAnswerWithoutAPicture) {
   EXPECT_EQ(answers[1].path, PhotoPicker::kCancelledPath);
 }
 
+// The desktop shell's answer: with a file, the gallery and the camera get its picture; without
+// one, each request is cancelled as the phone's own cancel is; with nothing open, nothing.
+TEST_F(PhotoPickerTest, TheDesktopAnswersWithTheGivenFileOrCancelsAtOnce) {
+  const std::string file = Picture(5);
+  const struct {
+    bool camera;
+    std::string file;
+    bool texture;
+    std::string path;
+  } cases[] = {{false, file, true, file},
+               {true, file, true, file},
+               {false, "", false, ""},
+               {true, "", false, PhotoPicker::kCancelledPath}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.camera ? "camera" : "gallery") + (c.file.empty() ? " without a file" : " with a file"));
+    std::vector<Answer> answers;
+    EXPECT_FALSE(PhotoPicker::AnswerOnDesktop(c.file)) << "nothing open";
+    if (c.camera) PhotoPicker::TakeCameraShot(Into(answers));
+    else PhotoPicker::PickFromGallery(Into(answers));
+    ASSERT_TRUE(PhotoPicker::AnswerOnDesktop(c.file));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].texture, c.texture);
+    EXPECT_EQ(answers[0].width, c.texture ? 5 : 0);
+    EXPECT_EQ(answers[0].path, c.path);
+    EXPECT_EQ(PhotoPicker::Pending(), PhotoPicker::Source::None);
+    EXPECT_FALSE(PhotoPicker::AnswerOnDesktop(c.file));
+    EXPECT_EQ(answers.size(), 1u) << "answered once";
+  }
+}
+
 }  // namespace

@@ -826,6 +826,16 @@ TEST_F(SamplePlayerTest, TheSampleHomesUnripePlotsEachAnswerATap) {
   }
 }
 
+// The sample home's wardrobe opens the dress room when it is tapped.
+TEST_F(SamplePlayerTest, TheSampleHomesWardrobeOpensTheDressRoom) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmPlacementObject* wardrobe = Placed(5024);
+  ASSERT_NE(wardrobe, nullptr);
+  ASSERT_TRUE(wardrobe->OnReleaseObject(false)) << "the wardrobe takes the tap";
+  EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Dressroom_main); }, 1000));
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+}
+
 // The signs of the plaza and the guild square, touched where they are drawn: the own avatar walks
 // to the sign and leaves by it. The plaza's green sign leads home, its blue one to the guild
 // square (the sample player is of its level and in a guild), whose green sign leads home.

@@ -276,10 +276,14 @@ void QmUIWindowDyeMain::SetByUniqueItem(const std::vector<CDInventoryUniqItemPtr
     if (row->SkinType == SkinType::CLOTHES || row->SkinType == SkinType::HAIR || row->SkinType == SkinType::EYE)
       DyeableItemDict[row->SkinType].push_back(item);
   }
+  // The player's body decides: the try-on copy may not have been made from her look yet (the
+  // dye opened from a potion before the dress room ever opened).
   CDEditModeCharacterEquip* tryOn = TryOn();
-  if (!Dye()->TargetItem && tryOn)
+  const CDUser* user = User();
+  const CDChar* avatar = user ? user->Char.get() : nullptr;
+  if (!Dye()->TargetItem && tryOn && avatar)
     for (const CDInventoryUniqItemPtr& item : all)
-      if (tryOn->IsReqBodyType(*item)) {
+      if (avatar->IsReqBodyType(*item)) {
         Dye()->TargetItem = item;
         tryOn->ItemEquip(item.get(), eEquip::Max);
         break;

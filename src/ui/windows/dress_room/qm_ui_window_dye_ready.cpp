@@ -58,6 +58,14 @@ bool DyesPartA() {
   return !main || main->IsDyeSkinColorA;
 }
 
+// The new colour goes to the part being dyed.
+void SetReadyColor(CDDye& dye, const rt::Color& colour) {
+  if (DyesPartA())
+    dye.SetReadyColorA(colour);
+  else
+    dye.SetReadyColorB(colour);
+}
+
 }  // namespace
 
 QmUIWindowDyeReady::QmUIWindowDyeReady() {
@@ -80,7 +88,10 @@ void QmUIWindowDyeReady::OnAwakeUI() {
 }
 
 void QmUIWindowDyeReady::OnShowAfter() {
-  if (CDDye* dye = CDDye::Get()) dye->ReadyColorA = dye->ReadyColorB = kNearWhite;
+  if (CDDye* dye = CDDye::Get()) {
+    dye->SetReadyColorA(kNearWhite);
+    dye->SetReadyColorB(kNearWhite);
+  }
 }
 
 void QmUIWindowDyeReady::OnHideAfter() { bColorUpdate = false; }
@@ -109,7 +120,10 @@ void QmUIWindowDyeReady::OpenDyeReadyUI(CDInventoryStackItemPtr DyeItem, CDInven
   if (multi) {
     rt::Color first = rt::Color::White();
     QmUtil::SetCustomColorByIdx(multi, 0, first);
-    if (dye) dye->DyeColor = dye->ReadyColorA = first;  // part A even when B is dyed
+    if (dye) {
+      dye->DyeColor = first;
+      dye->SetReadyColorA(first);  // part A even when B is dyed
+    }
     return;
   }
   if (const DBC_ItemData* row = m_DyeItem ? m_DyeItem->ItemData() : nullptr)
@@ -128,7 +142,7 @@ void QmUIWindowDyeReady::UpdateColorCycle(float now) {
   dye->SetIsResultColorChange(false);
   dye->SetIsResultColorChange(true);
   dye->DyeColor = DyeColorList[static_cast<size_t>(nColorIndex) % DyeColorList.size()];
-  (DyesPartA() ? dye->ReadyColorA : dye->ReadyColorB) = dye->DyeColor;
+  SetReadyColor(*dye, dye->DyeColor);
   lastTime = now;
   ++nColorIndex;
 }
@@ -142,7 +156,7 @@ void QmUIWindowDyeReady::OnClickDye() {
     index = Quenmar::Network::QmNetRandom::SelectChance(row->DyeColorRateArray);
     if (dye && static_cast<size_t>(index) < DyeColorList.size()) dye->DyeColor = DyeColorList[static_cast<size_t>(index)];
   }
-  if (dye) (DyesPartA() ? dye->ReadyColorA : dye->ReadyColorB) = dye->DyeColor;
+  if (dye) SetReadyColor(*dye, dye->DyeColor);
   QmRequest::Request(kDyeStep, _DyeItem(index));
   CloseWindow();
   if (main) main->Close();

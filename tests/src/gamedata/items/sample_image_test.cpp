@@ -68,7 +68,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   };
   for (Range r : {Range{1, 10, Ref_ItemType::MATERIALITEM}, Range{11, 20, Ref_ItemType::USEITEM},
                   Range{21, 40, Ref_ItemType::PLACEITEM}, Range{41, 60, Ref_ItemType::CLOTHITEM},
-                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 71, Ref_ItemType::PLACEITEM},
+                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 72, Ref_ItemType::PLACEITEM},
                   Range{3000, 3003, Ref_ItemType::PLACEITEM}, Range{3099, 3099, Ref_ItemType::PLACEITEM}}) {
     for (int id = r.first; id <= r.last; ++id) {
       const DBC_ItemData* row = DBC_ItemData::GetData(id);
@@ -78,7 +78,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
       EXPECT_NE(DBC_ItemType::GetData(row->ItemType, false), nullptr) << id;
     }
   }
-  EXPECT_EQ(DBC_ItemData::GetData(72, false), nullptr);
+  EXPECT_EQ(DBC_ItemData::GetData(73, false), nullptr);
 }
 
 // Each body's default parts, each look the sample plaza crowds wear and each sample player's

@@ -45,7 +45,8 @@ using SkinType = Type_ItemCharSkinType;
 // Clothes 10-13, hair 20-21, eye 30, accessories 40-44 (40 and 41 share part type 1; 42, 43 and
 // 44 are of types 2, 3 and 4), all for body 200. Clothes 10 and 11 give 10 of buff 5; hair 20
 // gives 15; accessory 40 gives the item-valued buff 7 (item 300). 12 needs no storage slot.
-// Sell prices: 10 and 11 for 100 gold each, 20 for 5 hearts.
+// Sell prices: 10 and 11 for 100 gold each, 20 for 5 hearts. Clothes 16 has icons for both of
+// its colour layers.
 inline const char* kDressItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType, ReqBodyType, SellPriceType,
   SellPriceValue, BuffDesc, BuffDescValue, Name_Kor, Name_Eng, Name_Jpn) VALUES
@@ -72,6 +73,9 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType
   (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
   (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor'),
   (72, 2, 0, 0, 0, NULL, 0, 0, 'sample_desk', 0, 0, 0, 0, 'Desk', 'Desk', 'Desk');
+INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType, IconId, IconId_ColorA, IconId_ColorB,
+  SkinColorAId, SkinColorBId, IsSkinColorA, IsSkinColorB, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (16, 3, 1, 1, 3, '200', 'icon_cape', 'icon_cape_a', 'icon_cape_b', 2, 2, 1, 1, 'Cape', 'Cape', 'Cape');
 INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsDyeingCloth, IsDyeingHair, IsDyeingEye, DyeColorIdList,
   DyeColorRate, SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (80, 1, 1, 1, 0, 0, '1|2', '1|1', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),

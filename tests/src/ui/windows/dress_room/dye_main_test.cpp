@@ -1,6 +1,7 @@
 // The dye main window: potions merged by item and sorted, the dress-room list sorted worn
 // first, a potion's plain colours cycling on the try-on item, a multi-colour potion without a
-// cycle, and the setting check's two ways of refusing.
+// cycle, the setting check's two ways of refusing, and the first wearable chosen by the player's
+// own body.
 
 #include <map>
 
@@ -76,6 +77,22 @@ TEST_F(DyeMainTest, PotionsMergeByItemAndTheDressRoomListPutsWornItemsFirst) {
   EXPECT_EQ(w->DyeableItemDict[QmUIWindowDyeMain::SkinType::ALL].size(), 2u);
   EXPECT_EQ(w->SelectItem_UniqueKey(), 2) << "the first wearable becomes the target";
   EXPECT_TRUE(CDDye::Get()->IsDyeItemNull());
+}
+
+// Opened from a potion before the dress room ever made the try-on copy: the player's own body
+// still picks the first item she can wear.
+TEST_F(DyeMainTest, TheFirstWearableIsChosenBeforeAnyTryOnCopyWasMade) {
+  CDInventoryStackItemPtr potion = Stack(11, 80, 1);
+  Own(1, 15);
+  QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  ASSERT_EQ(Edit().Char_ID(), 0) << "no try-on copy yet";
+  w->OpenDyeItemUI(potion, nullptr, false);
+  RunBatches();
+  h.Step(3);
+  EXPECT_EQ(w->SelectItem_UniqueKey(), 1);
+  EXPECT_FALSE(CDDye::Get()->IsTargetItemNull());
+  EXPECT_EQ(Edit().Char_ID(), 200) << "the try-on copy is the player's look";
 }
 
 TEST_F(DyeMainTest, APlainPotionCyclesItsColoursOnTheTryOnItem) {

@@ -1,4 +1,5 @@
-// The dye confirmation: the new part starts near-white and cycles the potion's colours; the
+// The dye confirmation: the new part starts near-white and cycles the potion's colours, which the
+// "after" icon's layer of that part shows; the
 // confirm queues the dye, closes both dye windows and ends its wait without an answer; the
 // server's colour is written into the stored and the worn item and one potion is used.
 
@@ -8,6 +9,8 @@
 #include "context/util/qm_util_look.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_main.h"
 #include "ui/windows/dress_room/qm_ui_window_dye_ready.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -39,17 +42,61 @@ TEST_F(DyeReadyTest, TheNewPartCyclesThePotionsColoursFromNearWhite) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->IsShowWindow());
   CDDye& dye = *CDDye::Get();
-  EXPECT_FLOAT_EQ(dye.ReadyColorB.a, 0.999f) << "the other part stays near-white";
+  EXPECT_FLOAT_EQ(dye.ReadyColorB().a, 0.999f) << "the other part stays near-white";
   ASSERT_EQ(w->DyeColorList.size(), 2u);
   const float t0 = w->lastTime;
   w->UpdateColorCycle(t0 + 0.5f);
   EXPECT_EQ(w->nColorIndex, 0) << "not before one change time";
   w->UpdateColorCycle(t0 + 1.05f);
-  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[0]);
+  EXPECT_TRUE(dye.ReadyColorA() == w->DyeColorList[0]);
   w->UpdateColorCycle(t0 + 2.1f);
-  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[1]);
+  EXPECT_TRUE(dye.ReadyColorA() == w->DyeColorList[1]);
   w->UpdateColorCycle(t0 + 3.15f);
-  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[0]) << "round again";
+  EXPECT_TRUE(dye.ReadyColorA() == w->DyeColorList[0]) << "round again";
+}
+
+// The "after" icon: the layer of the part being dyed takes each colour of the cycle, the other
+// layer keeps the item's own colour.
+TEST_F(DyeReadyTest, TheAfterIconsLayerOfTheDyedPartFollowsTheCycle) {
+  const rt::Color green = QmUtil::GetColorById(2, 0);
+  for (const bool partA : {true, false}) {
+    SCOPED_TRACE(partA ? "part A" : "part B");
+    CDInventoryStackItemPtr potion = Stack(partA ? 11 : 12, 80, 1);
+    CDInventoryUniqItemPtr cape = Own(partA ? 1 : 2, 16);
+    cape->SetSkinColorIdA(2);
+    cape->SetSkinColorIdB(2);
+    QmUIWindowDyeMain* main = QmUIMode::WindowDyeMain();
+    ASSERT_NE(main, nullptr) << rt::TemplateData::LastError();
+    CDEditMode::Get()->EditCharactrEquip->Init(*User().Char);
+    main->OpenDyeItemUI(potion, cape, false);
+    RunBatches();
+    h.Step(2);
+    if (partA) main->OnTogglePartA();
+    else main->OnTogglePartB();
+    main->OnClickDye();
+    h.Step(1);
+    QmUIWindowDyeReady* w = QmUIWindowDyeReady::Current();
+    ASSERT_NE(w, nullptr);
+    rt::GameObject* after = w->GetGameObject()->FindChild("After");
+    ASSERT_NE(after, nullptr);
+    auto* dyed = after->FindChild(partA ? "LayerA" : "LayerB")->GetComponent<rt::ui::UISprite>();
+    auto* other = after->FindChild(partA ? "LayerB" : "LayerA")->GetComponent<rt::ui::UISprite>();
+    ASSERT_TRUE(dyed && other);
+    ASSERT_TRUE(dyed->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(dyed->color() == green) << "the item's own colour until the first change";
+    ASSERT_EQ(w->DyeColorList.size(), 2u);
+    const float t0 = w->lastTime;
+    for (int step = 0; step < 3; ++step) {
+      w->UpdateColorCycle(t0 + 1.05f * static_cast<float>(step + 1));
+      h.Step(1);
+      EXPECT_TRUE(dyed->color() == w->DyeColorList[static_cast<size_t>(step) % 2]) << "step " << step;
+      EXPECT_TRUE(other->color() == green) << "step " << step;
+    }
+    QmUIWindow::ForceCloseWindow(w);
+    QmUIWindow::ForceCloseWindow(main);
+    RunBatches();
+    h.Step(2);
+  }
 }
 
 TEST_F(DyeReadyTest, TheConfirmClosesBothWindowsAndItsWaitEndsWithoutAnAnswer) {

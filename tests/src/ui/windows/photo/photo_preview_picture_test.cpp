@@ -1,6 +1,6 @@
 // Pictures of the photo preview in own mode with a freshly cropped picture and of the image crop
 // with a moved picture under its frame, made by the window manager from their templates and
-// drawn by the software renderer.
+// drawn by the software renderer; the preview's arrows by the photos on either side.
 
 #include <memory>
 #include <vector>
@@ -8,6 +8,9 @@
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "context/client_data.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "runtime/engine/game_object.h"
 #include "context/social/cd_popup_profile.h"
 #include "runtime/engine/render/texture.h"
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
@@ -50,6 +53,33 @@ TEST_F(PhotoPreviewPictureTest, OwnModeShowsTheCroppedPictureAndItsButtons) {
   EXPECT_TRUE(Near(At(*pic, -240, -260), 0.36f, 0.62f, 0.34f)) << "the main photo button";
   EXPECT_TRUE(Near(At(*pic, 240, -260), 0.8f, 0.3f, 0.3f)) << "the delete button";
   windows_test::KeepPicture("QM_PHOTO_PREVIEW_PNG");
+}
+
+// The arrows lead only towards another photo: with none to one side, that arrow is off.
+TEST_F(PhotoPreviewPictureTest, AnArrowShowsOnlyWithAPhotoOnItsSide) {
+  QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview();
+  ASSERT_NE(w, nullptr);
+  h.Step(2);
+  auto tex = std::make_shared<rt::Texture2D>(8, 8, rt::TextureFormat::RGBA32, false);
+  w->ShowPhotoPreview("/pictures/cut.png", tex, true);
+  h.Step(2);
+  ASSERT_TRUE(w->IsShowWindow());
+  rt::GameObject* left = w->GetGameObject()->FindChild("Btn_MoveLeft");
+  rt::GameObject* right = w->GetGameObject()->FindChild("Btn_MoveRight");
+  ASSERT_TRUE(left && right);
+  CDProfile& me = *ClientData::MyUser()->Profile;
+  me.SetProfileUrlByIdx(2, std::string("p/b.jpg"));
+  me.SetProfileUrlByIdx(4, std::string("p/d.jpg"));
+  const struct {
+    int32_t slot;
+    bool left, right;
+  } cases[] = {{2, false, true}, {3, true, true}, {4, true, false}, {1, false, true}, {5, true, false}};
+  for (const auto& c : cases) {
+    CDPopupProfile::Get()->SetCurrentSlotIdx(c.slot);
+    h.Step(1);
+    EXPECT_EQ(left->ActiveSelf(), c.left) << "slot " << c.slot;
+    EXPECT_EQ(right->ActiveSelf(), c.right) << "slot " << c.slot;
+  }
 }
 
 TEST_F(PhotoPreviewPictureTest, TheCropShowsThePictureUnderItsFrame) {

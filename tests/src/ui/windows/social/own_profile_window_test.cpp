@@ -1,8 +1,10 @@
 // The player's own profile popup from its template: each showing fetches the profile and gives
 // way to no other popup, the reply fills the player's record, the slots and the popup's flags,
-// photos pass the image gate as thumbnails, the visitor strip opens once per showing, and the
-// slot and greeting buttons.
+// photos pass the image gate as thumbnails, the visitor strip opens once per showing below its
+// button, and the slot and greeting buttons.
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "../social_windows_fixture.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_post_row_fill.h"
@@ -229,6 +232,42 @@ TEST_F(OwnProfileWindowTest, TheVisitorStripOpensOncePerShowingAndSkipsBlockedVi
   Reply(Own({}, ""), 70);
   w->OnButton_ShowVisitorList();
   EXPECT_TRUE(Queued(kVisitors)) << "a fresh list on the next showing";
+}
+
+// The visitor rows appear below the button that opened them, not over it.
+TEST_F(OwnProfileWindowTest, TheVisitorRowsLeaveTheButtonFree) {
+  QmUIWindowPopupProfile* w = Open(Own({}, ""), 5);
+  ASSERT_NE(w, nullptr);
+  w->OnButton_ShowVisitorList();
+  ClearQueue();
+  CDPopupProfile::Get()->VisitorsPageArrived(Page(3, "v"));
+  Settle();
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  auto box = [](const rt::ui::UIWidget& widget) {
+    const std::array<rt::Vector3, 4> c = widget.worldCorners();
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const rt::Vector3& p : c) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return b;
+  };
+  rt::GameObject* button = w->GetGameObject()->FindChild("Bg/Visitors/Btn_ShowVisitors");
+  ASSERT_NE(button, nullptr);
+  auto* buttonWidget = button->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(buttonWidget, nullptr);
+  const Box b = box(*buttonWidget);
+  size_t rows = 0;
+  for (const auto& item : w->Visitors.LayoutItems) {
+    auto* row = item ? item->GetDrawItem<QmUILayoutProfileVisitSlot>() : nullptr;
+    auto* widget = row ? row->GetComponent<rt::ui::UIWidget>() : nullptr;
+    if (!widget || !row->GetGameObject()->ActiveInHierarchy()) continue;
+    ++rows;
+    const Box r = box(*widget);
+    const bool overlap = r.x0 < b.x1 && b.x0 < r.x1 && r.y0 < b.y1 && b.y0 < r.y1;
+    EXPECT_FALSE(overlap) << "row " << rows << " spans y " << r.y0 << ".." << r.y1 << ", the button "
+                          << b.y0 << ".." << b.y1;
+  }
+  EXPECT_EQ(rows, 3u);
 }
 
 TEST_F(OwnProfileWindowTest, TheGreetingButtonFetchesSetGreetingsOrStoresRandomOnes) {
