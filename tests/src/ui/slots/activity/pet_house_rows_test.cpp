@@ -1,7 +1,7 @@
 // The pet house rows and the pet buff rows: which group each kind of place shows, the selection
 // that skips pets which cannot eat, the expedition marks and the untouchable row, the food cool
-// time mark per frame, the put-away button, the pet's body cut at the list's edge, and the buff
-// counts and names.
+// time mark per frame, the put-away button, the main row's level clear of its star, the pet's body
+// cut at the list's edge, and the buff counts (outlined to read on the slot) and names.
 
 #include <gtest/gtest.h>
 
@@ -320,6 +320,45 @@ TEST_F(PetHouseRowsTest, TheMainRowAddsLevelAndFriendshipAndAPooledRowTakesTheNe
   EXPECT_NE(row->m_invenNameLabel->text(), "[ff0000]Pepper");
 }
 
+// The level stands clear of the grade star in the corner it shares with it, whatever it reads.
+TEST_F(PetHouseRowsTest, TheMainRowsLevelStandsClearOfTheGradeStar) {
+  // A rectangle below the row: its lower left and upper right corners.
+  struct Rect {
+    rt::Vector3 low, high;
+  };
+  Main* tpl = LoadRow<Main>("PetHouseMainSlot");
+  for (const char* level : {"1", "10", "MAX"}) {
+    SCOPED_TRACE(level);
+    auto pet = MakePet({"Momo", 1, false, false, false, 0});
+    pet->SetPetLvText(std::string(level));
+    List(tpl, {Record(pet)});
+    Main* row = Nth<Main>(0);
+    ASSERT_TRUE(row && row->m_labelLevel);
+    rt::Transform* at = row->GetTransform();
+    rt::Transform* starAt = at->Find("Inven/Grade");
+    ASSERT_TRUE(starAt);
+    const auto* star = starAt->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+    rt::ui::UILabel* label = row->m_labelLevel.Get();
+    ASSERT_TRUE(star && Shown(star) && Shown(label));
+    auto rect = [at](const rt::ui::UIWidget* w) {
+      const auto c = w->worldCorners();
+      return Rect{at->InverseTransformPoint(c[0]), at->InverseTransformPoint(c[2])};
+    };
+    // The printed text runs from the label's left edge, centred on its height (its pivot is Left).
+    ASSERT_EQ(label->pivot(), rt::ui::UIWidget::Pivot::Left);
+    const Rect box = rect(label);
+    const rt::Vector2 printed = label->printedSize() * ((box.high.x - box.low.x) / static_cast<float>(label->width()));
+    const float mid = (box.low.y + box.high.y) * 0.5f;
+    const Rect text{{box.low.x, mid - printed.y * 0.5f, 0}, {box.low.x + printed.x, mid + printed.y * 0.5f, 0}};
+    const Rect mark = rect(star);
+    const bool apart = text.high.x <= mark.low.x || mark.high.x <= text.low.x || text.high.y <= mark.low.y ||
+                       mark.high.y <= text.low.y;
+    EXPECT_TRUE(apart) << "text " << text.low.x << ".." << text.high.x << " x " << text.low.y << ".." << text.high.y
+                       << ", star " << mark.low.x << ".." << mark.high.x << " x " << mark.low.y << ".." << mark.high.y;
+    EXPECT_GE(text.low.x, -0.5f * row->GetGameObject()->GetComponent<rt::ui::UIWidget>()->width()) << "inside the row";
+  }
+}
+
 // The list scrolls its rows under its panel: in both row kinds the equipped and the stored pet's
 // body is clipped by the list's panel, as the other rows' bodies are.
 TEST_F(PetHouseRowsTest, APetsBodyIsClippedByTheList) {
@@ -373,6 +412,11 @@ TEST_F(PetHouseRowsTest, BuffRowsColourAddedCountsAndNameTheirItem) {
   Buff* grown = Nth<Buff>(1);
   ASSERT_TRUE(plain && grown);
   EXPECT_EQ(plain->m_ItemSlotInfo->m_ItemCountLabel->color(), rt::Color::White());
+  // The white count reads on the slot's light ground by a dark outline.
+  const rt::ui::UILabel* count = plain->m_ItemSlotInfo->m_ItemCountLabel.Get();
+  EXPECT_NE(count->effectStyle(), rt::ui::UILabel::Effect::None);
+  const rt::Color edge = count->effectColor();
+  EXPECT_LT(0.2126f * edge.r + 0.7152f * edge.g + 0.0722f * edge.b, 0.3f) << "a dark edge";
   EXPECT_EQ(grown->m_ItemSlotInfo->m_ItemCountLabel->color(), added);
   EXPECT_FALSE(Shown(plain->NewBadge.Get()));
   EXPECT_TRUE(Shown(grown->NewBadge.Get()));

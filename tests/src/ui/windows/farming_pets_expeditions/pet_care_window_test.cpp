@@ -1,15 +1,18 @@
 // The pet care window: the food list (catch-only foods and foods the bag lacks left out, ordered
 // by sort index), feeding the equipped pet by dragging a food onto it on the field (found by the
 // sphere cast; one request at the drop, or when the drag is held 5 s), feeding by a tap in the
-// popup way (one pet, or a group that needs a food for each pet), paying the food cool time, and
-// the ground press that leaves the mode.
+// popup way (one pet, or a group that needs a food for each pet) over the pet house, paying the
+// food cool time, and the ground press that leaves the mode.
 
+#include <algorithm>
 #include <any>
+#include <utility>
 
 #include "farming_windows_fixture.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_house.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/physics/collider.h"
 #include "field_ai/qm_pet_ai_ctrl.h"
@@ -19,9 +22,13 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/qm_item_info_answers.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "../../../windows_pictures.h"
 
@@ -37,7 +44,9 @@ constexpr const char* kPetCareTables =
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, SortIndex, Name_Jpn) VALUES"
     " (52, 1, 7, 4, 2, 'lure'), (53, 1, 7, 5, 1, 'treat'), (54, 1, 7, 3, 3, 'bone');"
     "INSERT INTO PetFoodType (PetFoodPresetId, PetFoodUseType, PetEatCoolTime) VALUES (4, 1, 60), (5, 2, 60);"
-    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);";
+    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);"
+    "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
+    " (1, 10, 0, 0);";
 
 class PetCareWindowTest : public FarmingWindowsTest {
  protected:
@@ -79,6 +88,17 @@ class PetCareWindowTest : public FarmingWindowsTest {
   void Answer(QmMsgBoxAnswer answer) {
     ASSERT_FALSE(presenter->boxes.empty());
     presenter->boxes.back()->Close(answer);
+  }
+  // The lowest and the highest depth of a window's panels, its lists' included.
+  static std::pair<int, int> PanelDepths(QmUIWindow* w) {
+    std::pair<int, int> range{0, 0};
+    bool any = false;
+    for (rt::ui::UIPanel* panel : w->GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true)) {
+      range = any ? std::pair<int, int>{std::min(range.first, panel->depth()), std::max(range.second, panel->depth())}
+                  : std::pair<int, int>{panel->depth(), panel->depth()};
+      any = true;
+    }
+    return range;
   }
   static rt::Vector2 Virtual(rt::Vector3 world) {
     const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(world);
@@ -370,6 +390,57 @@ TEST_F(PetCareWindowTest, EveryFoodRowDrawsItsIcon) {
     EXPECT_NE(r->m_foodSprite->atlas(), nullptr);
     EXPECT_TRUE(r->m_foodSprite->isValid()) << r->m_foodSprite->spriteName();
   }
+}
+
+// Feeding a group from the pet house opens the popup over the house, which stays shown: the popup
+// draws above all of the house (its list too) and its food row takes the tap; the food's
+// information the tap shows (until the next press), and the mode way's drag hint, stand above the
+// popup in turn.
+TEST_F(PetCareWindowTest, TheFeedingPopupOverThePetHouseDrawsAboveItAndItsFoodTakesTheTap) {
+  QmNetGameData::Get()->PetHouseExpandData_LastID = 1;
+  User().PetHouse->SetpetHouseId(1);
+  Pet(90);
+  Pet(91);
+  QmUIWindowPetHouse* house = QmUIMode::WindowPetHouse();
+  ASSERT_TRUE(house);
+  QmUIWindow::ShowWindow(house);
+  RunBatches();
+  h.Step(20);
+  house->OnButton_Feeding();
+  house->OnButton_SelectAll();
+  house->OnButton_OK();
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetCare* w = Window();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  ASSERT_TRUE(house->IsShowWindow()) << "the house stays under the popup";
+  ASSERT_TRUE(CDPetCare::Get()->IsMultiPetCare());
+  EXPECT_GT(PanelDepths(w).first, PanelDepths(house).second) << "the popup draws above the house";
+
+  Row* kibble = RowOf(w, 50);
+  ASSERT_NE(kibble, nullptr);
+  const rt::Vector2 at = Virtual(kibble->GetTransform()->Position());
+  rt::GameObject* hit = rt::ui::UICamera::Raycast({640 + at.x, 360 + at.y});
+  bool onRow = false;
+  for (rt::Transform* t = hit ? hit->GetTransform() : nullptr; t && !onRow; t = t->Parent())
+    onRow = t == kibble->GetTransform();
+  EXPECT_TRUE(onRow) << (hit ? hit->Name() : "nothing") << " takes the touch on the food";
+  Tap(at.x, at.y);
+  h.Step(5);
+  ASSERT_FALSE(presenter->boxes.empty()) << "the tap fed nobody";
+  EXPECT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_Multi_Feeding_Ask));
+  QmUIWindowFarmingInfo* info = QmUIMode::WindowFarmingInfo();
+  ASSERT_TRUE(info && info->IsShowWindow()) << "the food's information";
+  EXPECT_GT(PanelDepths(info).first, PanelDepths(w).second) << "the food's information draws above the popup";
+  // Above the house it would outlast the popup: the next press closes it.
+  Answer(QmMsgBoxAnswer::Cancel);
+  Tap(0, 200);
+  h.Step(5);
+  EXPECT_FALSE(info->IsShowWindow()) << "the next press closes the food's information";
+  // The mode way's drag hint starts on a food row: it too is drawn over the window.
+  QmUIWindowFarmingDragGuide* guide = QmUIMode::WindowFarmingDragGuide();
+  ASSERT_TRUE(guide);
+  EXPECT_GT(PanelDepths(guide).first, PanelDepths(w).second) << "the drag hint draws above the food rows";
 }
 
 TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {

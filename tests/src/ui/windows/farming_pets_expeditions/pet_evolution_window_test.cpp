@@ -1,7 +1,7 @@
-// The evolution windows: the pet at its step and the next, the materials against the bag with
-// their tints and the evolve button, extra material slots hidden, the price paths (gold at once,
-// cash after 7010, a short wallet nothing), and the result's change after its duration with the
-// back key held meanwhile and free again when Confirm ends it early.
+// The evolution windows: the pet at its step and the next, a buff's name on a tap, the materials
+// against the bag with their tints and the evolve button, extra material slots hidden, the price
+// paths (gold at once, cash after 7010, a short wallet nothing), and the result's change after its
+// duration with the back key held meanwhile and free again when Confirm ends it early.
 
 #include "farming_windows_fixture.h"
 #include "context/pet/cd_pet.h"
@@ -15,6 +15,9 @@
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_ui_layout_pet_buff_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_evolution.h"
 
 namespace farming_windows_test {
@@ -26,18 +29,23 @@ constexpr const char* kPetTables =
     "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1), (6, 'kuro', 2);"
     "INSERT INTO PetEvolutionInfo (PetEvolutionId, PetGrade, PetEv1To2ItemIdList, PetEv1To2ItemValueList,"
     " PetEv1To2BuyPriceType, PetEv1To2BuyPriceValue) VALUES (1, 1, '70|71', '5|1', 0, 50), (2, 2, NULL, NULL, 1, 3);"
-    "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (71, 1, 'icon_bone', 1, 'bone');";
+    "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Jpn) VALUES (71, 1, 'icon_bone', 1, 'bone');"
+    // Buff 9 gives one bone at step 1 and two bones and a kibble at step 2.
+    "INSERT INTO PetBuffInfo (PetBuffId, PetBuffType, PetBuffEv1, PetBuffEv2) VALUES (9, 1, 3, 4);"
+    "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffType1ItemIdList, PBPBuffType1CntList) VALUES"
+    " (3, 1, '71', '1'), (4, 1, '71|50', '2|1');";
 constexpr const char* kEvolve = "QmRequest._EvolvePet";
 
 class PetEvolutionWindowTest : public FarmingWindowsTest {
  protected:
   PetEvolutionWindowTest() : FarmingWindowsTest(true, kPetTables) {}
 
-  std::shared_ptr<CDPet> Pet(int32_t petId, int32_t step = 1) {
+  std::shared_ptr<CDPet> Pet(int32_t petId, int32_t step = 1, int32_t buffId = 0) {
     UserPetInfo record;
     record.petUid = 40 + petId;
     record.petId = petId;
     record.evolutionStep = step;
+    record.buffId = buffId;
     EXPECT_TRUE(User().PetHouse->AddPet(record));
     std::shared_ptr<CDPet> pet = User().PetHouse->GetPet(40 + petId);
     pet->SetIsMaxLv(true);
@@ -108,6 +116,45 @@ TEST_F(PetEvolutionWindowTest, EveryMaterialShowsItsIconAProducerToo) {
     ASSERT_TRUE(Shown(slot));
     ASSERT_TRUE(slot->m_ItemIconSprite);
     EXPECT_TRUE(Shown(slot->m_ItemIconSprite.Get())) << "the icon shows";
+  }
+  LeaveModes();
+}
+
+// A tap on a buff the next step brings, through the window's own touch path, names its item in
+// the text tooltip, drawn: its board and its label reading the name (the tooltip once showed an
+// undrawn board and a label bound to nothing).
+TEST_F(PetEvolutionWindowTest, ATapOnABuffItemShowsItsNameInTheTooltip) {
+  Pet(5, 1, 9);
+  QmUIWindowPetEvolutionReady* w = OpenReady();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(CDPetEvolution::Get()->PetBuffItemList().size(), 2u);
+  std::vector<QmUILayoutPetBuffSlot*> rows = w->BuffItemListLayout->FindDrawItems<QmUILayoutPetBuffSlot>(true, false);
+  ASSERT_EQ(rows.size(), 2u);
+  QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString();
+  ASSERT_TRUE(tip && tip->m_Board);
+  rt::Transform* board = tip->m_Board->GetTransform();
+  auto* text = board->GetGameObject()->GetComponentInChildren<rt::ui::UILabel>(true);
+  ASSERT_TRUE(text);
+  rt::Transform* root = w->GetGameObject()->GetTransform();
+  for (QmUILayoutPetBuffSlot* row : rows) {
+    const std::string name = row->ItemId() == 71 ? "bone" : "kibble";
+    SCOPED_TRACE(name);
+    const rt::Vector3 p = root->InverseTransformPoint(row->GetTransform()->Position());
+    Tap(p.x, p.y);
+    h.Step(10);
+    ASSERT_TRUE(tip->IsShowWindow());
+    EXPECT_EQ(text->text(), name) << "the label reads the item's name";
+    EXPECT_TRUE(text->GetGameObject()->ActiveInHierarchy());
+    int drawn = 0;
+    for (rt::ui::UISprite* s : board->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(false))
+      if (s->isValid()) ++drawn;
+    EXPECT_GT(drawn, 0) << "the board is drawn";
+    // Its arrow points at the slot, the count under the icon (two bones) or not.
+    ASSERT_TRUE(tip->m_DownArrow);
+    const float arrow = root->InverseTransformPoint(tip->m_DownArrow->GetTransform()->Position()).x;
+    EXPECT_NEAR(arrow, p.x, 2.0f);
+    QmUIWindow::CloseWindow(tip);
+    h.Step(10);
   }
   LeaveModes();
 }

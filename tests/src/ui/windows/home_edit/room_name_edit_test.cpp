@@ -1,6 +1,6 @@
 // The name window made from its template: the live check of avatar names, closing with and
-// without edits, blank names refused, the pet rename's free and paid questions (the name as
-// written), and the new preset's price paths.
+// without edits, blank names refused, its explanation on one line, the pet rename's free and paid
+// questions (the name as written), and the new preset's price paths.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "network/qm_server_constants.h"
 #include "context/character/cd_dress_room.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
@@ -85,6 +86,30 @@ TEST_F(RoomNameEditTest, ABlankRoomNameIsRefusedAndTheTitlesComeFromTheJob) {
   EXPECT_EQ(MessageIds(), std::vector<int32_t>{QmUIWindowRoomNameEdit::kBuyRoom_ChangeName_Failed_Blank});
   harness_.Step(2);
   EXPECT_FALSE(names_->IsShowWindow()) << "the window closes in every case";
+}
+
+// The window's line of explanation stands on one line at its own size, inside the window's board:
+// the jobs' texts once wrapped, shrunk, in a label narrower than the board.
+TEST_F(RoomNameEditTest, TheExplanationFitsOnOneLine) {
+  names_->ShowSetPetName(9001, true, "Rex");
+  harness_.Step(2);
+  ASSERT_TRUE(names_->IsShowWindow());
+  rt::Transform* at = names_->GetTransform();
+  rt::Transform* boardAt = at->Find("Background");
+  ASSERT_TRUE(boardAt);
+  const float board = static_cast<float>(boardAt->GetGameObject()->GetComponent<rt::ui::UIWidget>()->width());
+  rt::Transform* labelAt = at->Find("Desc");
+  ASSERT_TRUE(labelAt);
+  auto* label = labelAt->GetGameObject()->GetComponent<rt::ui::UILabel>();
+  ASSERT_TRUE(label);
+  for (const char* text : {"Give your pet a new name.", "Give the room a new name.", "Give the avatar a name."}) {
+    SCOPED_TRACE(text);
+    label->SetText(text);
+    harness_.Step(1);
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "not shrunk";
+    EXPECT_LE(label->printedSize().x, board);
+  }
 }
 
 TEST_F(RoomNameEditTest, APetRenameAsksFreeOrPaidWithTheNameAsWritten) {

@@ -1,7 +1,8 @@
 // The market windows made from their templates over small tables: the own stall's slots and the
 // first list request, the name search with its one-letter rule, limit and failures, the recent
-// keywords, the sale push, the cancel fee, the sell window's count and price bounds, the
-// select window's exits, the sales list's filtering and filter, and the purchase gates.
+// keywords, the sale push, the cancel fee and the own sale's popup holding the taps, the sell
+// window's count and price bounds, the select window's exits, the sales list's filtering and
+// filter, and the purchase gates.
 
 #include <limits>
 #include <memory>
@@ -37,6 +38,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/sdk/touch_keyboard.h"
+#include "characters/qm_camera.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -512,6 +515,36 @@ TEST_F(MarketWindowsTest, ACancelNeedsGoldForTheFeeAndRoomInTheDressRoom) {
       EXPECT_EQ(Boxes(), c.boxes);
     CloseBoxes();
   }
+}
+
+// The own sale's popup keeps the market behind it from the finger: a tap on the buy tab just above
+// it leaves the tabs as they were; once the popup is closed the same tap switches.
+TEST_F(MarketWindowsTest, TheOwnSalesPopupKeepsATapOffTheMarketsTabsBehindIt) {
+  HoldRequestQueue();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  ASSERT_EQ(market->m_CurrentTabType, eMarketTabType::ProductSell);
+  rt::GameObject* buyTab = nullptr;
+  for (QmUIMarketTabHandler* handler : market->GetGameObject()->GetComponentsInChildren<QmUIMarketTabHandler>(true))
+    if (handler->m_TabType == eMarketTabType::ProductPurchase) buyTab = handler->GetGameObject();
+  ASSERT_NE(buyTab, nullptr);
+  const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(buyTab->GetTransform()->Position());
+  const float x = s.x - 640, y = s.y - 360;
+  CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+  QmUIMode::WindowMarketProductDetail()->ShowMarketProductDetailWindow(CDMarket::Get()->GetOrvikMySales().front());
+  RunBatches();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
+  Tap(x, y);
+  h.Step(3);
+  EXPECT_EQ(market->m_CurrentTabType, eMarketTabType::ProductSell) << "the tap went through the popup";
+  EXPECT_TRUE(Shown(eQmWindowType::Market_Info));
+
+  QmUiServices::CloseWindow(eQmWindowType::Market_Info);
+  RunBatches();
+  ASSERT_FALSE(Shown(eQmWindowType::Market_Info));
+  Tap(x, y);
+  h.Step(3);
+  EXPECT_EQ(market->m_CurrentTabType, eMarketTabType::ProductPurchase) << "the tab takes a tap of its own";
 }
 
 // The server's sale rates at their extremes: the price bounds stay whole numbers of at least 1,
