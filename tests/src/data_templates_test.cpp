@@ -11,7 +11,11 @@
 
 #include "build_paths.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -27,13 +31,12 @@ std::map<std::string, fs::path> DataTemplates() {
   return files;
 }
 
-class DataTemplatesTest : public WindowTest {};
-
-TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
+class DataTemplatesTest : public WindowTest {
+ protected:
   const std::map<std::string, fs::path> files = DataTemplates();
-  ASSERT_FALSE(files.empty());
   std::map<std::string, std::shared_ptr<const rt::TemplateData>> compiled;
-  rt::TemplateResolver resolve = [&](std::string_view path, std::string* error) -> std::shared_ptr<const rt::TemplateData> {
+  // A template by its name, its nested templates found the same way; each compiled once.
+  rt::TemplateResolver resolve = [this](std::string_view path, std::string* error) -> std::shared_ptr<const rt::TemplateData> {
     const std::string name = fs::path(std::string(path)).stem().string();
     if (auto it = compiled.find(name); it != compiled.end()) return it->second;
     auto file = files.find(name);
@@ -44,6 +47,10 @@ TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
     if (data) compiled[name] = data;
     return data;
   };
+};
+
+TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
+  ASSERT_FALSE(files.empty());
   int dataTemplates = 0;
   for (const auto& [name, path] : files) {
     std::optional<std::string> text = rt::ReadAllText(path.string());
@@ -54,6 +61,44 @@ TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
     EXPECT_TRUE(resolve(name, &error)) << error;
   }
   EXPECT_GT(dataTemplates, 30);
+}
+
+// Every bar that sizes its fill (one not drawn by a fill amount) keeps the end it grows from: a
+// fill centred on its track shrank round its middle, so a quarter-full bar stood in the middle.
+TEST_F(DataTemplatesTest, EveryBarsSizedFillKeepsTheEndItGrowsFrom) {
+  int bars = 0;
+  for (const auto& [name, path] : files) {
+    std::optional<std::string> text = rt::ReadAllText(path.string());
+    if (!text || text->find("UIProgressBar") == std::string::npos || !rt::TemplateData::IsDataText(*text)) continue;
+    SCOPED_TRACE(name);
+    std::string error;
+    std::shared_ptr<const rt::TemplateData> data = resolve(name, &error);
+    ASSERT_TRUE(data) << error;
+    // Under an inactive holder nothing of the window wakes: its bars are only measured.
+    rt::GameObject* holder = rt::GameObject::Create("holder");
+    holder->SetActive(false);
+    rt::GameObject* copy = data->Instantiate(holder);
+    ASSERT_TRUE(copy);
+    for (rt::ui::UIProgressBar* bar : copy->GetComponentsInChildren<rt::ui::UIProgressBar>(true)) {
+      rt::ui::UIWidget* fill = bar->foregroundWidget.Get();
+      auto* sprite = dynamic_cast<rt::ui::UIBasicSprite*>(fill);
+      if (!fill || (sprite && sprite->type() == rt::ui::UIBasicSprite::Type::Filled)) continue;
+      SCOPED_TRACE(bar->GetGameObject()->Name());
+      ++bars;
+      const auto startOf = [&] {
+        const auto corners = fill->worldCorners();
+        return bar->isInverted() ? corners[2].x : corners[0].x;
+      };
+      bar->SetValue(1);
+      bar->ForceUpdate();
+      const float fullStart = startOf();
+      bar->SetValue(0.25f);
+      bar->ForceUpdate();
+      EXPECT_NEAR(startOf(), fullStart, 0.5f) << "a quarter starts where the full fill does";
+    }
+    rt::Object::DestroyImmediate(holder);
+  }
+  EXPECT_GE(bars, 10) << "the scan reached the sized bars";
 }
 
 // Names planted in a window template as the data files spell them: the review window answers
