@@ -117,6 +117,8 @@ void QmUIWindowItemInfo::CloseResetCoolTimeBox() {
 
 void QmUIWindowItemInfo::OnButton_ItemUse() {
   if (!AtHomeOrRoom()) return;
+  // A switched-off use button (clothes the player's body cannot wear) does nothing.
+  if (!CDItemInfo::Get()->IsEnableButtonUsing()) return;
   if (onButtonUse) {
     const int64_t key = m_CurrentStackItem    ? m_CurrentStackItem->Item_ClientKey
                         : m_CurrentUniqItem    ? m_CurrentUniqItem->Item_UniqueKey

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "characters/qm_character_facing.h"
+#include "field/placement/object_manager.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_button.h"
@@ -242,6 +243,70 @@ TEST_F(DressRoomWindowTest, ATappedRowShowsItsItemInTheItemInfoWindowWhoseUseWea
   ASSERT_TRUE(info->onButtonUse);
   info->onButtonUse(coat->Item_UniqueKey);
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1) << "the use button wears it";
+}
+
+// The item info's use button wears only what the player's body may wear: for another body's
+// clothes it is off, and a tap on it wears nothing.
+TEST_F(DressRoomWindowTest, TheItemInfosUseButtonWearsOnlyClothesForThePlayersBody) {
+  // The item info uses items in the player's own home only.
+  rt::GameObject::Create("Objects")->AddComponent<ObjectManager>()->SetCurFieldType(FieldType::Dovrel);
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomNeighbours());
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    int32_t body;
+    int64_t key;
+    bool wears;
+  } cases[] = {{100, 1, false}, {200, 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    CDInventoryUniqItemPtr coat = Own(c.key, 10);
+    User().Char->SetChar_ID(c.body);
+    w->ShowItemInfo(coat);
+    RunBatches();
+    h.Step(5);
+    QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+    ASSERT_NE(info, nullptr) << rt::TemplateData::LastError();
+    rt::GameObject* useObject = info->GetGameObject()->FindChild("Buttons/Btn_Use");
+    ASSERT_NE(useObject, nullptr);
+    auto* use = useObject->GetComponent<rt::ui::UIButton>();
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->isEnabled(), c.wears);
+    info->OnButton_ItemUse();
+    RunBatches();
+    h.Step(5);
+    EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), c.wears ? c.key : 0);
+  }
+}
+
+// Save and Undo are switched on only once the outfit differs from the one worn.
+TEST_F(DressRoomWindowTest, SaveAndUndoAreOnOnlyWhileTheOutfitDiffers) {
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  DressRoomNeighboursSeam().Install(MakeQmDressRoomNeighbours());
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto button = [&](const char* name) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(std::string("Buttons/") + name);
+    return go ? go->GetComponent<rt::ui::UIButton>() : nullptr;
+  };
+  for (const char* name : {"Btn_Confirm", "Btn_RollBack"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(button(name), nullptr);
+    EXPECT_FALSE(button(name)->isEnabled()) << "nothing to save or undo yet";
+  }
+  w->ShowItemInfo(coat);
+  RunBatches();
+  h.Step(5);
+  QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->onButtonUse);
+  info->onButtonUse(coat->Item_UniqueKey);
+  RunBatches();
+  h.Step(5);
+  for (const char* name : {"Btn_Confirm", "Btn_RollBack"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(button(name)->isEnabled()) << "the coat put on";
+  }
 }
 
 // The wired neighbours: a sale goes through the one-item sell popup, whose confirm runs the dress

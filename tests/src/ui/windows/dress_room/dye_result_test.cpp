@@ -40,6 +40,22 @@ TEST_F(DyeResultTest, OnlyAnUnwornItemOfThisAvatarOrNoneMayBePutOn) {
   }
 }
 
+// The put-on choice is offered only for an item that can be put on: not for the one worn.
+TEST_F(DyeResultTest, ThePutOnChoiceShowsOnlyForAnItemThatCanBePutOn) {
+  Stack(5, 80, 1);
+  for (const bool worn : {true, false}) {
+    SCOPED_TRACE(worn ? "worn" : "not worn");
+    CDInventoryUniqItemPtr gown = Own(worn ? 1 : 2, 15, 0, worn ? eEquip::Clothes : eEquip::Max);
+    QmUIWindowDyeResult* w = Result(gown);
+    ASSERT_NE(w, nullptr);
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(w->ToggleEquip);
+    EXPECT_EQ(w->ToggleEquip->GetGameObject()->ActiveSelf(), !worn);
+    User().Char->ClearEquip();
+  }
+}
+
 TEST_F(DyeResultTest, ThePutOnRequestReplacesTheSlotsItemAndItsAnswerMovesTheIds) {
   CDInventoryUniqItemPtr coat = Own(1, 10, 0, eEquip::Clothes);
   CDInventoryUniqItemPtr gown = Own(2, 15);
