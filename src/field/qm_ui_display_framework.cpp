@@ -17,12 +17,19 @@ class FrameworkForDisplays final : public IQmUIDisplayFramework {
     return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
   }
   eQmUIMode CurrentMode() override { return QmUIMode::Current(); }
-  void ShowStringTooltip(const std::string& text, rt::Transform* target) override {
-    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString())
-      tip->ShowTooltip(text, target->Position(), target, rt::ui::UIWidget::Pivot::Top, false, false);
+  void ShowStringTooltip(const std::string& text, rt::Transform* target) override { Show(text, target, false); }
+  void ShowStringTooltipUntilTouch(const std::string& text, rt::Transform* target) override {
+    Show(text, target, true);
   }
   void CloseStringTooltip() override {
     if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString()) QmUIWindow::CloseWindow(tip);
+  }
+
+ private:
+  static void Show(const std::string& text, rt::Transform* target, bool untilTouch) {
+    if (!target) return;  // a row without its icon
+    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString())
+      tip->ShowTooltip(text, target->Position(), target, rt::ui::UIWidget::Pivot::Top, untilTouch, false);
   }
 };
 

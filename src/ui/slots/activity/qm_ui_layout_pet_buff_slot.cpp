@@ -48,7 +48,7 @@ void QmUILayoutPetBuffSlot::OnButton_Info() {
   if (m_itemId < 1 || !m_ItemSlotInfo) return;
   const DBC_ItemData* item = DBC_ItemData::GetData(m_itemId, false);
   if (!item) return;
-  UIDisplayFrameworkSeam()->ShowStringTooltip(std::string(item->Name()), m_ItemSlotInfo->GetTransform());
+  UIDisplayFrameworkSeam()->ShowStringTooltipUntilTouch(std::string(item->Name()), m_ItemSlotInfo->GetTransform());
 }
 
 bool QmUILayoutPetBuffSlot::OnMessage(std::string_view name, const std::any& arg) {

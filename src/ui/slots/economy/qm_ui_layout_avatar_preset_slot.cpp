@@ -229,7 +229,7 @@ void QmUILayoutAvatarPresetSlot::ShowBuffIconToolTip(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(BuffToolTips.size()) || index >= static_cast<int32_t>(BuffIconList.size()))
     return;
   rt::ui::UISprite* icon = BuffIconList[static_cast<size_t>(index)].Get();
-  UIDisplayFrameworkSeam()->ShowStringTooltip(BuffToolTips[static_cast<size_t>(index)], icon ? icon->GetTransform() : nullptr);
+  UIDisplayFrameworkSeam()->ShowStringTooltipUntilTouch(BuffToolTips[static_cast<size_t>(index)], icon ? icon->GetTransform() : nullptr);
 }
 
 void QmUILayoutAvatarPresetSlot::OnBtn_EditName() {

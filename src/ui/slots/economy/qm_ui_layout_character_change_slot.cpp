@@ -74,5 +74,5 @@ void QmUILayoutCharacterChangeSlot::OnDrawItemClick() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data || !data->CharPartData()) return;
   g_PartPicked.Raise(data->CharPartData());
-  UIDisplayFrameworkSeam()->ShowStringTooltip(std::string(data->CharPartData()->Name()), GetTransform());
+  UIDisplayFrameworkSeam()->ShowStringTooltipUntilTouch(std::string(data->CharPartData()->Name()), GetTransform());
 }

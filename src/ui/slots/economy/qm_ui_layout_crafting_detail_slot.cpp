@@ -194,7 +194,7 @@ void QmUILayoutCraftingDetailSlot::OnButton_ItemInfoToCrafting() {
 void QmUILayoutCraftingDetailSlot::OnButton_ShowItemNamePopup() {
   auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!m_ToolTipStringTrans || !data || !data->CraftingData()) return;
-  UIDisplayFrameworkSeam()->ShowStringTooltip(ProductName(data->CraftingData()), m_ToolTipStringTrans.Get());
+  UIDisplayFrameworkSeam()->ShowStringTooltipUntilTouch(ProductName(data->CraftingData()), m_ToolTipStringTrans.Get());
 }
 
 // ---- dragging onto a crafting object

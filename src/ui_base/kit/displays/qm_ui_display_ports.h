@@ -61,6 +61,10 @@ class IQmUIDisplayFramework {
   virtual eQmUIMode CurrentMode() = 0;
   // The string tooltip at a widget (above it, arrow down), and closing it.
   virtual void ShowStringTooltip(const std::string& text, rt::Transform* target) = 0;
+  // The same, closed by the next touch anywhere: the name tooltips of tapped rows and icons.
+  virtual void ShowStringTooltipUntilTouch(const std::string& text, rt::Transform* target) {
+    ShowStringTooltip(text, target);
+  }
   virtual void CloseStringTooltip() = 0;
 };
 

@@ -123,7 +123,7 @@ TEST_F(PetEvolutionWindowTest, EveryMaterialShowsItsIconAProducerToo) {
 // A tap on a buff the next step brings, through the window's own touch path, names its item in
 // the text tooltip, drawn: its board and its label reading the name (the tooltip once showed an
 // undrawn board and a label bound to nothing).
-TEST_F(PetEvolutionWindowTest, ATapOnABuffItemShowsItsNameInTheTooltip) {
+TEST_F(PetEvolutionWindowTest, ATapOnABuffItemShowsItsNameInATooltipTheNextTouchCloses) {
   Pet(5, 1, 9);
   QmUIWindowPetEvolutionReady* w = OpenReady();
   ASSERT_TRUE(w);
@@ -153,8 +153,10 @@ TEST_F(PetEvolutionWindowTest, ATapOnABuffItemShowsItsNameInTheTooltip) {
     ASSERT_TRUE(tip->m_DownArrow);
     const float arrow = root->InverseTransformPoint(tip->m_DownArrow->GetTransform()->Position()).x;
     EXPECT_NEAR(arrow, p.x, 2.0f);
-    QmUIWindow::CloseWindow(tip);
+    // The next touch anywhere closes it.
+    Tap(p.x + 300, p.y + 200);
     h.Step(10);
+    EXPECT_FALSE(tip->IsShowWindow()) << "closed by the next touch";
   }
   LeaveModes();
 }
