@@ -58,7 +58,9 @@ std::set<std::string> BodyAnimations() {
   for (const char* side : {"Char_Front", "Char_Back"}) {
     const nlohmann::json skeleton = ReadJson(std::string(QM_SOURCE_DIR) + "/data/characters/" + side + ".json");
     std::set<std::string> names;
-    for (const auto& [name, _] : skeleton.value("animations", nlohmann::json::object()).items()) names.insert(name);
+    // Held by name: the range of items() does not keep a temporary alive.
+    const nlohmann::json animations = skeleton.value("animations", nlohmann::json::object());
+    for (const auto& [name, _] : animations.items()) names.insert(name);
     if (first) common = names;
     std::set<std::string> both;
     for (const std::string& n : common)
