@@ -35,12 +35,12 @@
 #include "runtime/desktop/frame_rate_meter.h"
 #include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
-#include "runtime/sdk/mobile_backend.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
+#include "runtime/sdk/mobile_backend.h"
 #include "runtime/sdk/photo_picker.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "ui_base/framework/util/qm_ui_widget_map.h"
@@ -55,7 +55,6 @@ void OnStopSignal(int) { g_stopRequested.store(true); }
 // Ctrl-Z pauses the game (its pause calls run) before the process really stops; SIGCONT resumes.
 void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
-
 
 // What the client does is visible: the engine log's warnings and errors on stderr (every line
 // with --verbose), and every line in a file under the data root, so a failed sign-in or

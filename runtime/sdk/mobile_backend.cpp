@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "runtime/base/clock.h"
-#include "runtime/base/file_io.h"
 #include "runtime/base/crypto_random.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
 #include "runtime/base/hex.h"
 #include "runtime/sdk/sealed_box.h"

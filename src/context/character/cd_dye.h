@@ -25,8 +25,6 @@ class DBC_ItemData;
 class CDInventoryStackItem;
 class CDInventoryUniqItem;
 
-
-
 class CDDye : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDDye);
