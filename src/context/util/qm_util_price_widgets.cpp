@@ -42,6 +42,8 @@ void SetShopPriceInfo(Ref_IconTagType /*IconTagType*/, Ref_PriceType PriceType, 
   SetActive(SaleLineSprite, texts.showSale);
   SetActive(SalePriceValueLabel, texts.showSale);
   if (texts.showSale) SetLabelText(SalePriceValueLabel, texts.salePriceText);
+  // A sold-out row hid its price; drawing the offer again brings it back.
+  SetActive(PriceValueLabel, true);
   SetLabelText(PriceValueLabel, texts.priceText);
 
   const DBC_PriceType* row = DBC_PriceType::GetData(PriceType);

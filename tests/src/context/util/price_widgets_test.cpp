@@ -70,7 +70,8 @@ TEST_F(PriceWidgetTest, TagAndSaleBadgesShowWhatTheSlotSells) {
 TEST_F(PriceWidgetTest, SalePriceShownIsThePriceCharged) {
   for (int32_t rate : {0, 1, 15, 33, 99, 100}) {
     for (int64_t price : std::vector<int64_t>{1, 7, 999, 12500, 16777217, 5000000000}) {
-      auto* priceLabel = Widget<rt::ui::UILabel>("price");
+      // Hidden as a sold-out row leaves it: the price comes back with its redraw.
+      auto* priceLabel = Widget<rt::ui::UILabel>("price", false);
       auto* fullLabel = Widget<rt::ui::UILabel>("full", false);
       auto* saleLine = Widget<rt::ui::UISprite>("line", false);
       QmUtil::SetShopPriceInfo(Ref_IconTagType::NONE, Ref_PriceType::GOLD, rate, priceLabel, nullptr,
@@ -78,6 +79,7 @@ TEST_F(PriceWidgetTest, SalePriceShownIsThePriceCharged) {
       const std::string what = std::to_string(price) + " at " + std::to_string(rate);
       EXPECT_EQ(priceLabel->text(), rt::Format("{0:#,0.##}", {QmUtil::GetPriceValue64(price, rate)}))
           << what;
+      EXPECT_TRUE(Shown(priceLabel)) << what;
       EXPECT_EQ(Shown(saleLine), rate > 0) << what;
       EXPECT_EQ(Shown(fullLabel), rate > 0) << what;
       EXPECT_EQ(fullLabel->text(), rate > 0 ? rt::Format("{0:#,0.##}", {price}) : "") << what;

@@ -28,6 +28,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -271,6 +273,21 @@ TEST_F(NpcShopWindowTest, ThePaidRestockRefusesWithNothingToBuyOrTooFewHeartsAnd
     Close();
     RunBatches();
   }
+}
+
+TEST_F(NpcShopWindowTest, TheRestockButtonShowsItsPricesCurrencyBesideItsValue) {
+  Stock({{1, 0}, {2, 60}, {3, 60}});
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  rt::GameObject* icon = npc->GetGameObject()->FindChild("Btn_Restock/Icon");
+  rt::GameObject* price = npc->GetGameObject()->FindChild("Btn_Restock/Price");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), "heart_s") << "the hearts' small icon";
+  EXPECT_TRUE(icon->ActiveInHierarchy());
+  EXPECT_EQ(price->GetComponent<rt::ui::UILabel>()->text(), "10");
+  Close();
+  RunBatches();
 }
 
 TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsThenRebuildsTheGrid) {
