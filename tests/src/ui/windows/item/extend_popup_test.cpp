@@ -16,6 +16,7 @@
 #include "requests/qm_request_avatar.h"
 #include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_room.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 
 namespace items_test {
@@ -60,14 +61,15 @@ TEST_F(ExtendPopupTest, EachStepIsPaidForOrRefusedAndTheLastStepOpensNothing) {
     int32_t cash;
     bool opens;
     int32_t added;
+    const char* currencyIcon;  // beside the price on the button
     std::vector<std::string> boxes;
     bool queued;
   };
   const Case cases[] = {
-      {"gold covered: sent at once", 0, 500, 0, true, 10, {}, true},
-      {"gold short", 0, 499, 0, true, 10, {"Not enough."}, false},
-      {"cash asks first", 1, 0, 30, true, 15, {"Pay 30 cash?"}, false},
-      {"the last step", 2, 9999, 99, false, 0, {}, false},
+      {"gold covered: sent at once", 0, 500, 0, true, 10, "gold_s", {}, true},
+      {"gold short", 0, 499, 0, true, 10, "gold_s", {"Not enough."}, false},
+      {"cash asks first", 1, 0, 30, true, 15, "cash_s", {"Pay 30 cash?"}, false},
+      {"the last step", 2, 9999, 99, false, 0, "", {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,6 +84,10 @@ TEST_F(ExtendPopupTest, EachStepIsPaidForOrRefusedAndTheLastStepOpensNothing) {
     EXPECT_EQ(PopupShown(), c.opens);
     if (!c.opens) continue;
     EXPECT_EQ(CDPopupExtend::Get()->ExtendCount(), c.added);
+    rt::GameObject* icon = p->GetGameObject()->FindChild("Single/Btn_Extend/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), c.currencyIcon);
+    EXPECT_TRUE(icon->ActiveInHierarchy());
     p->OnButton_Extend();
     h.Step(2);
     EXPECT_EQ(Boxes(), c.boxes);
