@@ -1,11 +1,13 @@
 // The market windows made from their templates over small tables: the own stall's slots and the
 // first list request, the name search with its one-letter rule, limit and failures, the recent
-// keywords, the sale push, the cancel fee and the own sale's popup holding the taps, the sell
+// keywords, the sale push, the cancel fee and every market popup holding the taps, the sell
 // window's count and price bounds, the select window's exits, the sales list's filtering and
 // filter, and the purchase gates.
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/sdk/touch_keyboard.h"
 #include "characters/qm_camera.h"
 #include "runtime/engine/render/camera.h"
@@ -517,34 +520,111 @@ TEST_F(MarketWindowsTest, ACancelNeedsGoldForTheFeeAndRoomInTheDressRoom) {
   }
 }
 
-// The own sale's popup keeps the market behind it from the finger: a tap on the buy tab just above
-// it leaves the tabs as they were; once the popup is closed the same tap switches.
-TEST_F(MarketWindowsTest, TheOwnSalesPopupKeepsATapOffTheMarketsTabsBehindIt) {
+// Each market popup keeps the window it opens over from the finger: a tap on a button of that
+// window, at a point of it outside the popup, leaves the window as it was; once the popup is
+// closed the same tap takes.
+TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
   HoldRequestQueue();
+  AddStack(31, 5);
   QmUIWindowMarket* market = OpenMarket();
   ASSERT_NE(market, nullptr);
-  ASSERT_EQ(market->m_CurrentTabType, eMarketTabType::ProductSell);
-  rt::GameObject* buyTab = nullptr;
-  for (QmUIMarketTabHandler* handler : market->GetGameObject()->GetComponentsInChildren<QmUIMarketTabHandler>(true))
-    if (handler->m_TabType == eMarketTabType::ProductPurchase) buyTab = handler->GetGameObject();
-  ASSERT_NE(buyTab, nullptr);
-  const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(buyTab->GetTransform()->Position());
-  const float x = s.x - 640, y = s.y - 360;
-  CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
-  QmUIMode::WindowMarketProductDetail()->ShowMarketProductDetailWindow(CDMarket::Get()->GetOrvikMySales().front());
-  RunBatches();
-  ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
-  Tap(x, y);
-  h.Step(3);
-  EXPECT_EQ(market->m_CurrentTabType, eMarketTabType::ProductSell) << "the tap went through the popup";
-  EXPECT_TRUE(Shown(eQmWindowType::Market_Info));
+  rt::Camera* ui = QmCamera::UICamera();
+  ASSERT_NE(ui, nullptr);
+  const QmUIWindowMarketSearch::Profiles profiles = Profiles({"p1"});
+  auto tabOf = [&](eMarketTabType type) -> rt::GameObject* {
+    for (QmUIMarketTabHandler* handler : market->GetGameObject()->GetComponentsInChildren<QmUIMarketTabHandler>(true))
+      if (handler->m_TabType == type) return handler->GetGameObject();
+    return nullptr;
+  };
+  auto child = [](QmUIWindow* window, const char* path) -> rt::GameObject* {
+    return window ? window->GetGameObject()->FindChild(path) : nullptr;
+  };
+  // A box's collider on the screen, as left, bottom, right, top.
+  struct Box {
+    float l, b, r, t;
+    bool Holds(float x, float y) const { return x >= l && x <= r && y >= b && y <= t; }
+  };
+  auto onScreen = [&](rt::GameObject* go) {
+    const rt::Vector3 c = ui->WorldToScreenPoint(go->GetTransform()->Position());
+    const rt::Vector3 size = go->GetComponent<rt::BoxCollider>()->Size();
+    return Box{c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2};
+  };
 
-  QmUiServices::CloseWindow(eQmWindowType::Market_Info);
-  RunBatches();
-  ASSERT_FALSE(Shown(eQmWindowType::Market_Info));
-  Tap(x, y);
-  h.Step(3);
-  EXPECT_EQ(market->m_CurrentTabType, eMarketTabType::ProductPurchase) << "the tab takes a tap of its own";
+  struct Case {
+    const char* name;
+    eQmWindowType popup;
+    std::function<QmUIWindow*()> open;    // shows the popup over its window, returns the popup
+    std::function<rt::GameObject*()> target;  // the button of the window behind
+    std::function<bool()> untouched;      // the window behind is as it was before the tap
+  };
+  const Case cases[] = {
+      {"the own sale's details over the stall", eQmWindowType::Market_Info,
+       [&]() -> QmUIWindow* {
+         SwitchTab(market, eMarketTabType::ProductSell);
+         CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+         QmUIMode::WindowMarketProductDetail()->ShowMarketProductDetailWindow(CDMarket::Get()->GetOrvikMySales().front());
+         return QmUIWindowMarketProductDetail::Existing();
+       },
+       [&] { return tabOf(eMarketTabType::ProductPurchase); },
+       [&] { return market->m_CurrentTabType == eMarketTabType::ProductSell; }},
+      {"the sales list over the search", eQmWindowType::Market_Sale_Info,
+       [&]() -> QmUIWindow* {
+         SwitchTab(market, eMarketTabType::ProductPurchase);
+         QmUIMode::WindowMarketSearch()->ShowSearchProductWindow(31, {Sale("x1", "p1", 1, 31, 10, 1)}, &profiles, false);
+         return QmUIWindowMarketSearch::Existing();
+       },
+       [&] { return tabOf(eMarketTabType::ProductSell); },
+       [&] { return market->m_CurrentTabType == eMarketTabType::ProductPurchase; }},
+      {"a sale's purchase over the sales list", eQmWindowType::popup_Market_Sale_Info,
+       [&]() -> QmUIWindow* {
+         SwitchTab(market, eMarketTabType::ProductPurchase);
+         QmUIMode::WindowMarketSearch()->ShowSearchProductWindow(31, {Sale("x1", "p1", 1, 31, 10, 1)}, &profiles, false);
+         RunBatches();
+         QmUIMode::WindowMarketSearchDetail()->ShowMarketSearchDetailWindow("Mina", "", Sale("x1", "p1", 1, 31, 10, 1));
+         return QmUIWindowMarketSearchDetail::Existing();
+       },
+       [&] { return child(QmUIWindowMarketSearch::Existing(), "Btn_Close"); },
+       [&] { return Shown(eQmWindowType::Market_Sale_Info); }},
+      {"the sell window over the item choice", eQmWindowType::Market_Ready,
+       [&]() -> QmUIWindow* { return OpenReady(std::make_shared<CDInventoryItem>(31, 5)); },
+       [&] { return child(QmUIWindowMarketSelect::Existing(), "Btn_Back"); },
+       [&] { return Shown(eQmWindowType::Market_Select); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow* popup = c.open();
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(popup && Shown(c.popup)) << rt::TemplateData::LastError();
+    rt::GameObject* target = c.target();
+    rt::GameObject* frame = child(popup, "Frame");
+    ASSERT_TRUE(target && target->ActiveInHierarchy() && frame);
+    ASSERT_TRUE(c.untouched());
+    // A point of the button that the popup's frame leaves bare.
+    const Box button = onScreen(target), inside = onScreen(frame);
+    std::optional<rt::Vector2> at;
+    for (float y = button.b + 4; !at && y < button.t; y += 4)
+      for (float x = button.l + 4; !at && x < button.r; x += 4)
+        if (!inside.Holds(x, y)) at = rt::Vector2{x, y};
+    ASSERT_TRUE(at) << "the popup's frame covers the whole button";
+
+    Tap(at->x - 640, at->y - 360);
+    h.Step(3);
+    EXPECT_TRUE(c.untouched()) << "the tap went through the popup";
+    EXPECT_TRUE(Shown(c.popup));
+
+    QmUIWindow::CloseWindow(popup);
+    RunBatches();
+    h.Step(3);
+    ASSERT_FALSE(Shown(c.popup));
+    Tap(at->x - 640, at->y - 360);
+    h.Step(3);
+    EXPECT_FALSE(c.untouched()) << "the button takes a tap of its own";
+    // Each button's own tap leads back to the stall, where the next popup opens.
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
+  }
 }
 
 // The server's sale rates at their extremes: the price bounds stay whole numbers of at least 1,
