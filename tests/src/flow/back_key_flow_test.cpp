@@ -4,8 +4,11 @@
 // closes on a second back key or its Cancel, and quits on its OK. Touches land where the widget
 // map says the buttons are.
 
+#include <vector>
+
 #include "flow/scenes/qm_start_base.h"
 #include "../flow_fixture.h"
+#include "field/placement/object_manager.h"
 #include "runtime/engine/input/input.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
@@ -153,6 +156,55 @@ TEST_F(BackKeyFlowTest, TheBackKeyLeavesThePlainHomeEditAsItsDoneButtonDoes) {
   EXPECT_EQ(QuitBox(), nullptr) << "the back key asked to quit instead";
   EXPECT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
   EXPECT_EQ(QuitBox(), nullptr);
+}
+
+// The carpet and the flat view, reached by the View button: the back key brings the normal view
+// back and asks nothing; a shortcut folded out over the home in such a view folds up first. On
+// the home in its normal view the key still asks to quit.
+TEST_F(BackKeyFlowTest, TheBackKeyLeavesTheCarpetAndFlatViewsBeforeAskingToQuit) {
+  PlayToTheHome();
+  auto view = [] { return ObjectManager::instance() ? ObjectManager::instance()->CurrentViewMode : ViewModeType::NORMAL; };
+  ASSERT_NE(ObjectManager::instance(), nullptr);
+  struct Case {
+    const char* name;
+    std::vector<const char*> presses;  // the View button as it reads in each view on the way
+    ViewModeType mode;
+  } cases[] = {
+      {"the carpet view", {"Room_Hud_ViewMode/Btn_Normal"}, ViewModeType::CARPET},
+      {"the flat view", {"Room_Hud_ViewMode/Btn_Normal", "Room_Hud_ViewMode/Btn_Carpet"}, ViewModeType::FLAT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* button : c.presses) ASSERT_TRUE(Tap(button)) << button;
+    ASSERT_EQ(view(), c.mode);
+    RunFrames(30);
+    Back();
+    EXPECT_TRUE(RunUntil([&] { return view() == ViewModeType::NORMAL; })) << "the back key left the view on";
+    RunFrames(30);
+    EXPECT_EQ(QuitBox(), nullptr) << "the back key asked to quit instead";
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_ViewMode/Btn_Normal").has_value(); }));
+  }
+
+  // The News shortcut folded out in the carpet view goes first, then the view.
+  ASSERT_TRUE(Tap("Room_Hud_ViewMode/Btn_Normal"));
+  ASSERT_EQ(view(), ViewModeType::CARPET);
+  rt::GameObject* shortcut =
+      QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Menu)->GetGameObject()->FindChild("Social/Shortcut");
+  ASSERT_NE(shortcut, nullptr);
+  ASSERT_TRUE(Tap("Room_Hud_Menu/Buttons/Btn_FriendNews"));
+  ASSERT_TRUE(RunUntil([&] { return shortcut->ActiveInHierarchy(); })) << "the News button folds out its shortcut";
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil([&] { return !shortcut->ActiveInHierarchy(); })) << "the shortcut stays out";
+  EXPECT_EQ(view(), ViewModeType::CARPET) << "the view went before the shortcut over it";
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil([&] { return view() == ViewModeType::NORMAL; }));
+  RunFrames(30);
+  EXPECT_EQ(QuitBox(), nullptr);
+
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the normal view's back key asks to quit";
 }
 
 }  // namespace
