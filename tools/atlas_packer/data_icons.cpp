@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 
+#include "gamedata/items/buff_tables.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
@@ -248,6 +249,9 @@ std::vector<DataIcon> CollectDataIcons() {
                                                                                                        : Shape::Chest;
       Add(icons, seen, n, shape);
     }
+  // A buff shows its own icon where it is listed (the ampoules, the pets' and the presets' buffs).
+  if (const auto* buffs = DBC_BuffDesc::GetAll())
+    for (const DBC_BuffDesc* row : *buffs) Add(icons, seen, row->BuffIconSpriteName(), Shape::Grade);
   if (const auto* crafts = DBC_CraftType::GetAll())
     for (const DBC_CraftType* row : *crafts) Add(icons, seen, row->BalloonIconName(), Shape::Tool);
   // Rewards show the currency they pay, or a star for the rest (experience, items, points).

@@ -13,9 +13,13 @@
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/book_expand_rules.h"
 #include "gamedata/items/book_tables.h"
+#include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "src/gamedata_support.h"
 
 namespace items_test {
@@ -214,6 +218,26 @@ TEST_F(ItemSampleImage, EveryAnimationOfTheSampleSkeletonsHasItsRow) {
 
 // A skin dresses a whole wall or floor: it has no footprint, and an item with one shows its size
 // ("2X2") in its info and its list row.
+// A buff names the icon its rows show (the ampoules' list, the pets' and presets' buffs): the
+// sample atlas holds each, or the slot shows the placeholder.
+TEST_F(ItemSampleImage, EveryBuffsIconIsInTheSampleAtlas) {
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  const auto* buffs = DBC_BuffDesc::GetAll();
+  ASSERT_NE(buffs, nullptr);
+  int named = 0;
+  for (const DBC_BuffDesc* row : *buffs) {
+    if (row->BuffIconSpriteName().empty()) continue;
+    ++named;
+    EXPECT_NE(atlas->GetSprite(row->BuffIconSpriteName()), nullptr)
+        << "buff " << row->Value() << " names " << row->BuffIconSpriteName();
+  }
+  EXPECT_GT(named, 0) << "the sample has buffs with icons";
+}
+
 TEST_F(ItemSampleImage, NoSkinHasAFootprint) {
   const auto* items = DBC_ItemData::GetAll();
   ASSERT_NE(items, nullptr);
