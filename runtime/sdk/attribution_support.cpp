@@ -121,8 +121,5 @@ void CustomerSupport::Reset() {
 }
 RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &CustomerSupport::Reset)
 
-RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::Attribution::Reset", &Attribution::Reset)
-RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::CustomerSupport::Reset", &CustomerSupport::Reset)
-
 }  // namespace rt::sdk
 

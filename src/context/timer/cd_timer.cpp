@@ -224,7 +224,6 @@ void CDTimer::ClearTimers() {
   msRemoveList.clear();
 }
 RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTimers)
-RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTimers)
 
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
 

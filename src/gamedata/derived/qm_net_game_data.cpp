@@ -50,7 +50,6 @@ void QmNetGameData::ResetNeighbours() {
   SharedRandom() = rt::Random();
 }
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
-RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
 
 void QmNetGameData::SeedRandom(int32_t seed) { SharedRandom() = rt::Random(seed); }
 
@@ -67,7 +66,6 @@ bool QmNetGameData::IsInstancing() { return _instance != nullptr; }
 
 void QmNetGameData::Clear() { _instance.reset(); }
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::Clear", &QmNetGameData::Clear)
-RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData", &QmNetGameData::Clear)
 
 void QmNetGameData::InitGameData() {
   SetMiniGameData();
