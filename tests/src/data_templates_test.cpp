@@ -101,6 +101,32 @@ TEST_F(DataTemplatesTest, EveryBarsSizedFillKeepsTheEndItGrowsFrom) {
   EXPECT_GE(bars, 10) << "the scan reached the sized bars";
 }
 
+// The window frame is drawn in nine parts: stretched whole, its rounded corners and its border
+// blurred and thickened with the window's size.
+TEST_F(DataTemplatesTest, EveryWindowFrameIsSliced) {
+  int frames = 0;
+  for (const auto& [name, path] : files) {
+    std::optional<std::string> text = rt::ReadAllText(path.string());
+    if (!text || text->find("frame_window") == std::string::npos || !rt::TemplateData::IsDataText(*text)) continue;
+    SCOPED_TRACE(name);
+    std::string error;
+    std::shared_ptr<const rt::TemplateData> data = resolve(name, &error);
+    ASSERT_TRUE(data) << error;
+    rt::GameObject* holder = rt::GameObject::Create("holder");
+    holder->SetActive(false);
+    rt::GameObject* copy = data->Instantiate(holder);
+    ASSERT_TRUE(copy);
+    for (rt::ui::UISprite* sprite : copy->GetComponentsInChildren<rt::ui::UISprite>(true)) {
+      if (sprite->spriteName() != "frame_window") continue;
+      ++frames;
+      EXPECT_EQ(sprite->type(), rt::ui::UIBasicSprite::Type::Sliced)
+          << sprite->GetGameObject()->Name() << " " << sprite->width() << "x" << sprite->height();
+    }
+    rt::Object::DestroyImmediate(holder);
+  }
+  EXPECT_GE(frames, 30) << "the scan reached the frames";
+}
+
 // Names planted in a window template as the data files spell them: the review window answers
 // "OnClickReviewSend" under a declared name; a misspelt handler and a misspelt button message are
 // refused with the file, the object path and the field.
