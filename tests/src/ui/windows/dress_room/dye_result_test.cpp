@@ -151,6 +151,44 @@ TEST_F(DyeResultTest, OkWithAPotionLeftGoesBackToDyeingTheDyedItem) {
   }
 }
 
+// The potion's name heads the dye list only while a potion is chosen: back from the result the
+// dye window has none, and it keeps neither the used potion's name nor that of a choice undone.
+TEST_F(DyeResultTest, BackToDyeingTheDyeListNamesNoPotion) {
+  Own(1, 15);
+  CDInventoryUniqItemPtr braid = Own(2, 25);
+  CDInventoryStackItemPtr potion = Stack(5, 80, 2);
+  Edit().Init(*User().Char);
+  QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
+  RunBatches();
+  QmUIWindowDyeMain* main = QmUIMode::WindowDyeMain();
+  ASSERT_NE(main, nullptr);
+  rt::GameObject* name = main->GetGameObject()->FindChild("DyeName");
+  ASSERT_NE(name, nullptr);
+  auto shown = [&] { return name->ActiveInHierarchy() ? name->GetComponent<rt::ui::UILabel>()->text() : std::string(); };
+  main->SetDyeItem(potion);
+  h.Step(2);
+  EXPECT_EQ(shown(), "Berry dye");
+
+  // The dye was sent: the main window went; the result's OK brings it back.
+  QmUIWindow::CloseWindow(main);
+  RunBatches();
+  QmUIWindowDyeResult* w = Result(braid);
+  ASSERT_NE(w, nullptr);
+  w->OnClickOk();
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(Shown(eQmWindowType::Dye_Main));
+  EXPECT_TRUE(CDDye::Get()->IsDyeItemNull());
+  EXPECT_EQ(shown(), "") << "after the dye";
+
+  main->SetDyeItem(potion);
+  h.Step(2);
+  EXPECT_EQ(shown(), "Berry dye") << "chosen again";
+  main->SetDyeItem(nullptr);
+  h.Step(2);
+  EXPECT_EQ(shown(), "") << "the choice undone";
+}
+
 }  // namespace
 }  // namespace dress_room_test
 }  // namespace framework_test
