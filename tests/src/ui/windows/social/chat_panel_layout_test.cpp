@@ -20,6 +20,7 @@
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
+#include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
 
@@ -184,6 +185,35 @@ TEST_P(ChatPanelLayoutTest, ThePanelsPartsFollowItsSize) {
   EXPECT_GT(panelHeights[Size::Max], panelHeights[Size::Normal]);
   EXPECT_EQ(clipHeights[Size::Max] - clipHeights[Size::Normal], panelHeights[Size::Max] - panelHeights[Size::Normal])
       << "the list's clip grows with the panel";
+}
+
+// At its smallest size the list shows whole lines below the header: no part of an older line
+// peeks out above the newest.
+TEST_P(ChatPanelLayoutTest, TheSmallestSizeShowsWholeLines) {
+  QmUIWindowChatList* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 20; ++i) w->AddChatMessage("line " + std::to_string(i));
+  h.Step(2);
+  w->OnButton_ChatList();
+  h.Step(2);
+  ASSERT_EQ(w->mChatBGSize, QmUIWindowChatList::eChatBgSize::Min);
+  rt::GameObject* list = w->GetGameObject()->FindChild("Frames/Panel/ListPanel");
+  ASSERT_NE(list, nullptr);
+  const rt::Vector3 c = PointOf(*w, list);
+  const rt::Vector4 r = list->GetComponent<rt::ui::UIPanel>()->finalClipRegion();
+  const Box clip{c.x + r.x - r.z * 0.5f, c.y + r.y - r.w * 0.5f, c.x + r.x + r.z * 0.5f, c.y + r.y + r.w * 0.5f};
+  int inSight = 0;
+  for (QmUILayoutChatSlot* row : list->GetComponentsInChildren<QmUILayoutChatSlot>()) {
+    auto* widget = row->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+    ASSERT_NE(widget, nullptr);
+    const rt::Vector3 p = PointOf(*w, row->GetGameObject());
+    const Box box{p.x - widget->width() * 0.5f, p.y - widget->height() * 0.5f, p.x + widget->width() * 0.5f,
+                  p.y + widget->height() * 0.5f};
+    if (box.top <= clip.bottom + 0.5f || box.bottom >= clip.top - 0.5f) continue;  // out of sight
+    ++inSight;
+    EXPECT_TRUE(clip.Holds(box)) << row->labelChat->text() << " at " << box << " cut by the clip " << clip;
+  }
+  EXPECT_GE(inSight, 1) << "the newest line shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChats, ChatPanelLayoutTest, ::testing::ValuesIn(kChatWindows),
