@@ -10,10 +10,12 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_field_balloon_features.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/templates/component_types.h"
@@ -181,6 +183,18 @@ void QmUIFieldBalloon::Invoke_TweenEnableComplete() {
 void QmUIFieldBalloon::Invoke_TweenDisableComplete() {
   // The callback may give this widget back to the pool, which clears it: call a copy.
   if (auto done = OnTweenDisableComplete) done(Kind, UniqueKey);
+}
+
+// ---- shortcut
+
+#define QM_SHORTCUT_BALLOON_MESSAGES(X) X(OnBackKey)
+RT_MESSAGE_NAMES(QmShortCutBalloonMessages, QM_SHORTCUT_BALLOON_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_SHORTCUT_BALLOON_MESSAGES)
+
+QmUIShortCutBalloon::QmUIShortCutBalloon() { RT_MESSAGE_METHODS(QmShortCutBalloonMessages, QM_SHORTCUT_BALLOON_MESSAGES); }
+
+void QmUIShortCutBalloon::OnBackKey() {
+  if (auto* panel = GetComponentInParent<QmUIPanelFieldBalloon>()) panel->RemoveBalloon(QmBalloonKind::SHORTCUT);
 }
 
 // ---- dialogue

@@ -88,6 +88,10 @@ class QmUIFriendVisitHeartBalloon : public QmUIFieldBalloon {
 class QmUIShortCutBalloon : public QmUIFieldBalloon {
  public:
   RT_DESCRIBED(QmUIShortCutBalloon);
+  QmUIShortCutBalloon();
+  // The balloon's back-key button: ends the pointing as a tap on an object does, all the
+  // balloons at once.
+  void OnBackKey();
 };
 
 class QmUIDialogFieldBalloon : public QmUIFieldBalloon {

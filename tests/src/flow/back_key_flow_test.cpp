@@ -4,12 +4,22 @@
 // closes on a second back key or its Cancel, and quits on its OK. Touches land where the widget
 // map says the buttons are.
 
+#include <functional>
 #include <vector>
 
 #include "flow/scenes/qm_start_base.h"
 #include "../flow_fixture.h"
+#include "context/home/cd_field_object.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "field_overlay/qm_ui_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -42,6 +52,15 @@ class BackKeyFlowTest : public FlowTest {
     rt::InputDevice::TouchUp(0);
     RunFrames(2);
     return true;
+  }
+  // A touch on a UI object where it stands on the screen.
+  void TapObject(rt::GameObject* object) {
+    rt::Camera* camera = QmUIGlobalWindowMgr::Get()->HudCamera.Get();
+    const rt::Vector3 at = camera->WorldToScreenPoint(object->GetTransform()->Position());
+    rt::InputDevice::TouchDown(0, {at.x, at.y});
+    RunFrames(3);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
   }
   void Back() {
     rt::InputDevice::Back();
@@ -205,6 +224,99 @@ TEST_F(BackKeyFlowTest, TheBackKeyLeavesTheCarpetAndFlatViewsBeforeAskingToQuit)
 
   Back();
   EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the normal view's back key asks to quit";
+}
+
+// What the home puts up over its field for a while, each reached as a player reaches it: the back
+// key takes it down as its own way out does (the tool and the tooltip close, the shortcut folds
+// up, the balloons a mission's shortcut put over the objects go) and asks nothing; on the bare
+// home it still asks to quit.
+TEST_F(BackKeyFlowTest, TheBackKeyLeavesWhatTheHomeShowsOverItsFieldBeforeAskingToQuit) {
+  PlayToTheHome();
+  QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(balloons, nullptr);
+  QmUIWindow* menu = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Menu);
+  rt::GameObject* newsShortcut = menu->GetGameObject()->FindChild("Social/Shortcut");
+  ASSERT_NE(newsShortcut, nullptr);
+  auto pointing = [balloons] {
+    int drawn = 0;
+    if (const auto* keys = balloons->KindDic.Find(QmBalloonKind::SHORTCUT))
+      for (const auto& [key, info] : *keys)
+        if (info && info->Balloon && info->Balloon->GetGameObject()->ActiveInHierarchy()) ++drawn;
+    return drawn > 0;
+  };
+  // The daily missions, then the Go of the step whose shortcut offers the destination.
+  auto missionShortcut = [this](const char* destination) {
+    return [this, destination] {
+      ASSERT_TRUE(Tap("Room_Hud_LeftTop/Buttons/DailyMission"));
+      ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Daily_Mission_Main); }));
+      RunFrames(30);
+      const std::string button = std::string("Quest_Step_ShortCut/Bg/Destinations/") + destination;
+      QmUIWindow* missions = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Daily_Mission_Main);
+      bool offered = false;
+      for (QmUILayoutDailyMissionSlot* row : missions->GetComponentsInChildren<QmUILayoutDailyMissionSlot>()) {
+        rt::GameObject* go = row->Btn_goto_collect.Get();
+        if (!go || !go->ActiveInHierarchy()) continue;
+        TapObject(go);
+        if (!RunUntil([] { return Shown(eQmWindowType::Quest_Step_ShortCut); }, 60)) continue;
+        RunFrames(10);
+        if ((offered = Spot(button).has_value())) break;
+        ASSERT_TRUE(Tap("Quest_Step_ShortCut/Bg/Btn_Close"));
+        ASSERT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Quest_Step_ShortCut); }));
+      }
+      ASSERT_TRUE(offered) << "no step offers " << destination;
+      ASSERT_TRUE(Tap(button));
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> enter;
+    std::function<bool()> on;
+  } cases[] = {
+      {"the deco tooltip", [this] { ASSERT_TRUE(Tap("Room_Hud_Top/Bar/Deco")); },
+       [] { return Shown(eQmWindowType::Room_Hud_ToolTip_Deco); }},
+      {"the gathering tool",
+       [this, balloons] {
+         QmUIFieldBalloon* crop = nullptr;
+         ASSERT_TRUE(RunUntil([&] {
+           for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
+             if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == 5028)
+               crop = balloons->GetBallon(QmBalloonKind::FARMINGRESULT, placed->contextData()->FieldObject_ClientKey);
+           return crop && crop->GetGameObject()->ActiveInHierarchy();
+         }, 100000)) << "the ripe carrots' balloon";
+         TapObject(crop->GetGameObject());
+       },
+       [] { return Shown(eQmWindowType::Farming_GatherTool); }},
+      {"the News shortcut", [this] { ASSERT_TRUE(Tap("Room_Hud_Menu/Buttons/Btn_FriendNews")); },
+       [newsShortcut] { return newsShortcut->ActiveInHierarchy(); }},
+      {"a mission's Farm shortcut", missionShortcut("Btn_Farming"), pointing},
+      {"a mission's Home shortcut", missionShortcut("Btn_Field"), pointing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(c.enter());
+    ASSERT_TRUE(RunUntil(c.on)) << "not reached";
+    RunFrames(30);
+    Back();
+    EXPECT_TRUE(RunUntil([&] { return !c.on(); })) << "the back key left it on";
+    RunFrames(30);
+    EXPECT_EQ(QuitBox(), nullptr) << "the back key asked to quit instead";
+    if (QmUIMessageBox* box = QuitBox()) {
+      box->OnButtonCancel();
+      ASSERT_TRUE(RunUntil(NoBox));
+    }
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
+  }
+
+  // The deco bar still opens and closes its tooltip.
+  ASSERT_TRUE(Tap("Room_Hud_Top/Bar/Deco"));
+  EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Room_Hud_ToolTip_Deco); }));
+  RunFrames(30);
+  ASSERT_TRUE(Tap("Room_Hud_Top/Bar/Deco"));
+  EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Room_Hud_ToolTip_Deco); })) << "the second touch left it open";
+
+  RunFrames(30);
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the bare home's back key asks to quit";
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ namespace {
 
 using namespace template_scan;
 
-// Closed otherwise: tooltips hide at the next touch, the farming bottom lists end their mode and
-// the harvest tool goes at a tap on the ground, and the room swap's wait screen closes itself when
-// the swap is applied.
+// Closed otherwise: tooltips hide at the next touch (the deco tooltip at a touch on the field or
+// on the deco bar again), the farming bottom lists end their mode and the harvest tool goes at a
+// tap on the ground, the room swap's wait screen closes itself when the swap is applied, and a
+// mission's pointing balloons go at a tap on an object.
 const std::set<std::string> kClosedOtherwise = {
     "Ampoule_Info",          "Farming_Info",        "Farming_OpenCondition", "popup_color_info",
     "Farming_Bottom_List",   "Farming_S_Bottom_List", "Ampoule_Bottom_List", "SubRoom_Edit_Exchange",
-    "Farming_GatherTool"};
+    "Farming_GatherTool",    "Room_Hud_ToolTip_Deco", "UI_FieldBalloon"};
 
 bool Drawn(const json& node) {
   for (const char* widget : {"UISprite", "UILabel", "UITexture"})
