@@ -1,18 +1,25 @@
 #include "ui/windows/quest/qm_reward_fly_out.h"
 
+#include <string>
+
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest_windows.h"
 #include "context/quest/qm_reward_action_info.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_ui_panel_result_obj_mgr.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/world/npc_data.h"
+#include "gamedata/world/zone_list.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 
 using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::DBC_NpcData;
+using Quenmar::GameData::DBC_ZoneList;
 using Quenmar::GameData::Ref_PriceType;
 using Quenmar::GameData::Ref_RewardType;
 
@@ -67,6 +74,24 @@ void QmShowRewardItemIcon(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icon
     icon->SetItemSlot(itemId, count, nullptr);
     // No model view here: a furniture reward shows its icon.
     icon->ShowModelOrIcon(nullptr, DBC_ItemData::GetData(itemId, false), nullptr);
+  }
+}
+
+void QmSetQuestRewardLook(CDQuestMain& main, Ref_RewardType type, int slot, int32_t npcId, int32_t zoneId) {
+  if (slot < 0 || slot > 2) return;
+  if (type == Ref_RewardType::GOODFEELING) {
+    const DBC_NpcData* npc = DBC_NpcData::GetData(npcId, false);
+    const std::string icon = npc ? npc->NpcIcon() : std::string();
+    if (slot == 0) main.SetRewNpcIcon1(icon);
+    else if (slot == 1) main.SetRewNpcIcon2(icon);
+    else main.SetRewNpcIcon3(icon);
+  } else if (type == Ref_RewardType::ZONE) {
+    const DBC_ZoneList* zone = DBC_ZoneList::GetData(zoneId, false);
+    const std::string name = zone ? zone->Name() : std::string();
+    const std::string icon = zone ? zone->IconId() : std::string();
+    if (slot == 0) main.SetFieldName1(name), main.SetFieldIconName1(icon);
+    else if (slot == 1) main.SetFieldName2(name), main.SetFieldIconName2(icon);
+    else main.SetFieldName3(name), main.SetFieldIconName3(icon);
   }
 }
 

@@ -11,6 +11,7 @@
 namespace Quenmar::GameData {
 enum class Ref_RewardType : int32_t;
 }  // namespace Quenmar::GameData
+class CDQuestMain;
 class QmUIBaseItemSlotInfo;
 class QmUIPanelResultObjMgr;
 struct RewardActionInfo;
@@ -30,6 +31,10 @@ int QmFreeRewardSlot(int32_t first, int32_t second, int32_t third);
 // The reward icon of a slot, where the window has one, shows the item.
 void QmShowRewardItemIcon(const std::vector<rt::Ref<QmUIBaseItemSlotInfo>>& icons, int slot, int32_t itemId,
                           int32_t count);
+// A friendship or zone reward just put in `slot` (0..2) takes its look: the NPC's icon, or the
+// zone's name and icon. Other kinds and slots out of range change nothing.
+void QmSetQuestRewardLook(CDQuestMain& main, Quenmar::GameData::Ref_RewardType type, int slot, int32_t npcId,
+                          int32_t zoneId);
 // The sprite a currency reward of a result window flies from: experience, gold, hearts, else cash.
 rt::ui::UISprite* QmCurrencyRewardSprite(Quenmar::GameData::Ref_RewardType type, rt::ui::UISprite* exp,
                                          rt::ui::UISprite* gold, rt::ui::UISprite* heart, rt::ui::UISprite* cash);

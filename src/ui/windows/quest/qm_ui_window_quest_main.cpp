@@ -39,7 +39,6 @@
 #include "gamedata/world/quest_rules.h"
 #include "gamedata/world/quest_step_table.h"
 #include "gamedata/world/step_type.h"
-#include "gamedata/world/zone_list.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
@@ -281,23 +280,12 @@ void QmUIWindowQuestMain::ShowReward(int slot, const CDQuestInfo& quest) {
     }
     case Ref_RewardType::GOODFEELING: {
       const int free = QmFreeRewardSlot(main->RewNpcId1(), main->RewNpcId2(), main->RewNpcId3());
-      if (free >= 3 || !main->AddReward(reward)) break;
-      const DBC_NpcData* npc = DBC_NpcData::GetData(reward.npcId, false);
-      const std::string icon = npc ? npc->NpcIcon() : std::string();
-      if (free == 0) main->SetRewNpcIcon1(icon);
-      else if (free == 1) main->SetRewNpcIcon2(icon);
-      else main->SetRewNpcIcon3(icon);
+      if (free < 3 && main->AddReward(reward)) QmSetQuestRewardLook(*main, reward.type, free, reward.npcId, 0);
       break;
     }
     case Ref_RewardType::ZONE: {
-      const int free = main->Field1() == 0 ? 0 : main->Field2() == 0 ? 1 : main->Field3() == 0 ? 2 : 3;
-      if (free >= 3 || !main->AddReward(reward)) break;
-      const DBC_ZoneList* zone = DBC_ZoneList::GetData(reward.zoneId, false);
-      const std::string name = zone ? zone->Name() : std::string();
-      const std::string icon = zone ? zone->IconId() : std::string();
-      if (free == 0) main->SetFieldName1(name), main->SetFieldIconName1(icon);
-      else if (free == 1) main->SetFieldName2(name), main->SetFieldIconName2(icon);
-      else main->SetFieldName3(name), main->SetFieldIconName3(icon);
+      const int free = QmFreeRewardSlot(main->Field1(), main->Field2(), main->Field3());
+      if (free < 3 && main->AddReward(reward)) QmSetQuestRewardLook(*main, reward.type, free, 0, reward.zoneId);
       break;
     }
     default: main->AddReward(reward); break;  // the currencies; a later slot of one kind wins

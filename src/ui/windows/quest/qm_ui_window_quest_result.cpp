@@ -124,8 +124,9 @@ void QmUIWindowQuestResult::AddRewardEntry(Ref_RewardType type, int32_t value, i
   RewardActionInfo entry(type, itemId, value + buff, 0, nullptr);
   QmTableReward shown{type, value, itemId, itemCnt, npcId, gfValue, zoneId};
   const auto place = [&](int slot, const rt::Ref<rt::ui::UIWidget>* widgets) {
-    if (slot < 3 && main->AddReward(shown))
-      if (rt::ui::UIWidget* w = widgets[slot].Get()) entry.Obj_position = w->GetGameObject();
+    if (slot >= 3 || !main->AddReward(shown)) return;
+    QmSetQuestRewardLook(*main, type, slot, npcId, zoneId);
+    if (rt::ui::UIWidget* w = widgets[slot].Get()) entry.Obj_position = w->GetGameObject();
   };
   switch (type) {
     case Ref_RewardType::EXP:

@@ -11,6 +11,7 @@
 
 #include "../../../framework_fixture.h"
 #include "quest_currency_icons.h"
+#include "quest_reward_slots.h"
 #include "../../../windows_pictures.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
@@ -69,8 +70,8 @@ using Quest = QmUIWindowQuestMain;
 // Quests 12 and 13 are one group; 14 is new and has a cut scene; 15 has links; 17 gives furniture 45 and
 // item 41.
 const char* kTables = R"(
-INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'npc_mina'), (8, 'Odo', 'npc_odo');
-INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (3, 'Lake', 'zone_lake');
+INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'npc_mina'), (8, 'Odo', 'icon_crown');
+INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (3, 'Lake', 'icon_leaf');
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99), (44, 0, 0, 99);
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES (45, 2, 0, 'chair', 1, 99);
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewType1, RewItemId1, RewItemCnt1, RewType2,
@@ -242,7 +243,7 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
     EXPECT_EQ(Main().Field1(), 3);
     EXPECT_EQ(Main().FieldName1().value_or(""), "Lake");
     EXPECT_EQ(Main().RewNpcId1(), 8);
-    EXPECT_EQ(Main().RewNpcIcon1().value_or(""), "npc_odo");
+    EXPECT_EQ(Main().RewNpcIcon1().value_or(""), "icon_crown");
     EXPECT_EQ(Main().PrevQuestID(), 0) << "the home list was never opened";
     EXPECT_EQ(Main().NextQuestID(), 0);
 
@@ -321,6 +322,18 @@ TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureTooAndOfEa
   RunBatches();
   h.Step(20);
   User().Quest->RemoveQuest(17);
+}
+
+// Quest 11's zone and friendship show in the first slot of each kind with name, value and icon.
+TEST_F(QuestMainWindowTest, AZoneAndAFriendshipRewardShowTheirNameValueAndIconInTheirSlots) {
+  Hold(11, {});
+  Quest* w = Open(11);
+  ASSERT_NE(w, nullptr);
+  ExpectFirstRewardSlotsOnly(w->GetGameObject(), {"+4", "icon_crown", "Lake", "icon_leaf"});
+  w->OnClickExit();
+  RunBatches();
+  h.Step(20);
+  User().Quest->RemoveQuest(11);
 }
 
 TEST_F(QuestMainWindowTest, AnUnknownQuestOpensNothingAndANewOneWithACutSceneFillsWhenTheSceneHides) {

@@ -9,13 +9,16 @@
 
 #include "../../../framework_fixture.h"
 #include "quest_currency_icons.h"
+#include "quest_reward_slots.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/quest_info_table.h"
+#include "gamedata/world/zone_list.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/client_data.h"
 #include "context/quest/cd_quest_windows.h"
@@ -63,7 +66,9 @@ class QuestResultWindowTest : public FrameworkTest {
          " RewType2, RewItemId2, RewItemCnt2) VALUES (5, 0, 7, 'The chair', 'Thanks{0}!', 2, 40, 5, 41, 2);",
          DBC_CreateTableSql(Quenmar::GameData::DBC_QuestRewardExtraTable::TableInfo()),
          DBC_CreateTableSql(Quenmar::GameData::DBC_ItemData::TableInfo()),
-         "INSERT INTO NpcData (NpcId, NpcName_Jpn) VALUES (7, 'Mina');"
+         DBC_CreateTableSql(Quenmar::GameData::DBC_ZoneList::TableInfo()),
+         "INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'icon_crown');"
+         "INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (12, 'Meadow', 'icon_leaf');"
          "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewType2, RewItemId2, RewItemCnt2)"
          " VALUES (3, 4, 15, 5, 41, 2);"
          "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99);"
@@ -134,6 +139,35 @@ TEST_F(QuestResultWindowTest, RewardsTakeTheirSlotsWithTheBuffShownApartAndFlyIn
   Finish(w, true);
   EXPECT_FALSE(Shown(eQmWindowType::Quest_Result));
   EXPECT_EQ(hud_->Gold->Status(), eQmHudStatus::ForceUpdate);
+}
+
+// The friendship, zone and buff rewards are drawn from the context: the first slot of each kind
+// with its value or name and icon, the others hidden, the buff beside the gold only while there is one.
+TEST_F(QuestResultWindowTest, FriendshipZoneAndBuffRewardsShowWhereTheyAreGivenAndHideOtherwise) {
+  const std::vector<std::shared_ptr<GivenReward>> rewards = {Given(Ref_RewardType::GOLD, 100, 20),
+                                                             Given(Ref_RewardType::EXP, 30),
+                                                             Given(Ref_RewardType::GOODFEELING, 6),
+                                                             Given(Ref_RewardType::ZONE, 12)};
+  QmUIWindowQuestResult* w = Show(5, &rewards);
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* root = w->GetGameObject();
+  ExpectFirstRewardSlotsOnly(root, {"+6", "icon_crown", "Meadow", "icon_leaf"});
+  rt::GameObject* goldBuff = root->FindChild("Bg/Rewards/Gold/Buff");
+  rt::GameObject* expBuff = root->FindChild("Bg/Rewards/Exp/Buff");
+  ASSERT_TRUE(goldBuff && expBuff) << "the gold and the experience have a buff label";
+  ASSERT_NE(goldBuff->GetComponent<rt::ui::UILabel>(), nullptr);
+  EXPECT_TRUE(goldBuff->ActiveInHierarchy());
+  EXPECT_EQ(goldBuff->GetComponent<rt::ui::UILabel>()->text(), "+20");
+  EXPECT_FALSE(expBuff->ActiveSelf()) << "no buff on the experience";
+  Finish(w, true);
+
+  // The next result without them: the slots and the buff go again.
+  const std::vector<std::shared_ptr<GivenReward>> plain = {Given(Ref_RewardType::GOLD, 50)};
+  w = Show(5, &plain);
+  ASSERT_NE(w, nullptr);
+  for (const char* path : {"Bg/Rewards/Npc1", "Bg/Rewards/Field1", "Bg/Rewards/Gold/Buff"})
+    EXPECT_FALSE(root->FindChild(path)->ActiveSelf()) << path;
+  Finish(w, true);
 }
 
 // A second result shown while the first one's NPC still stands: it comes in again, not gone.

@@ -1,0 +1,44 @@
+#pragma once
+// The quest windows show a friendship and a zone reward in the first slot of each kind, with its
+// label and icon, and keep the empty slots hidden.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+
+namespace framework_test {
+
+struct QuestRewardSlotLook {
+  std::string npcValue, npcIcon, zoneName, zoneIcon;
+};
+
+inline void ExpectFirstRewardSlotsOnly(rt::GameObject* window, const QuestRewardSlotLook& look) {
+  struct Slot {
+    std::string path, text, icon;
+  };
+  const Slot shown[] = {{"Bg/Rewards/Npc1", look.npcValue, look.npcIcon},
+                        {"Bg/Rewards/Field1", look.zoneName, look.zoneIcon}};
+  for (const Slot& s : shown) {
+    SCOPED_TRACE(s.path);
+    rt::GameObject* slot = window->FindChild(s.path);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->ActiveInHierarchy()) << "a slot with a reward shows";
+    rt::GameObject* label = slot->FindChild("Label");
+    rt::GameObject* icon = slot->FindChild("Icon");
+    ASSERT_TRUE(label && label->GetComponent<rt::ui::UILabel>()) << "the slot has a label";
+    ASSERT_TRUE(icon && icon->GetComponent<rt::ui::UISprite>()) << "the slot has an icon";
+    EXPECT_EQ(label->GetComponent<rt::ui::UILabel>()->text(), s.text);
+    EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), s.icon);
+  }
+  for (const char* path : {"Bg/Rewards/Npc2", "Bg/Rewards/Npc3", "Bg/Rewards/Field2", "Bg/Rewards/Field3"}) {
+    rt::GameObject* slot = window->FindChild(path);
+    ASSERT_NE(slot, nullptr) << path;
+    EXPECT_FALSE(slot->ActiveSelf()) << path << ": an empty slot hides";
+  }
+}
+
+}  // namespace framework_test
