@@ -480,6 +480,41 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
 namespace framework_test {
 namespace {
 
+// The mission icon carries the board's badge: the number still in progress, or the done mark
+// while a reward waits (or nothing is left in progress).
+TEST_F(DailyMissionWindowTest, TheMissionIconShowsTheOpenCountOrTheDoneMarkAsTheBoardStands) {
+  QmUIWindowPanelhudGroupLT* hud = QmUIMode::WindowPanelhudGroupLT();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  struct Case {
+    const char* name;
+    std::vector<std::array<int32_t, 3>> steps;
+    const char* count;  // null: the count hides
+    bool done;
+  };
+  const Case cases[] = {{"two in progress", {{1, 0, 1}, {2, 0, 1}}, "2", false},
+                        {"one to claim", {{1, 1, 1}, {2, 0, 1}}, nullptr, true},
+                        {"one left in progress", {{1, 2, 1}, {2, 0, 1}}, "1", false},
+                        {"all claimed", {{1, 2, 1}, {2, 2, 1}}, nullptr, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main().DataInit(Record(c.steps), true);
+    h.Step(2);
+    ASSERT_TRUE(hud->Icon_DailyMission->ActiveInHierarchy());
+    rt::GameObject* count = hud->Icon_DailyMission->FindChild("Count");
+    rt::GameObject* done = hud->Icon_DailyMission->FindChild("Done");
+    ASSERT_TRUE(count && done) << "the icon has a count and a done mark";
+    EXPECT_EQ(count->ActiveInHierarchy(), c.count != nullptr);
+    EXPECT_EQ(done->ActiveInHierarchy(), c.done);
+    if (c.count) {
+      rt::GameObject* value = count->FindChild("Value");
+      ASSERT_TRUE(value && value->GetComponent<rt::ui::UILabel>());
+      EXPECT_EQ(value->GetComponent<rt::ui::UILabel>()->text(), c.count);
+    }
+  }
+}
+
 TEST_F(DailyMissionWindowTest, TheLeftTopGroupHearsTheMissionIconWhileItShowsAndReadsTheFlagAtItsNextShow) {
   QmUIWindowPanelhudGroupLT* hud = QmUIMode::WindowPanelhudGroupLT();
   ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();

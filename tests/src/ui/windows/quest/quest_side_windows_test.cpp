@@ -37,6 +37,7 @@
 #include "ui/windows/quest/qm_quest_window_links.h"
 #include "ui/windows/quest/qm_ui_window_quest_cut_scene.h"
 #include "ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/quest/qm_ui_window_room_quest.h"
 #include "tutorial/qm_tutorial_answers.h"
 
@@ -463,6 +464,49 @@ TEST_F(RoomQuestTest, TheListFollowsTheQuestLogWhileItShowsAndNotOnceHidden) {
   QmUIWindow::ShowWindow(w);
   RunBatches();
   EXPECT_EQ(Listed(*w), (std::vector<int32_t>{1, 2, 4, 5})) << "it reads the log again when it shows";
+}
+
+// The closed list's button carries the quest log's badges: the count while no tag shows, else
+// the clear tag before the new one.
+TEST_F(RoomQuestTest, TheOpenButtonShowsTheQuestCountOrTheNewOrClearTagAsTheLogStands) {
+  Hold({1, 2});
+  QmUIWindowRoomQuest* w = QmUIWindowRoomQuest::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(w);
+  RunBatches();
+  w->OnClcikQuestListClose();
+  h.Step(2);
+  rt::GameObject* button = w->GetGameObject()->FindChild("Quest/Btn_Open");
+  ASSERT_TRUE(button && button->ActiveInHierarchy()) << "the closed list shows its open button";
+  struct Case {
+    const char* name;
+    bool newOne, completable;
+    bool count, tagNew, tagClear;
+  };
+  const Case cases[] = {{"two quests in progress", false, false, true, false, false},
+                        {"one of them unread", true, false, false, true, false},
+                        {"and one completable", true, true, false, false, true},
+                        {"only completable", false, true, false, false, true},
+                        {"neither again", false, false, true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    User().Quest->GetQuestInfo(2)->IsNew = c.newOne;
+    User().Quest->GetQuestInfo(1)->IsEnableComplete = c.completable;
+    User().Quest->GetQuestInfo(2)->IsEnableComplete = false;
+    User().Quest->UpdateQuestState();
+    h.Step(2);
+    const std::pair<const char*, bool> badges[] = {{"Count", c.count}, {"New", c.tagNew}, {"Clear", c.tagClear}};
+    for (const auto& [name, shown] : badges) {
+      rt::GameObject* badge = button->FindChild(name);
+      ASSERT_NE(badge, nullptr) << name;
+      EXPECT_EQ(badge->ActiveInHierarchy(), shown) << name;
+    }
+    if (c.count) {
+      rt::GameObject* value = button->FindChild("Count/Value");
+      ASSERT_TRUE(value && value->GetComponent<rt::ui::UILabel>());
+      EXPECT_EQ(value->GetComponent<rt::ui::UILabel>()->text(), "2");
+    }
+  }
 }
 
 }  // namespace
