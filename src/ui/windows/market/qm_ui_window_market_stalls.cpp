@@ -156,7 +156,8 @@ void QmUIWindowMarketProductDetail::SetItemInfo(const std::shared_ptr<UserMarket
   const DBC_ItemData* row = DBC_ItemData::GetData(sale->itemId, false);
   slot->SetItemSlot(row, sale->itemCount, sale->skinColorIdA, sale->skinColorIdB, false, nullptr, false, false, nullptr,
                     sale->itemId);
-  if (m_ItemObjectHandler && slot->m_ItemIconSprite)
+  // The slot hides a model item's icon for the sprite view; without a view the icon stays.
+  if (slot->m_ItemIconSprite)
     QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()), row, slot->m_ItemIconSprite.Get());
   if (m_CountLabel) m_CountLabel->SetText(rt::Format("{0:#,0}", {sale->itemCount}));
   if (m_PriceLabel) m_PriceLabel->SetText(rt::Format("{0:#,0}", {sale->itemPrice * sale->itemCount}));

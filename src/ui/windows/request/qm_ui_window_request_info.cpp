@@ -167,7 +167,8 @@ void QmUIWindowRequestInfo::SetItem(const CDRequestItem& request) {
   QmUIBaseItemSlotInfo* slot = m_BaseItemInfo.Get();
   if (!item || !slot) return;
   slot->SetItemSlot(item, 0, 0, 0, false, nullptr, false, false, nullptr, item->ItemId());
-  if (m_ItemObjectHandler && slot->m_ItemIconSprite)
+  // The slot hides a model item's icon for the sprite view; without a view the icon stays.
+  if (slot->m_ItemIconSprite)
     QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()), item, slot->m_ItemIconSprite.Get());
 }
 

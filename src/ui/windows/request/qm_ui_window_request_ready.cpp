@@ -94,7 +94,8 @@ void QmUIWindowRequestReady::SetItemInfo(const DBC_ItemData* item) {
   if (!item || item->ItemId() == 0 || !slot) return;
   CurrentItemId = item->ItemId();
   slot->SetItemSlot(item, 0, 0, 0, false, nullptr, false, false, nullptr, CurrentItemId);
-  if (m_ItemObjectHandler && slot->m_ItemIconSprite)
+  // The slot hides a model item's icon for the sprite view; without a view the icon stays.
+  if (slot->m_ItemIconSprite)
     QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()), item, slot->m_ItemIconSprite.Get());
   if (const CDUser* user = ClientData::MyUser(); user && m_ItemCountLabel)
     m_ItemCountLabel->SetText(user->GetItemCountText(item, 0));

@@ -12,9 +12,12 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/shared_records.h"
 #include "offline/qm_db_friend.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
 #include "request_windows_fixture.h"
@@ -78,6 +81,15 @@ TEST_F(RequestInfoTest, AnNpcRequestShowsItsBaseRewardsAndTheHotTimesBonus) {
   EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kGold), "500");
   EXPECT_EQ(Label(*w, QmUIWindowRequestInfo::kFirstItem), "2");
   EXPECT_FALSE(w->m_NpcRewardWidgets[QmUIWindowRequestInfo::kAffinity]->GetGameObject()->ActiveSelf());
+}
+
+// The window has no model view: a furniture item asked for keeps its icon in the item slot.
+TEST_F(RequestInfoTest, AFurnitureAskedForShowsItsPicture) {
+  QmUIWindowRequestInfo* w = ShowNpc(Npc(12, 3));
+  ASSERT_NE(w, nullptr);
+  QmUIBaseItemSlotInfo* slot = w->m_BaseItemInfo.Get();
+  ASSERT_TRUE(slot && slot->m_ItemIconSprite);
+  EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy());
 }
 
 // The window is one for every kind of request: each shows only its own rewards and buttons,

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "context/level/cd_level_info.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui/windows/request/qm_ui_window_request_ready.h"
 #include "request_windows_fixture.h"
 
@@ -151,6 +157,53 @@ TEST_F(RequestReadyTest, TheHeldCountTopsOutAt999) {
   Hold(3, 1234);
   ASSERT_NE(Open(3), nullptr);
   EXPECT_EQ(Ready().HaveItemCount().value_or(""), "999+");
+}
+
+// A furniture item shows its icon (the window has no model view); the total of a large request
+// ends inside the frame; the held count and the count in the bag each sit beside a caption.
+TEST_F(RequestReadyTest, AFurnitureShowsItsPictureTheTotalStaysInTheFrameAndEachCountHasACaption) {
+  Gold(100'000'000);
+  QmUIWindowRequestReady* w = Open(5);  // sell price 400: at least 800 a piece
+  ASSERT_NE(w, nullptr);
+  QmUIBaseItemSlotInfo* slot = w->m_BaseItemInfo.Get();
+  ASSERT_TRUE(slot && slot->m_ItemIconSprite);
+  EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveInHierarchy()) << "the furniture shows a picture";
+
+  for (int i = 0; i < 9; ++i) w->OnButton_AddCountValue();
+  w->OnButton_PriceChangeUnit_Hundred();
+  for (int i = 0; i < 8; ++i) w->OnButton_AddPriceValue();
+  h.Step(2);
+  ASSERT_EQ(Ready().AllPriceValue(), 22000);  // 10 x 1600 + ceil(10 x 1200 / 2)
+  rt::GameObject* root = w->GetGameObject();
+  auto* frame = root->FindChild("Frame")->GetComponent<rt::ui::UIWidget>();
+  auto* total = root->FindChild("Total/Value")->GetComponent<rt::ui::UILabel>();
+  ASSERT_TRUE(frame && total);
+  EXPECT_EQ(total->text(), "22000");
+  const auto f = frame->worldCorners();
+  const auto t = total->worldCorners();
+  EXPECT_GE(t[0].x, f[0].x);
+  EXPECT_LE(t[2].x, f[2].x) << "the total's box ends inside the frame";
+  EXPECT_LE(total->printedSize().x, static_cast<float>(total->width()) + 0.5f) << "the text fits its box";
+
+  // Each count's nearest label on its left is a fixed caption, not the other count.
+  rt::GameObject* owned = root->FindChild("Owned");
+  ASSERT_NE(owned, nullptr);
+  std::vector<rt::ui::UILabel*> labels = owned->GetComponentsInChildren<rt::ui::UILabel>(true);
+  for (const char* name : {"Value", "Have"}) {
+    SCOPED_TRACE(name);
+    rt::GameObject* value = owned->FindChild(name);
+    ASSERT_NE(value, nullptr);
+    const float x = value->GetTransform()->LocalPosition().x;
+    rt::ui::UILabel* left = nullptr;
+    for (rt::ui::UILabel* l : labels) {
+      const float lx = l->GetGameObject()->GetTransform()->LocalPosition().x;
+      if (lx < x && (!left || lx > left->GetGameObject()->GetTransform()->LocalPosition().x)) left = l;
+    }
+    ASSERT_NE(left, nullptr) << "a caption on the left";
+    EXPECT_NE(left->GetGameObject()->Name(), "Value");
+    EXPECT_NE(left->GetGameObject()->Name(), "Have");
+    EXPECT_FALSE(left->text().empty());
+  }
 }
 
 TEST_F(RequestReadyTest, SignUpChecksGoldThenAsksBeforeSending) {

@@ -29,14 +29,16 @@
 
 namespace framework_test {
 
-// Items 1 apple, 2 gem, 3 chair (sell price 35), 4 a lamp limited to 5; NPC requests 1 (3 apples for 500 gold, 2 gems)
-// and 2 (2 gems for 120 gold and 4 affinity); request row 9 is missing.
+// Items 1 apple, 2 gem, 3 chair (sell price 35), 4 a lamp limited to 5, 5 a floor lamp (furniture, sell price 400); NPC requests 1 (3 apples for 500 gold, 2 gems)
+// and 2 (2 gems for 120 gold and 4 affinity), 3 (a floor lamp for 900 gold); request row 9 is missing.
 inline const char* kRequestTables =
     "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, SellPriceValue, SortIndex, IsShow, IsTrade, Name_Kor,"
     " Name_Eng, Name_Jpn) VALUES (1, 0, 'apple', 1, 10, 3, 1, 1, 'Apple', 'Apple', 'Apple'),"
     " (2, 0, 'gem', 1, 20, 2, 1, 1, 'Gem', 'Gem', 'Gem'), (3, 0, 'chair', 1, 35, 1, 1, 1, 'Chair', 'Chair', 'Chair');"
     "INSERT INTO ItemData (ItemId, ItemType, SellPriceValue, IsLimit, LimitCntLevel, LimitCnt, Name_Jpn)"
     " VALUES (4, 0, 10, 1, '1', '5', 'Lamp');"
+    "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, SellPriceValue, Name_Jpn)"
+    " VALUES (5, 2, 0, 'icon_lamp_on', 1, 400, 'Floor lamp');"
     "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
     "INSERT INTO NpcData (NpcId, NpcName_Kor, NpcName_Eng, NpcName_Jpn) VALUES (5, 'Mia', 'Mia', 'Mia'), (6, 'Ole', 'Ole', 'Ole');"
     "INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, AnimName, NpcScript_Jpn,"
@@ -45,7 +47,8 @@ inline const char* kRequestTables =
     " RewType3, RewStatusValue3, RewItemId3, RewItemCnt3, RewGfValue3) VALUES"
     " (1, 5, 1, 3, 'stand01|talk01', 'Three apples, please', 'Thank you!', 'happy01', 2, 500, 0, 0, 0,"
     "  5, 0, 2, 2, 0, 0, 0, 0, 0, 0),"
-    " (2, 6, 2, 2, 'stand01', 'Two gems?', 'Lovely', 'happy01', 2, 120, 0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 0, 0);"
+    " (2, 6, 2, 2, 'stand01', 'Two gems?', 'Lovely', 'happy01', 2, 120, 0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 0, 0),"
+    " (3, 6, 5, 1, 'stand01', 'A lamp?', 'Bright', 'happy01', 2, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES"
     " (7373, 3, 0, 0, 'k', 'e', 'Give up every request?', '', '', ''),"
