@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,11 +8,13 @@
 
 #include "build_paths.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/cash_goods_info.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/npc_data.h"
 #include "ov_json_parse.h"
 #include "petshop_support.h"
 #include "runtime/base/file_io.h"
+#include "ui/windows/shop/qm_store_billing.h"
 #include "ui/windows/shop/qm_ui_window_gift.h"
 
 namespace petshop_test {
@@ -392,14 +395,38 @@ TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServ
   EXPECT_GT(checked, 0);
 }
 
-// The gift shop lists only its tab's goods of the present sale group the login names (none
-// without one): every sample login names a group that has goods to send.
-TEST_F(SampleTables, EverySampleLoginsPresentSaleGroupHasGiftGoods) {
+// The gift shop and the cash shop list only the goods of the sale group the login names (none
+// without one): every sample login names, for each, a group that has goods to offer (the cash
+// goods in the store the desktop reports).
+TEST_F(SampleTables, EverySampleLoginsSaleGroupsHaveGoods) {
   OpenSample();
   // The dictionary under the key, or none.
   auto field = [](const OVValue* value, const char* key) -> const OVValue* {
     OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
     return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  struct Group {
+    const char* constant;
+    std::function<int(int32_t)> goodsOf;
+  };
+  const Group groups[] = {
+      {"PRESENT_SHOP_SALE_GROUP",
+       [](int32_t group) {
+         int goods = 0;
+         for (const DBC_PresentShopInfo* offer : *DBC_PresentShopInfo::GetAll())
+           if (offer->SaleGroup() == group && offer->TabId() == QmUIWindowGiftShop::kGiftTab && offer->IsShow())
+             ++goods;
+         return goods;
+       }},
+      {"CASH_GOODS_SALE_GROUP",
+       [](int32_t group) {
+         int goods = 0;
+         for (const DBC_CashGoodsInfo* offer : *DBC_CashGoodsInfo::GetAll())
+           if (offer->SaleGroup() == group && offer->MarketType == QmStoreBilling::DeviceMarket() &&
+               offer->IsUse() && !offer->IsTestData())
+             ++goods;
+         return goods;
+       }},
   };
   int logins = 0;
   for (const char* file : {"login_chain.json", "new_player.json"}) {
@@ -415,14 +442,11 @@ TEST_F(SampleTables, EverySampleLoginsPresentSaleGroupHasGiftGoods) {
       const OVValue* data = field(&answer, "data");
       if (!data) continue;  // a refusal
       ++logins;
-      const OVValue* group = field(field(data, "gmAdminCode"), "PRESENT_SHOP_SALE_GROUP");
-      ASSERT_TRUE(group && group->AsWholeInt32()) << file << " names no present sale group";
-      int goods = 0;
-      for (const DBC_PresentShopInfo* offer : *DBC_PresentShopInfo::GetAll())
-        if (offer->SaleGroup() == *group->AsWholeInt32() && offer->TabId() == QmUIWindowGiftShop::kGiftTab &&
-            offer->IsShow())
-          ++goods;
-      EXPECT_GT(goods, 0) << file << ": sale group " << *group->AsWholeInt32();
+      for (const Group& g : groups) {
+        const OVValue* group = field(field(data, "gmAdminCode"), g.constant);
+        ASSERT_TRUE(group && group->AsWholeInt32()) << file << " names no " << g.constant;
+        EXPECT_GT(g.goodsOf(*group->AsWholeInt32()), 0) << file << ": " << g.constant << " " << *group->AsWholeInt32();
+      }
     }
   }
   EXPECT_EQ(logins, 2);
