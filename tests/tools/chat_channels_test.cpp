@@ -52,6 +52,12 @@ TEST(ChatChannelsTest, EventsGoToTheOtherMembersAndLinesToTheSenderToo) {
   ASSERT_EQ(line.pushes.size(), 1u);
   EXPECT_EQ(line.pushes[0].session, 7u);
   EXPECT_EQ(chat.Inbox("s").size(), 2u);
+  // An emotion is a line of its own in the sender's chat too.
+  ChatChannels::Outcome wave = chat.Handle(7, "a", "dovrel_chat2://v1/chat/send/action",
+                                           {{"type", "Emotion"}, {"emotionId", "1"}, {"targetPlayerId", "s"}}, 5);
+  ASSERT_EQ(wave.pushes.size(), 1u);
+  EXPECT_EQ(wave.pushes[0].session, 7u);
+  EXPECT_EQ(chat.Inbox("s").size(), 3u);
   std::vector<ChatChannels::Delivery> move = chat.ScriptedEvent("s", 0, {{"location", {{"locationX", 3}}}}, 6);
   ASSERT_EQ(move.size(), 1u);
   Json frame = Json::parse(move[0].frame);

@@ -205,9 +205,10 @@ ChatChannels::Outcome ChatChannels::Handle(SessionId session, const std::string&
       c.seats.erase(seat);
       outcome.pushes = Fan(channel, playerId, kCheckOut, {{"objectId", spot}}, nowMs, false);
     } else if (type == "Emotion") {
+      // The sender too: its own line ("you waved at ...") and icon come with its emotion's push.
       outcome.pushes = Fan(channel, playerId, kEmotion,
                            {{"emotionId", Text(body, "emotionId")}, {"targetPlayerId", Text(body, "targetPlayerId")}},
-                           nowMs, false);
+                           nowMs, true);
     }
   }
   return outcome;
