@@ -254,7 +254,9 @@ TEST_F(FieldPetTest, ThePetsExploreBalloonFollowsItAndGoesWithEveryPet) {
   QmWireFieldAI();
   PetCharactersSeam().Install(std::shared_ptr<IQmPetCharacters>(moves));
   rt::GameObject* uiRoot = rt::GameObject::Create("UI Root");
-  rt::GameObject* panelObject = UiTemplate("UI_FieldBalloon")->Instantiate(uiRoot);
+  auto balloons = UiTemplate("UI_FieldBalloon");
+  ASSERT_TRUE(balloons) << rt::TemplateData::LastError();
+  rt::GameObject* panelObject = balloons->Instantiate(uiRoot);
   ASSERT_NE(panelObject, nullptr);
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
   ASSERT_NE(panel, nullptr);

@@ -1,6 +1,7 @@
 // A window's inner panels (its scrolled lists, its clipped parts) draw over the window's own
 // panel: a panel is drawn by its depth alone, so an inner panel numbered below its window lies
-// under the window's frame and its rows cannot be seen.
+// under the window's frame and its rows cannot be seen. A panel that draws nothing (a back
+// key's place in the key's order) is left out.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "build_paths.h"
 #include "runtime/base/file_io.h"
+#include "windows/template_scan.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void InnerPanelsAtOrBelow(const nlohmann::json& node, int windowDepth, const std
   if (!node.contains("children")) return;
   for (const auto& child : node["children"]) {
     const std::string at = path + "/" + child.value("name", child.value("template", "?"));
-    if (auto depth = PanelDepth(child); depth && *depth <= windowDepth)
+    if (auto depth = PanelDepth(child); depth && *depth <= windowDepth && template_scan::Drawn(child))
       found.push_back(at + " at depth " + std::to_string(*depth));
     InnerPanelsAtOrBelow(child, windowDepth, at, found);
   }

@@ -24,14 +24,6 @@ const std::set<std::string> kClosedOtherwise = {
     "Farming_Bottom_List",   "Farming_S_Bottom_List", "Ampoule_Bottom_List", "SubRoom_Edit_Exchange",
     "Farming_GatherTool",    "Room_Hud_ToolTip_Deco", "UI_FieldBalloon"};
 
-bool Drawn(const json& node) {
-  for (const char* widget : {"UISprite", "UILabel", "UITexture"})
-    if (Component(node, widget)) return true;
-  for (const json& child : Array(node, "children"))
-    if (Drawn(child)) return true;
-  return false;
-}
-
 // A collider over the whole screen is a tap anywhere, drawn or not (a dim that closes a tooltip).
 bool CoversTheScreen(const json& collider) {
   const json& size = Array(Fields(&collider), "Size");

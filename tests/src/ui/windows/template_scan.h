@@ -71,4 +71,13 @@ inline const json& Fields(const json* component) {
   return it != component->end() && it->is_object() ? *it : kNone;
 }
 
+// Whether the node or a node below it draws something (a sprite, a text or a picture).
+inline bool Drawn(const json& node) {
+  for (const char* widget : {"UISprite", "UILabel", "UITexture"})
+    if (Component(node, widget)) return true;
+  for (const json& child : Array(node, "children"))
+    if (Drawn(child)) return true;
+  return false;
+}
+
 }  // namespace template_scan
