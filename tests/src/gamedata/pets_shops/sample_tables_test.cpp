@@ -397,7 +397,7 @@ TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServ
 
 // The gift shop and the cash shop list only the goods of the sale group the login names (none
 // without one): every sample login names, for each, a group that has goods to offer (the cash
-// goods in the store the desktop reports).
+// goods in the store the desktop reports, priced in real money).
 TEST_F(SampleTables, EverySampleLoginsSaleGroupsHaveGoods) {
   OpenSample();
   // The dictionary under the key, or none.
@@ -423,8 +423,11 @@ TEST_F(SampleTables, EverySampleLoginsSaleGroupsHaveGoods) {
          int goods = 0;
          for (const DBC_CashGoodsInfo* offer : *DBC_CashGoodsInfo::GetAll())
            if (offer->SaleGroup() == group && offer->MarketType == QmStoreBilling::DeviceMarket() &&
-               offer->IsUse() && !offer->IsTestData())
-             ++goods;
+               offer->IsUse() && !offer->IsTestData()) {
+             // Sold through the store: the item is priced in real money, the store's price shown.
+             const DBC_ItemData* item = DBC_ItemData::GetData(offer->ItemId(), false);
+             if (item && item->BuyPriceType == Ref_PriceType::REALCASH) ++goods;
+           }
          return goods;
        }},
   };
