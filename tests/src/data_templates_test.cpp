@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,25 @@ class DataTemplatesTest : public WindowTest {
     if (data) compiled[name] = data;
     return data;
   };
+  // Calls `visit(copy)` with a copy of every data template whose text holds `word`, made under an
+  // inactive holder (nothing of the window wakes: it is only measured) and destroyed after.
+  void ForEachCopyHolding(const std::string& word, const std::function<void(rt::GameObject&)>& visit) {
+    for (const auto& [name, path] : files) {
+      std::optional<std::string> text = rt::ReadAllText(path.string());
+      if (!text || text->find(word) == std::string::npos || !rt::TemplateData::IsDataText(*text)) continue;
+      SCOPED_TRACE(name);
+      std::string error;
+      std::shared_ptr<const rt::TemplateData> data = resolve(name, &error);
+      EXPECT_TRUE(data) << error;
+      if (!data) continue;
+      rt::GameObject* holder = rt::GameObject::Create("holder");
+      holder->SetActive(false);
+      rt::GameObject* copy = data->Instantiate(holder);
+      EXPECT_TRUE(copy);
+      if (copy) visit(*copy);
+      rt::Object::DestroyImmediate(holder);
+    }
+  }
 };
 
 TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
@@ -67,19 +87,8 @@ TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
 // fill centred on its track shrank round its middle, so a quarter-full bar stood in the middle.
 TEST_F(DataTemplatesTest, EveryBarsSizedFillKeepsTheEndItGrowsFrom) {
   int bars = 0;
-  for (const auto& [name, path] : files) {
-    std::optional<std::string> text = rt::ReadAllText(path.string());
-    if (!text || text->find("UIProgressBar") == std::string::npos || !rt::TemplateData::IsDataText(*text)) continue;
-    SCOPED_TRACE(name);
-    std::string error;
-    std::shared_ptr<const rt::TemplateData> data = resolve(name, &error);
-    ASSERT_TRUE(data) << error;
-    // Under an inactive holder nothing of the window wakes: its bars are only measured.
-    rt::GameObject* holder = rt::GameObject::Create("holder");
-    holder->SetActive(false);
-    rt::GameObject* copy = data->Instantiate(holder);
-    ASSERT_TRUE(copy);
-    for (rt::ui::UIProgressBar* bar : copy->GetComponentsInChildren<rt::ui::UIProgressBar>(true)) {
+  ForEachCopyHolding("UIProgressBar", [&](rt::GameObject& copy) {
+    for (rt::ui::UIProgressBar* bar : copy.GetComponentsInChildren<rt::ui::UIProgressBar>(true)) {
       rt::ui::UIWidget* fill = bar->foregroundWidget.Get();
       auto* sprite = dynamic_cast<rt::ui::UIBasicSprite*>(fill);
       if (!fill || (sprite && sprite->type() == rt::ui::UIBasicSprite::Type::Filled)) continue;
@@ -96,8 +105,7 @@ TEST_F(DataTemplatesTest, EveryBarsSizedFillKeepsTheEndItGrowsFrom) {
       bar->ForceUpdate();
       EXPECT_NEAR(startOf(), fullStart, 0.5f) << "a quarter starts where the full fill does";
     }
-    rt::Object::DestroyImmediate(holder);
-  }
+  });
   EXPECT_GE(bars, 10) << "the scan reached the sized bars";
 }
 
@@ -105,25 +113,14 @@ TEST_F(DataTemplatesTest, EveryBarsSizedFillKeepsTheEndItGrowsFrom) {
 // blurred and thickened with the window's size.
 TEST_F(DataTemplatesTest, EveryWindowFrameIsSliced) {
   int frames = 0;
-  for (const auto& [name, path] : files) {
-    std::optional<std::string> text = rt::ReadAllText(path.string());
-    if (!text || text->find("frame_window") == std::string::npos || !rt::TemplateData::IsDataText(*text)) continue;
-    SCOPED_TRACE(name);
-    std::string error;
-    std::shared_ptr<const rt::TemplateData> data = resolve(name, &error);
-    ASSERT_TRUE(data) << error;
-    rt::GameObject* holder = rt::GameObject::Create("holder");
-    holder->SetActive(false);
-    rt::GameObject* copy = data->Instantiate(holder);
-    ASSERT_TRUE(copy);
-    for (rt::ui::UISprite* sprite : copy->GetComponentsInChildren<rt::ui::UISprite>(true)) {
+  ForEachCopyHolding("frame_window", [&](rt::GameObject& copy) {
+    for (rt::ui::UISprite* sprite : copy.GetComponentsInChildren<rt::ui::UISprite>(true)) {
       if (sprite->spriteName() != "frame_window") continue;
       ++frames;
       EXPECT_EQ(sprite->type(), rt::ui::UIBasicSprite::Type::Sliced)
           << sprite->GetGameObject()->Name() << " " << sprite->width() << "x" << sprite->height();
     }
-    rt::Object::DestroyImmediate(holder);
-  }
+  });
   EXPECT_GE(frames, 30) << "the scan reached the frames";
 }
 
