@@ -1,15 +1,19 @@
 // The lucky-box list, detail, drop-rate and ticket windows made from their templates: the
 // group's rows in sort order, the where-to-get focus of one build, the goods by sort index with
-// their limit marks, the free draw's countdown on the server clock, which buy each button starts
-// and the rates of a box whose rates sum to nothing.
+// their limit marks, the free draw's countdown on the server clock, what the buy buttons cost,
+// which buy each button starts, the rates of a box whose rates sum to nothing and every popup
+// holding the taps.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../../../gamedata_support.h"
+#include "../popup_taps.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -25,7 +29,14 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network_etc_data.h"
 #include "network/qm_time_system.h"
+#include "characters/qm_camera.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -46,7 +57,9 @@ using W = eQmWindowType;
 int64_t Seconds(rt::DateTime t) { return (t - rt::DateTime::UnixEpoch).Ticks() / 10'000'000; }
 
 // Boxes of the home group: 41 gold (one ticket of item 9 a draw), 42 free (3 a day), 43 gold
-// with goods rated 0; 44 is of another group. Goods 202 of box 41 is limited to 1 a day.
+// with goods rated 0; 44 is of another group. Goods 202 of box 41 is limited to 1 a day. 45 and
+// 46 (group 3) cost 30 and 270 cash; 45 holds 2 sure goods and grants M-points, 46 is sold 20 %
+// off.
 class LuckyBoxWindowsTest : public FrameworkTest {
  protected:
   LuckyBoxWindowsTest() {
@@ -65,11 +78,22 @@ INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceTy
   (42, 'Free box', 'Free box', 'Free box', 3, 0, 0, 0, 0, 3, 1),
   (43, 'Plain box', 'Plain box', 'Plain box', 0, 10, 90, 0, 0, 0, 1),
   (44, 'Far box', 'Far box', 'Far box', 0, 10, 90, 0, 0, 0, 1);
+INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceType, LBBuyPriceValue_1,
+  LBBuyPriceValue_10, LBTicketItemId, LBTicketItemCnt, LBFreeCnt, IsShow, LBMustItemCnt, SaleRate, MPointUse) VALUES
+  (45, 'Cash box', 'Cash box', 'Cash box', 1, 30, 270, 9, 1, 0, 1, 2, 0, 1),
+  (46, 'Sale box', 'Sale box', 'Sale box', 1, 30, 270, 9, 1, 0, 1, 0, 20, 0);
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, AtlasType, SmallIcon) VALUES
+  (0, 'Gold', 'Gold', 'Gold', 0, 'icon_gold_s'), (1, 'Cash', 'Cash', 'Cash', 0, 'icon_cash_s'),
+  (5, 'M-points', 'M-points', 'M-points', 0, 'icon_mpoint_s');
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES
+  (1140, '{0} sure', '{0} sure', '{0} sure', 0);
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit, SortIndex) VALUES
   (201, 41, 21, 1, 0, 10, 0, 3), (202, 41, 22, 1, 2, 30, 1, 1), (203, 41, 23, 1, 1, 60, 0, 2),
   (204, 42, 21, 1, 0, 5, 0, 1), (205, 43, 21, 1, 0, 0, 0, 2), (206, 43, 22, 1, 0, 0, 0, 1),
-  (208, 44, 22, 3, 2, 1, 0, 1), (209, 44, 77, 1, 0, 1, 0, 2);
-INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2, 1, 42), (3, 1, 43), (4, 2, 44);
+  (208, 44, 22, 3, 2, 1, 0, 1), (209, 44, 77, 1, 0, 1, 0, 2), (210, 45, 21, 1, 0, 10, 0, 1),
+  (211, 45, 22, 1, 1, 10, 0, 2);
+INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2, 1, 42), (3, 1, 43), (4, 2, 44),
+  (5, 3, 45), (6, 3, 46);
 )"});
     // The packed UI bundle: the windows nest their row templates from it.
     EXPECT_TRUE(UseSampleBundleFiles());
@@ -85,18 +109,19 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2,
   }
   ~LuckyBoxWindowsTest() override { QmTimeSystem::Instance().SetRealTime(); }
 
-  // The sale: 43 first, 41, 44, 42; the free box's cool-time ends `coolFromNow` seconds ahead.
+  // The sale: 43 first, 41, 44, 42, 45, 46; the free box's cool-time ends `coolFromNow` seconds ahead.
   void Serve(int64_t coolFromNow) {
     const int64_t now = Seconds(QmTimeSystem::UtcNow());
     std::vector<std::shared_ptr<LuckyBox>> list;
     int32_t sort = 0;
-    for (int32_t id : {43, 41, 44, 42}) {
+    for (int32_t id : {43, 41, 44, 42, 45, 46}) {
       auto box = std::make_shared<LuckyBox>();
       box->id = id;
       box->sortIndex = sort++;
       box->show = true;
       box->startTime = now - 3600;
       box->endTime = now + 86400;
+      box->saleRate = id == 46 ? 20 : 0;
       list.push_back(box);
     }
     auto free = std::make_shared<UserLuckyBoxInfo>();
@@ -147,6 +172,24 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2,
       rows.push_back(row);
     }
     return rows;
+  }
+
+  static rt::GameObject* Child(QmUIWindow* window, const char* path) {
+    return window ? window->GetGameObject()->FindChild(path) : nullptr;
+  }
+  // The label's text at `path`, "(hidden)" when it is not drawn, "(none)" without the label.
+  static std::string Shows(QmUIWindow* window, const char* path) {
+    rt::GameObject* go = Child(window, path);
+    auto* label = go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+    if (!label) return "(none)";
+    if (!go->ActiveInHierarchy() || !label->Enabled()) return "(hidden)";
+    return label->text();
+  }
+  void CloseLuckyBoxWindows() {
+    for (W type : {W::LuckyBox_popup_Change, W::LuckyBox_MPoint, W::Popup_Luckybox_Purchase, W::LuckyBox_Popup_Rate,
+                   W::LuckyBox_Popup_Info})
+      if (Shown(type)) QmUIWindow::CloseWindow(Window(type));
+    RunBatches();
   }
 
   QmLuckyBoxMgr* mgr = nullptr;
@@ -224,6 +267,11 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   EXPECT_TRUE(ctx->FreeLuckybox());
   EXPECT_TRUE(ctx->ShowFreeLBRemainTime());
   EXPECT_FALSE(ctx->FreeLBAvailable());
+  rt::GameObject* freeDraw = Child(info, "Btn_Buy_Free_Offer/Btn_Buy_Free");
+  ASSERT_TRUE(freeDraw && freeDraw->ActiveInHierarchy());
+  auto* freeButton = freeDraw->GetComponent<rt::ui::UIButton>();
+  ASSERT_NE(freeButton, nullptr);
+  EXPECT_FALSE(freeButton->isEnabled()) << "no free draw before the cool-time ends";
   EXPECT_TRUE(info->m_bNeedUpdate);
   const std::optional<std::string> early = ctx->FreeLBRemainTime();
   ASSERT_TRUE(early && !early->empty());
@@ -237,6 +285,7 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   h.Step();
   EXPECT_FALSE(ctx->ShowFreeLBRemainTime()) << "the cool-time ended while the detail was open";
   EXPECT_TRUE(ctx->FreeLBAvailable());
+  EXPECT_TRUE(freeButton->isEnabled()) << "the free draw takes a tap now";
   EXPECT_FALSE(info->m_bNeedUpdate) << "and the countdown stops";
 
   // A paid box has no countdown at all.
@@ -245,6 +294,50 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   OpenInfo(41);
   EXPECT_FALSE(ctx->ShowFreeLBRemainTime());
   EXPECT_FALSE(ctx->FreeLBAvailable());
+}
+
+// The buy buttons name what they cost: the charged price with the currency's icon, the table
+// price struck through while the box is on discount, the tickets held; and the tip lines.
+TEST_F(LuckyBoxWindowsTest, TheDetailsButtonsShowTheirPriceCurrencyAndHeldTickets) {
+  struct Case {
+    const char* name;
+    int32_t box;
+    int32_t tickets;
+    std::string one, oneFull, ten, tenFull, held, tip;
+  };
+  const std::string hidden = "(hidden)";
+  const Case cases[] = {
+      {"a cash box, no ticket", 45, 0, "30", hidden, "270", hidden, hidden, "2 sure"},
+      {"a cash box, three tickets held", 45, 3, hidden, hidden, "270", hidden, "3 held", "2 sure"},
+      {"a cash box on discount", 46, 0, "24", "[s]30[/s]", "216", "[s]270[/s]", hidden, hidden},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+    if (c.tickets) Own(9, c.tickets);
+    QmUIWindowLuckyBoxInfo* info = OpenInfo(c.box);
+    ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
+    h.Step(2);
+    EXPECT_EQ(Shows(info, "Btn_Buy_1_Offer/Btn_Buy_1/Price/Label"), c.one);
+    EXPECT_EQ(Shows(info, "Btn_Buy_1_Offer/Btn_Buy_1/FullPrice"), c.oneFull);
+    EXPECT_EQ(Shows(info, "Btn_Buy_10_Offer/Btn_Buy_10/Price/Label"), c.ten);
+    EXPECT_EQ(Shows(info, "Btn_Buy_10_Offer/Btn_Buy_10/FullPrice"), c.tenFull);
+    EXPECT_EQ(Shows(info, "Btn_Buy_Ticket_Offer/Btn_Buy_Ticket/Held"), c.held);
+    EXPECT_EQ(Shows(info, "BaseTip"), c.tip);
+    // Each shown price carries the cash icon, a sprite the atlas holds.
+    for (const char* path : {"Btn_Buy_1_Offer/Btn_Buy_1/Price/Icon", "Btn_Buy_10_Offer/Btn_Buy_10/Price/Icon"}) {
+      rt::GameObject* go = Child(info, path);
+      ASSERT_NE(go, nullptr) << path;
+      if (!go->ActiveInHierarchy()) continue;
+      auto* icon = go->GetComponent<rt::ui::UISprite>();
+      ASSERT_NE(icon, nullptr) << path;
+      EXPECT_EQ(icon->spriteName(), "icon_cash_s") << path;
+      ASSERT_NE(icon->atlas(), nullptr) << path;
+      EXPECT_NE(icon->atlas()->GetSprite(icon->spriteName()), nullptr) << path;
+    }
+    QmUIWindow::CloseWindow(info);
+    RunBatches();
+  }
 }
 
 TEST_F(LuckyBoxWindowsTest, TheTicketButtonDrawsOnceWithOneDrawsTicketsAndOpensTheTicketWindowForMore) {
@@ -389,6 +482,16 @@ TEST_F(LuckyBoxWindowsTest, TheExchangeListPricesGoodsByGradeAndConfirmsOnlyWhat
   EXPECT_EQ(order, (std::vector<int32_t>{202, 203, 201}));
   ASSERT_TRUE(superRare && rare);
 
+  // The points held and each row's price carry the M-point icon.
+  for (rt::GameObject* go : {Child(list, "MyPointsIcon"), superRare->GetGameObject()->FindChild("Prize/Value/Icon")}) {
+    ASSERT_TRUE(go && go->ActiveInHierarchy());
+    auto* icon = go->GetComponent<rt::ui::UISprite>();
+    ASSERT_TRUE(icon && icon->atlas());
+    EXPECT_EQ(icon->spriteName(), Quenmar::GameData::DBC_PriceType::GetData(Ref_PriceType::MPOINT, false)->SmallIcon());
+    EXPECT_NE(icon->atlas()->GetSprite(icon->spriteName()), nullptr);
+  }
+  EXPECT_EQ(Shows(list, "MyPointsCaption"), "My M-points");
+
   ClientData::MyUser()->Profile->SetMPoint(60);
   list->OnExchangeRow(superRare);  // 500 points
   RunBatches();
@@ -443,6 +546,91 @@ TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationShowsAnAmountBadgeOnlyForMore
   EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
 }
 
+// Each lucky-box popup keeps the window it opens over from the finger: a tap on a button of that
+// window, at a point of it outside the popup, leaves the window as it was; once the popup is
+// closed the same tap takes.
+TEST_F(LuckyBoxWindowsTest, EveryLuckyBoxPopupKeepsATapOffTheWindowBehindIt) {
+  Own(9, 3);  // tickets for three draws: the ticket button opens its window
+  Box(45)->mPointValues = {5, 50, 500};
+  ClientData::MyUser()->Profile->SetMPoint(1000);
+  auto detail = [&] { return OpenInfo(45); };
+  auto exchangeList = [&]() -> QmUIWindow* {
+    if (QmUIWindowLuckyBoxInfo* info = detail()) info->OnButton_UseMPoint();
+    RunBatches();
+    return QmUIMode::WindowLuckyBoxMPointInfo();
+  };
+
+  struct Case {
+    const char* name;
+    W popup;
+    std::function<QmUIWindow*()> open;        // shows the popup over its window, returns the popup
+    std::function<rt::GameObject*()> target;  // the button of the window behind
+    std::function<bool()> untouched;          // the window behind is as it was before the tap
+  };
+  const Case cases[] = {
+      {"the rates over the detail", W::LuckyBox_Popup_Rate,
+       [&]() -> QmUIWindow* {
+         if (QmUIWindowLuckyBoxInfo* info = detail()) info->OnButton_LBRateInfo();
+         return QmUIMode::WindowLuckyBoxRate();
+       },
+       [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "Btn_MPoint_Offer/Btn_MPoint"); },
+       [&] { return !Shown(W::LuckyBox_MPoint); }},
+      {"the exchange list over the detail", W::LuckyBox_MPoint, exchangeList,
+       [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "Btn_Close"); },
+       [&] { return Shown(W::LuckyBox_Popup_Info); }},
+      {"the exchange confirmation over the exchange list", W::LuckyBox_popup_Change,
+       [&]() -> QmUIWindow* {
+         auto* list = static_cast<QmUIWindowLuckyBoxMPointInfo*>(exchangeList());
+         if (!list) return nullptr;
+         for (const QmUILayoutItem* item : list->m_itemScrollView->GetLayoutItems())
+           if (item->GetDrawData<QmUILayoutLuckyBoxMPointItemSlot::ItemSlotData>() && item->GetDrawItem()) {
+             list->OnExchangeRow(item->GetDrawItem());
+             break;
+           }
+         return QmUIMode::WindowLuckyBoxMPointChange();
+       },
+       [&] { return Child(QmUIMode::WindowLuckyBoxMPointInfo(), "Btn_Close"); },
+       [&] { return Shown(W::LuckyBox_MPoint); }},
+      // Last: its own tap starts a paid draw.
+      {"the ticket draw over the detail", W::Popup_Luckybox_Purchase,
+       [&]() -> QmUIWindow* {
+         if (QmUIWindowLuckyBoxInfo* info = detail()) info->OnButton_Buy_Ticket();
+         return QmUIMode::WindowLuckyboxTicket();
+       },
+       [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "Btn_Buy_10_Offer/Btn_Buy_10"); },
+       [&] { return !mgr->UseTenLuckyBox(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloseLuckyBoxWindows();
+    QmUIWindow* popup = c.open();
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(popup && Shown(c.popup)) << rt::TemplateData::LastError();
+    ASSERT_NE(QmCamera::UICamera(), nullptr);
+    rt::GameObject* target = c.target();
+    rt::GameObject* frame = Child(popup, "Frame");
+    ASSERT_TRUE(target && target->ActiveInHierarchy() && frame);
+    ASSERT_TRUE(c.untouched());
+    const std::optional<rt::Vector2> at = windows_test::BarePointOf(*QmCamera::UICamera(), *target, *frame);
+    ASSERT_TRUE(at) << "the popup's frame covers the whole button";
+
+    Tap(at->x - 640, at->y - 360);
+    h.Step(3);
+    EXPECT_TRUE(c.untouched()) << "the tap went through the popup";
+    EXPECT_TRUE(Shown(c.popup));
+
+    QmUIWindow::CloseWindow(popup);
+    RunBatches();
+    h.Step(3);
+    ASSERT_FALSE(Shown(c.popup));
+    Tap(at->x - 640, at->y - 360);
+    RunBatches();
+    h.Step(3);
+    EXPECT_FALSE(c.untouched()) << "the button takes a tap of its own";
+  }
+}
+
 TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThatApply) {
   QmUIWindowLuckyBox* list = OpenList();
   ASSERT_NE(list, nullptr);
@@ -455,7 +643,7 @@ TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThat
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -200, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -270, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 60, -250), 0.85f, 0.65f, 0.2f)) << "the ten-draw";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 260, -250), 0.16f, 0.14f, 0.22f, 10)) << "no ticket offer";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -250, 200), 0.16f, 0.14f, 0.22f, 10)) << "no exchange offer";

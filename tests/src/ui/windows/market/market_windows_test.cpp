@@ -14,6 +14,7 @@
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../farming_pets_expeditions/expedition_fly_outs.h"
+#include "../popup_taps.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
@@ -539,16 +540,6 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
   auto child = [](QmUIWindow* window, const char* path) -> rt::GameObject* {
     return window ? window->GetGameObject()->FindChild(path) : nullptr;
   };
-  // A box's collider on the screen, as left, bottom, right, top.
-  struct Box {
-    float l, b, r, t;
-    bool Holds(float x, float y) const { return x >= l && x <= r && y >= b && y <= t; }
-  };
-  auto onScreen = [&](rt::GameObject* go) {
-    const rt::Vector3 c = ui->WorldToScreenPoint(go->GetTransform()->Position());
-    const rt::Vector3 size = go->GetComponent<rt::BoxCollider>()->Size();
-    return Box{c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2};
-  };
 
   struct Case {
     const char* name;
@@ -600,12 +591,7 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
     rt::GameObject* frame = child(popup, "Frame");
     ASSERT_TRUE(target && target->ActiveInHierarchy() && frame);
     ASSERT_TRUE(c.untouched());
-    // A point of the button that the popup's frame leaves bare.
-    const Box button = onScreen(target), inside = onScreen(frame);
-    std::optional<rt::Vector2> at;
-    for (float y = button.b + 4; !at && y < button.t; y += 4)
-      for (float x = button.l + 4; !at && x < button.r; x += 4)
-        if (!inside.Holds(x, y)) at = rt::Vector2{x, y};
+    const std::optional<rt::Vector2> at = windows_test::BarePointOf(*ui, *target, *frame);
     ASSERT_TRUE(at) << "the popup's frame covers the whole button";
 
     Tap(at->x - 640, at->y - 360);
