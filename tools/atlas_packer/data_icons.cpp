@@ -139,6 +139,13 @@ Shape ItemShape(const DBC_ItemData& row, const std::set<int32_t>& crops) {
       if (row.SkinType == Type_ItemCharSkinType::HAIR) return Shape::Hair;
       if (row.SkinType == Type_ItemCharSkinType::CLOTHES) return Shape::Clothes;
       return Shape::Accessory;
+    // A money item shows the currency it pays out: hearts, cash (paid or free), else gold.
+    case Ref_ItemType::MONEYITEM:
+      if (row.GetHeartValue() > 0) return Shape::Heart;
+      if (row.GetPayCashValue() > 0 || row.GetFreeCashValue() > 0) return Shape::Gem;
+      return Shape::Coin;
+    case Ref_ItemType::GETCASHITEM: return Shape::Gem;
+    case Ref_ItemType::GETHEARTITEM: return Shape::Heart;
     default: return Shape::Coin;
   }
 }
@@ -157,6 +164,8 @@ Shape PriceShape(Ref_PriceType type) {
   switch (type) {
     case Ref_PriceType::CASH: return Shape::Gem;
     case Ref_PriceType::HEART: return Shape::Heart;
+    // M-points are no gold: the star the rewards show for points.
+    case Ref_PriceType::MPOINT: return Shape::Grade;
     default: return Shape::Coin;
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "gamedata/items/book_expand_rules.h"
 #include "gamedata/items/book_tables.h"
 #include "gamedata/items/buff_tables.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "src/gamedata_support.h"
@@ -236,6 +239,52 @@ TEST_F(ItemSampleImage, EveryBuffsIconIsInTheSampleAtlas) {
         << "buff " << row->Value() << " names " << row->BuffIconSpriteName();
   }
   EXPECT_GT(named, 0) << "the sample has buffs with icons";
+}
+
+// A money item's icon is the picture of the currency it pays out, not a gold coin for every one;
+// nor do the M-points (the lucky boxes' exchange prices) show the gold coin.
+TEST_F(ItemSampleImage, AMoneyItemsIconShowsTheCurrencyItPays) {
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  const std::shared_ptr<rt::Texture2D> texture = atlas->mainTexture();
+  ASSERT_TRUE(texture);
+  // The sprite's pixels, top row first.
+  auto picture = [&](const std::string& name) {
+    std::vector<rt::Color32> pixels;
+    const rt::ui::UISpriteData* sprite = atlas->GetSprite(name);
+    if (!sprite) return pixels;
+    for (int y = 0; y < sprite->height; ++y)
+      for (int x = 0; x < sprite->width; ++x)
+        pixels.push_back(texture->GetPixel32(sprite->x + x, texture->Height() - 1 - (sprite->y + y)));
+    return pixels;
+  };
+  auto same = [](const std::vector<rt::Color32>& a, const std::vector<rt::Color32>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a) return false;
+    return true;
+  };
+  const std::vector<rt::Color32> gold = picture("icon_gold_s"), heart = picture("icon_heart_s"),
+                                 cash = picture("icon_cash_s"), points = picture("icon_mpoint_s");
+  ASSERT_FALSE(gold.empty() || heart.empty() || cash.empty() || points.empty());
+  ASSERT_FALSE(same(gold, heart) || same(gold, cash)) << "the currencies' own icons differ";
+  EXPECT_FALSE(same(gold, points)) << "the M-points' icon is a gold coin";
+  struct Case {
+    int32_t item;
+    const std::vector<rt::Color32>* currency;
+  };
+  for (const Case& c : {Case{61, &gold}, Case{62, &heart}, Case{63, &cash}, Case{64, &cash}}) {
+    SCOPED_TRACE(c.item);
+    const DBC_ItemData* row = DBC_ItemData::GetData(c.item, false);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->ItemType, Ref_ItemType::MONEYITEM);
+    const std::vector<rt::Color32> icon = picture(row->IconId());
+    ASSERT_FALSE(icon.empty()) << row->IconId();
+    EXPECT_TRUE(same(icon, *c.currency)) << row->IconId() << " is not its currency's picture";
+  }
 }
 
 TEST_F(ItemSampleImage, NoSkinHasAFootprint) {
