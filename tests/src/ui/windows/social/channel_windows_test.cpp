@@ -1,9 +1,12 @@
 // The plaza's channel windows from their templates: the channel number as typed, the move to
 // another channel (the current one answered with its box), the information window that opens
 // only with the chat connection, counts every player of the reply and lists neither the player
-// nor blocked players; the emotion picker against the chat panel's emotion point.
+// nor blocked players and ends above the window's buttons; the emotion picker against the chat
+// panel's emotion point.
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,13 @@
 #include "network/messages/chat_messages.h"
 #include "requests/qm_request_chat.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "social/qm_square_mgr.h"
 #include "../social_windows_fixture.h"
 #include "field/placement/object_manager.h"
@@ -134,6 +141,83 @@ TEST_F(ChannelWindowsTest, TheListLeavesOutThePlayerAndBlockedPlayersWhileTheCou
   RunBatches();
   h.Step(3);
   EXPECT_TRUE(w->m_ItemDatas.empty());
+}
+
+// A rectangle on the virtual screen.
+struct Box {
+  float left, bottom, right, top;
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+// Where an object of the window is on the virtual screen.
+rt::Vector3 PointOf(QmUIWindow& w, rt::GameObject* go) {
+  rt::Vector3 p{};
+  for (rt::Transform* t = go ? go->GetTransform() : nullptr; t && t != w.GetTransform()->Parent(); t = t->Parent())
+    p = p + t->LocalPosition();
+  return p;
+}
+
+// With more rows than the list shows and the list scrolled, the rows stay inside a clip that
+// ends above the buttons, so a tap anywhere on the change button opens the channel change.
+TEST_F(ChannelWindowsTest, TheListEndsAboveTheButtonsSoTheChangeButtonTakesItsTaps) {
+  QmSquareMgr::Get()->IsChatServerConnecting = true;
+  QmUIWindowChannelInfo* w = Show(QmUIWindowChannelInfo::Get());
+  ASSERT_TRUE(w && w->IsShowWindow() && w->m_SlotLayout);
+  GetChannelInfo2Res res;
+  res.channelId = 7;
+  res.maxChannelMemberSize = 50;
+  res.playerInfos = std::vector<std::shared_ptr<PlayerInfo2>>{Player("me")};
+  for (int i = 0; i < 12; ++i) res.playerInfos->push_back(Player("p" + std::to_string(i)));
+  w->SetChannelInfo_New(res);
+  h.Step(2);
+  ASSERT_EQ(w->m_ItemDatas.size(), 12u);
+
+  rt::GameObject* list = w->GetGameObject()->FindChild("Bg/ListPanel");
+  ASSERT_NE(list, nullptr);
+  const rt::Vector3 c = PointOf(*w, list);
+  const rt::Vector4 r = list->GetComponent<rt::ui::UIPanel>()->finalClipRegion();
+  const Box clip{c.x + r.x - r.z * 0.5f, c.y + r.y - r.w * 0.5f, c.x + r.x + r.z * 0.5f, c.y + r.y + r.w * 0.5f};
+  std::optional<Box> change;
+  int buttons = 0;
+  rt::Transform* bg = w->GetGameObject()->FindChild("Bg")->GetTransform();
+  for (int i = 0; i < bg->ChildCount(); ++i) {
+    rt::GameObject* go = bg->GetChild(i)->GetGameObject();
+    rt::BoxCollider* collider = go->GetComponent<rt::BoxCollider>();
+    if (!go->GetComponent<rt::ui::UIButton>() || !collider) continue;
+    ++buttons;
+    const rt::Vector3 p = PointOf(*w, go), size = collider->Size();
+    const Box box{p.x - size.x * 0.5f, p.y - size.y * 0.5f, p.x + size.x * 0.5f, p.y + size.y * 0.5f};
+    EXPECT_FALSE(clip.Overlaps(box)) << go->Name() << " " << box << " under the list's clip " << clip;
+    if (go->Name() == "Btn_ChangeChannel") change = box;
+  }
+  EXPECT_EQ(buttons, 3);
+  ASSERT_TRUE(change);
+
+  QmUILayoutScrollView* sv = w->m_SlotLayout.Get();
+  ASSERT_GT(sv->mMaxPosition().y, 0) << "the rows overflow the list";
+  sv->SetShowPosition({0, sv->mMaxPosition().y * 0.5f}, {}, true, true);
+  h.Step(2);
+  QmUIWindowChannelChange* changeWindow = QmUIWindowChannelChange::Get();
+  ASSERT_NE(changeWindow, nullptr);
+  const float inset = 4;
+  const struct {
+    const char* where;
+    float x, y;
+  } taps[] = {{"centre", (change->left + change->right) / 2, (change->bottom + change->top) / 2},
+              {"top left", change->left + inset, change->top - inset},
+              {"top right", change->right - inset, change->top - inset},
+              {"bottom right", change->right - inset, change->bottom + inset}};
+  for (const auto& t : taps) {
+    Tap(t.x, t.y);
+    RunBatches();
+    EXPECT_TRUE(changeWindow->IsShowWindow()) << "a tap at the change button's " << t.where << " missed it";
+    QmUIWindow::ForceCloseWindow(changeWindow);
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(w->IsShowWindow());
+  }
 }
 
 TEST_F(ChannelWindowsTest, TheEmotionPickerSitsOnTheChatPanelsEmotionPoint) {
