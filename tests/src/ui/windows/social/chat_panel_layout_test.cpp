@@ -1,6 +1,8 @@
 // The plaza's and the guild square's chat panels from their templates, touched through the UI
-// camera: the newest-line button over the rows, and the panel's parts at each size.
+// camera: the newest-line button over the rows, the panel's parts at each size, and the emotion
+// picker beside the input row.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +25,8 @@
 #include "ui/slots/social/qm_ui_layout_chat_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_chat.h"
 #include "ui/windows/social/qm_ui_window_square_chat.h"
+#include "ui/windows/social/qm_ui_window_square_chat_emoji.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 
 namespace chat_panel_layout_test {
 namespace {
@@ -36,6 +40,7 @@ struct ChatWindowCase {
   QmUIWindowChatList* (*window)();
   bool (*scrolledAway)();
   void (*setScrolledAway)(bool);
+  QmUIWindow* (*emoji)();
 };
 
 void PrintTo(const ChatWindowCase& c, std::ostream* out) { *out << c.name; }
@@ -43,11 +48,13 @@ void PrintTo(const ChatWindowCase& c, std::ostream* out) { *out << c.name; }
 const ChatWindowCase kChatWindows[] = {
     {"Plaza", FieldType::Square, eQmUIMode::Square, [] { return static_cast<QmUIWindowChatList*>(QmUIWindowSquareChat::Get()); },
      [] { return CDSquareChat::Get()->IsShowScrollDownBtn(); },
-     [](bool value) { CDSquareChat::Get()->SetIsShowScrollDownBtn(value); }},
+     [](bool value) { CDSquareChat::Get()->SetIsShowScrollDownBtn(value); },
+     [] { return static_cast<QmUIWindow*>(QmUIWindowSquareChatEmoji::Get()); }},
     {"GuildSquare", FieldType::Association, eQmUIMode::Guild_Joined,
      [] { return static_cast<QmUIWindowChatList*>(QmUIWindowGuildChat::Get()); },
      [] { return CDGuildChat::Get()->IsShowScrollDownBtn(); },
-     [](bool value) { CDGuildChat::Get()->SetIsShowScrollDownBtn(value); }},
+     [](bool value) { CDGuildChat::Get()->SetIsShowScrollDownBtn(value); },
+     [] { return static_cast<QmUIWindow*>(QmUIMode::WindowGuildChatEmoji()); }},
 };
 
 class ChatPanelLayoutTest : public SocialWindowsTest, public ::testing::WithParamInterface<ChatWindowCase> {
@@ -69,7 +76,7 @@ class ChatPanelLayoutTest : public SocialWindowsTest, public ::testing::WithPara
     return w;
   }
   // Where an object of the window is on the virtual screen.
-  static rt::Vector3 PointOf(QmUIWindowChatList& w, rt::GameObject* go) {
+  static rt::Vector3 PointOf(QmUIWindow& w, rt::GameObject* go) {
     rt::Vector3 p{};
     for (rt::Transform* t = go ? go->GetTransform() : nullptr; t && t != w.GetTransform()->Parent(); t = t->Parent())
       p = p + t->LocalPosition();
@@ -111,6 +118,7 @@ struct Box {
   bool Holds(const Box& o) const {
     return o.left >= left - 0.5f && o.right <= right + 0.5f && o.bottom >= bottom - 0.5f && o.top <= top + 0.5f;
   }
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
 };
 std::ostream& operator<<(std::ostream& out, const Box& b) {
   return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
@@ -214,6 +222,88 @@ TEST_P(ChatPanelLayoutTest, TheSmallestSizeShowsWholeLines) {
     EXPECT_TRUE(clip.Holds(box)) << row->labelChat->text() << " at " << box << " cut by the clip " << clip;
   }
   EXPECT_GE(inSight, 1) << "the newest line shows";
+}
+
+// At each size, with the emotion picker open, no part of the picker lies over the input, the send
+// button or the emotion button, and the whole picker is on the screen; a tap anywhere on the
+// emotion button closes the picker again.
+TEST_P(ChatPanelLayoutTest, TheEmotionPickerLeavesTheInputRowFreeAtEachSize) {
+  QmUIWindowChatList* w = Open();
+  ASSERT_NE(w, nullptr);
+  QmUIWindow* picker = GetParam().emoji();
+  ASSERT_NE(picker, nullptr) << rt::TemplateData::LastError();
+  auto boxOf = [](QmUIWindow& window, rt::ui::UIWidget* widget) {
+    const rt::Vector3 c = PointOf(window, widget->GetGameObject());
+    return Box{c.x - widget->width() * 0.5f, c.y - widget->height() * 0.5f, c.x + widget->width() * 0.5f,
+               c.y + widget->height() * 0.5f};
+  };
+  auto partBox = [&](const char* path) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(path);
+    EXPECT_NE(go, nullptr) << path;
+    return boxOf(*w, go->GetComponent<rt::ui::UIWidget>());
+  };
+  // What the picker covers: its background, its list, its buttons and its close button.
+  auto pickerBox = [&] {
+    std::optional<Box> all;
+    for (rt::ui::UIWidget* widget : picker->GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>()) {
+      if (dynamic_cast<rt::ui::UILabel*>(widget)) continue;
+      const Box b = boxOf(*picker, widget);
+      all = all ? Box{std::min(all->left, b.left), std::min(all->bottom, b.bottom), std::max(all->right, b.right),
+                      std::max(all->top, b.top)}
+                : b;
+    }
+    return all;
+  };
+  auto settle = [&] {
+    RunBatches();
+    h.Step(3);
+  };
+  const Box screen{-640, -360, 640, 360};
+  using Size = QmUIWindowChatList::eChatBgSize;
+  struct Step {
+    void (QmUIWindowChatList::*button)();
+    Size size;
+  };
+  const Step steps[] = {{nullptr, Size::Normal},
+                        {&QmUIWindowChatList::OnButton_Max, Size::Max},
+                        {&QmUIWindowChatList::OnButton_Min, Size::Min},
+                        {&QmUIWindowChatList::OnButton_Max, Size::Normal}};
+  const Box toggle0 = partBox("Frames/Panel/Btn_Emoji");
+  Tap((toggle0.left + toggle0.right) / 2, (toggle0.bottom + toggle0.top) / 2);
+  settle();
+  ASSERT_TRUE(picker->IsShowWindow()) << "the emotion button opens the picker";
+  for (const Step& s : steps) {
+    if (s.button) (w->*s.button)();  // the picker stays open and follows the panel
+    settle();
+    ASSERT_EQ(w->mChatBGSize, s.size);
+    SCOPED_TRACE("size " + std::to_string(static_cast<int>(s.size)));
+    ASSERT_TRUE(picker->IsShowWindow());
+    const std::optional<Box> covered = pickerBox();
+    ASSERT_TRUE(covered);
+    for (const char* path : {"Frames/Panel/Input", "Frames/Panel/Btn_Send", "Frames/Panel/Btn_Emoji"}) {
+      const Box box = partBox(path);
+      EXPECT_FALSE(covered->Overlaps(box)) << "the picker " << *covered << " covers " << path << " " << box;
+    }
+    EXPECT_TRUE(screen.Holds(*covered)) << "the picker " << *covered << " runs off the screen";
+
+    const Box toggle = partBox("Frames/Panel/Btn_Emoji");
+    const float inset = 4;
+    const struct {
+      const char* where;
+      float x, y;
+    } taps[] = {{"centre", (toggle.left + toggle.right) / 2, (toggle.bottom + toggle.top) / 2},
+                {"top left", toggle.left + inset, toggle.top - inset},
+                {"top right", toggle.right - inset, toggle.top - inset},
+                {"bottom left", toggle.left + inset, toggle.bottom + inset}};
+    for (const auto& t : taps) {
+      ASSERT_TRUE(picker->IsShowWindow());
+      Tap(t.x, t.y);
+      settle();
+      EXPECT_FALSE(picker->IsShowWindow()) << "a tap at the emotion button's " << t.where << " left the picker open";
+      if (!picker->IsShowWindow()) w->OnButton_Emoji();
+      settle();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChats, ChatPanelLayoutTest, ::testing::ValuesIn(kChatWindows),
