@@ -360,6 +360,21 @@ int main(int argc, char** argv) {
         return (r > 7.5f && r < 9.5f) || (std::fabs(x - 16) < 1.3f && y > 10 && y < 17) ||
                (std::fabs(y - 16) < 1.3f && x > 15 && x < 21);
       }));
+  // The guild attendance result's reward pictures: a certificate with its seal for one day's
+  // attendance, a ribboned box for more.
+  add("icon_guild_certificate", mark({200, 150, 55, 255}, [](float x, float y) {
+        const bool sheet = std::fabs(x - 16) < 7 && std::fabs(y - 15.5f) < 9;
+        const bool line = (std::fabs(y - 10) < 0.9f || std::fabs(y - 14) < 0.9f) && std::fabs(x - 15) < 4.5f;
+        const bool seal = std::hypot(x - 19, y - 20.5f) < 3;
+        return sheet && !line && !seal;
+      }));
+  add("icon_guild_box", mark({160, 105, 60, 255}, [](float x, float y) {
+        const bool lid = y > 10 && y < 14 && std::fabs(x - 16) < 9;
+        const bool body = y > 15 && y < 24 && std::fabs(x - 16) < 7.5f;
+        const bool bow = std::hypot(x - 13, y - 8) < 2.3f || std::hypot(x - 19, y - 8) < 2.3f;
+        const bool ribbon = std::fabs(x - 16) < 1.4f && y > 10;
+        return (lid || body || bow) && !ribbon;
+      }));
   // The guides' pointing hand: the index finger up, its tip at (18, 4) of the 48 x 48 picture.
   add("icon_hand", Paint(48, 48, [=](float x, float y) {
         const float finger = segment(x, y, 18, 9, 18, 26) - 5;

@@ -34,6 +34,10 @@
 #include "network/messages/chat_messages.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "social/qm_guild_mgr.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -228,8 +232,8 @@ TEST_F(GuildMembersWindowsTest, TheFriendDataWaitHoldsTheKeyAndGivesUp) {
 }
 
 // The own row attends; the result shows the rewards received (one: the certificate and box 7416;
-// more: the item box), the granted items reach the inventory, and the day's count includes the
-// player at once.
+// more: the item box), each a picture of the atlas, the granted items reach the inventory, and the
+// day's count includes the player at once.
 TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheInventory) {
   struct Case {
     const char* ids;
@@ -242,6 +246,12 @@ TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheIn
       {"[2]", R"({"701": {"itemId": 701, "count": 3, "id": 0, "grade": 0}})", true, "x3", true},
       {"[1, 2]", R"({"700": {"itemId": 700, "count": 2, "id": 0, "grade": 0}})", false, "x2  x3", false}};
   int round = 0;
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  std::vector<std::string> pictures;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ids);
     CDInventory* inventory = ClientData::MyUser()->Inventory.get();
@@ -265,6 +275,12 @@ TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheIn
     ASSERT_TRUE(result_->IsShowWindow());
     EXPECT_EQ(result_->m_ItemCertificateSprite->ActiveSelf(), c.certificate);
     EXPECT_EQ(result_->m_ItemBoxSprite->ActiveSelf(), !c.certificate);
+    rt::GameObject* picture = (c.certificate ? result_->m_ItemCertificateSprite : result_->m_ItemBoxSprite).Get();
+    auto* sprite = picture ? picture->GetComponent<rt::ui::UISprite>() : nullptr;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->spriteName(), "white") << "a plain square, not a picture";
+    EXPECT_NE(atlas->GetSprite(sprite->spriteName()), nullptr) << "the atlas has no sprite " << sprite->spriteName();
+    pictures.push_back(sprite->spriteName());
     EXPECT_EQ(TextOf(result_->m_CountLabel.Get()), c.count);
     EXPECT_EQ(inventory->GetStackItemCount(c.certificate ? 701 : 700), before + (c.certificate ? 3 : 2));
     const std::vector<int32_t> shown = MessageIds();
@@ -276,6 +292,8 @@ TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheIn
     QmUIWindow::CloseWindow(members_);
     Frames(2);
   }
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NE(pictures[0], pictures[1]) << "the certificate and the box show one picture";
 }
 
 // The list draws the guild context while it shows (the member reply, the player's attendance);
