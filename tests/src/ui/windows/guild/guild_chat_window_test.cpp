@@ -1,7 +1,8 @@
 // The guild square's chat window from its template: the flood block on one clock, a failed send
 // keeping its text, repeated ids from the first line on with a report naming only the id, gaps
 // asked of the guild square's own connection, player text shown as typed, emotion lines, the
-// 100-row cap, the sizes with the keyboard frame, and the guild square's lines reaching it.
+// 100-row cap, the sizes with the keyboard frame, and the guild square's lines reaching it; the
+// corner version label beside the guild HUD's buttons.
 
 #include <algorithm>
 #include <memory>
@@ -20,11 +21,16 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/time_span.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
 #include "runtime/sdk/touch_keyboard.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
 #include "social/qm_guild_mgr.h"
 #include "context/chat/cd_space_chat.h"
 #include "social/qm_space_world.h"
@@ -451,6 +457,53 @@ TEST_F(GuildChatTest, TheGuildSquaresLinesReachTheWindow) {
 
 // The guild chat with a notice, the own, a friend's and another member's lines, one of them
 // with markup shown as typed, and an emotion line (QM_GUILD_CHAT_PNG).
+// The corner version label, drawn over every window, lies beside the guild HUD's buttons, not on
+// the home button's corner.
+TEST_F(GuildChatTest, TheVersionLabelLeavesTheGuildHudButtonsFree) {
+  QmUIGlobalCommon* common = Common();
+  ASSERT_TRUE(common && common->m_VersionText);
+  QmUIWindowGuildMainMenu* hud = QmUIMode::WindowLoungeMainMenu();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  RunBatches();
+  h.Step(3);
+  ASSERT_TRUE(hud->IsShowWindow());
+  // Points on the virtual screen: the offsets up to the object under the UI camera.
+  auto screenPoint = [](rt::GameObject* go, rt::Transform* top) {
+    rt::Vector3 p{};
+    for (rt::Transform* t = go->GetTransform(); t && t != top && !t->GetGameObject()->GetComponent<rt::Camera>();
+         t = t->Parent())
+      p = p + t->LocalPosition();
+    return p;
+  };
+  struct Box {
+    float left, bottom, right, top;
+  };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  rt::ui::UILabel* version = common->m_VersionText.Get();
+  const rt::Vector2 printed = version->printedSize();
+  ASSERT_GT(printed.x, 0) << "the label prints its text";
+  const rt::Vector3 v = screenPoint(version->GetGameObject(), nullptr);
+  const Box label{v.x - printed.x / 2, v.y - printed.y / 2, v.x + printed.x / 2, v.y + printed.y / 2};
+  EXPECT_TRUE(label.left >= -640 && label.right <= 640 && label.bottom >= -360 && label.top <= 360) << "on the screen";
+  int buttons = 0;
+  for (const char* name : {"Btn_Office", "Btn_Members", "Btn_Positions", "Btn_Board", "Btn_Home"}) {
+    rt::GameObject* go = hud->GetGameObject()->FindChild(name);
+    rt::ui::UIWidget* widget = go ? go->GetComponent<rt::ui::UIWidget>() : nullptr;
+    ASSERT_NE(widget, nullptr) << name;
+    ++buttons;
+    const rt::Vector3 c = screenPoint(go, hud->GetTransform()->Parent());
+    const Box box{c.x - widget->width() / 2.0f, c.y - widget->height() / 2.0f, c.x + widget->width() / 2.0f,
+                  c.y + widget->height() / 2.0f};
+    EXPECT_FALSE(overlap(label, box)) << "the version label [" << label.left << ", " << label.bottom << " .. " << label.right
+                                      << ", " << label.top << "] over " << name << " [" << box.left << ", " << box.bottom
+                                      << " .. " << box.right << ", " << box.top << "]";
+  }
+  EXPECT_EQ(buttons, 5);
+}
+
 TEST_F(GuildChatTest, APictureOfTheGuildChat) {
   QmUIWindowGuildChat* w = Open();
   ASSERT_NE(w, nullptr);
