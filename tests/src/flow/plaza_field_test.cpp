@@ -1,7 +1,8 @@
 // The plaza in the running client: joining it from the home rebuilds the field as the plaza
 // behind the loading screen (its tiles, the Square mode, the own avatar on a spawn tile), and the
 // way home brings the home's tiles and objects back. Once in, the field shows uncovered, with the
-// own avatar and the channel's other member on it.
+// own avatar and the channel's other member on it. An emotion tapped in the chat plays on the own
+// avatar with its icon over it.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "build_paths.h"
+#include "characters/control/qm_skel_anim_control.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
@@ -28,12 +30,14 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/sample/qm_sample_space_fields.h"
+#include "gamedata/pets_shops/user_emotion.h"
 #include "field_flow_support.h"
 #include "../flow_fixture.h"
 #include "social/qm_space_world.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/renderer.h"
@@ -41,10 +45,12 @@
 #include "runtime/engine/render/world_renderer.h"
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/util/qm_ui_widget_map.h"
 
 namespace {
 
@@ -313,6 +319,63 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
     ++seats;
   }
   EXPECT_EQ(seats, 2) << "she sits down and stands up again";
+}
+
+
+TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) {
+  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  QmSquareMgr* square = QmSquareMgr::Get();
+  ASSERT_NE(square, nullptr);
+  square->_ChannelJoin(0, true);
+  QmObjectHandler* own = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    own = QmObjectHandler::UniqueRoomCharHandler();
+    return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
+           square->MyPlayerInfo && own && own->CharObj();
+  }, 100000));
+  RunFrames(10);
+
+  // Touches where the widget map shows the buttons, as a player's finger lands.
+  auto tap = [&](const std::string& name) {
+    std::optional<rt::Rect> at;
+    const bool shown = RunUntil([&] {
+      for (const QmUIWidgetSpot& spot : QmUIWidgetMap())
+        if (spot.name == name && spot.reachable) at = spot.screen;
+      return at.has_value();
+    }, 600);
+    if (!shown) return false;
+    rt::InputDevice::TouchDown(0, at->Center());
+    RunFrames(2);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(1);
+    return true;
+  };
+  // The chat's emotion list, then its Happy.
+  const Quenmar::GameData::DBC_UserEmotion* happy = Quenmar::GameData::DBC_UserEmotion::GetData(1, false);
+  ASSERT_NE(happy, nullptr);
+  ASSERT_TRUE(tap("Square_chat_List/Frames/Panel/Btn_Emoji"));
+  ASSERT_TRUE(tap("Square_Chat_Emoji/EmojiList/Btn_Emoji_1"));
+  QmSkelAnimControl* control = own->CharObj()->GetSkelAnimControl();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->CurrentAniStateName(), happy->AnimName()) << "the own avatar plays the emotion";
+
+  // The icon over the own avatar, drawn from the atlas, and still there a few frames on.
+  auto iconShown = [&] {
+    QmUIWindowBalloonDialog* balloon = own->Titles().BalloonDialog();
+    rt::ui::UISprite* icon = balloon ? balloon->EmotionIcon.Get() : nullptr;
+    return icon && icon->GetGameObject()->ActiveInHierarchy() && icon->spriteName() == happy->MediumIcon() &&
+           icon->isValid();
+  };
+  ASSERT_TRUE(RunUntil(iconShown, 20)) << "the emotion's icon shows over the own avatar";
+  RunFrames(10);
+  EXPECT_TRUE(iconShown());
+  EXPECT_EQ(control->CurrentAniStateName(), happy->AnimName());
 }
 
 }  // namespace
