@@ -157,6 +157,18 @@ class FlowTest : public ::testing::Test {
     return condition();
   }
   // `count` frames of 1/60 s each (nothing on the wire is awaited).
+  // Frames that move no game time until `condition` holds or `seconds` of wall time pass: for what
+  // comes over the wire unasked (a push answering the player's own action), which the wire's busy
+  // count does not see, so that nothing timed in the game runs out before it lands.
+  bool RunStillUntil(const std::function<bool()>& condition, double seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      harness_.Step(1, 0.0);
+      std::this_thread::yield();
+    }
+    return true;
+  }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
       AnswerNotices();

@@ -372,7 +372,9 @@ TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) 
     return icon && icon->GetGameObject()->ActiveInHierarchy() && icon->spriteName() == happy->MediumIcon() &&
            icon->isValid();
   };
-  ASSERT_TRUE(RunUntil(iconShown, 20)) << "the emotion's icon shows over the own avatar";
+  // The icon comes with the emotion's push, which the game's clock waits for: the emotion's
+  // animation, whose end takes the icon away, must not run out under a loaded machine first.
+  ASSERT_TRUE(RunStillUntil(iconShown)) << "the emotion's icon shows over the own avatar";
   RunFrames(10);
   EXPECT_TRUE(iconShown());
   EXPECT_EQ(control->CurrentAniStateName(), happy->AnimName());
