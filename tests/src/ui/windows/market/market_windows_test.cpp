@@ -15,6 +15,7 @@
 #include "../../../windows_pictures.h"
 #include "../farming_pets_expeditions/expedition_fly_outs.h"
 #include "../popup_taps.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
@@ -576,6 +577,15 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
        },
        [&] { return child(QmUIWindowMarketSearch::Existing(), "Btn_Close"); },
        [&] { return Shown(eQmWindowType::Market_Sale_Info); }},
+      {"the stall's expansion over the stall", eQmWindowType::invenroty_popup_expand,
+       [&]() -> QmUIWindow* {
+         SwitchTab(market, eMarketTabType::ProductSell);
+         QmUIWindowPopupExtend* extend = QmUIMode::WindowPopupExtend();
+         if (extend) extend->ShowMarketExtendWindow();
+         return extend;
+       },
+       [&] { return tabOf(eMarketTabType::ProductPurchase); },
+       [&] { return market->m_CurrentTabType == eMarketTabType::ProductSell; }},
       {"the sell window over the item choice", eQmWindowType::Market_Ready,
        [&]() -> QmUIWindow* { return OpenReady(std::make_shared<CDInventoryItem>(31, 5)); },
        [&] { return child(QmUIWindowMarketSelect::Existing(), "Btn_Back"); },
@@ -601,7 +611,7 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
 
     QmUIWindow::CloseWindow(popup);
     RunBatches();
-    h.Step(3);
+    h.Step(30);  // past a closing tween, which keeps the blocker up while it plays
     ASSERT_FALSE(Shown(c.popup));
     Tap(at->x - 640, at->y - 360);
     h.Step(3);
