@@ -28,6 +28,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
@@ -299,6 +300,11 @@ TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsTh
   EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
   EXPECT_TRUE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
   EXPECT_TRUE(Delivering(npc));
+  // The overlay dims the goods: it is drawn over the list's own panel.
+  const rt::ui::UIPanel* overlay = rt::ui::UIPanel::Find(npc->GetGameObject()->FindChild("Delivery")->GetTransform());
+  const rt::ui::UIPanel* list = rt::ui::UIPanel::Find(npc->ShopItemLayout->GetTransform());
+  ASSERT_TRUE(overlay && list);
+  EXPECT_GT(overlay->depth(), list->depth());
   // A second and a half in: still delivering, the bar part-way down.
   h.Step(90);
   EXPECT_TRUE(Delivering(npc));
