@@ -10,7 +10,6 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "field_overlay/qm_field_balloon_features.h"
-#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
@@ -193,9 +192,12 @@ RT_REGISTER_MESSAGE_NAMES(QM_SHORTCUT_BALLOON_MESSAGES)
 
 QmUIShortCutBalloon::QmUIShortCutBalloon() { RT_MESSAGE_METHODS(QmShortCutBalloonMessages, QM_SHORTCUT_BALLOON_MESSAGES); }
 
-void QmUIShortCutBalloon::OnBackKey() {
-  if (auto* panel = GetComponentInParent<QmUIPanelFieldBalloon>()) panel->RemoveBalloon(QmBalloonKind::SHORTCUT);
-}
+namespace {
+rt::Signal<void()> g_ShortCutBackKey;
+}  // namespace
+
+void QmUIShortCutBalloon::OnBackKey() { g_ShortCutBackKey.Raise(); }
+rt::Sink<void()> QmUIShortCutBalloon::OnBackKeyPressed() { return g_ShortCutBackKey.GetSink(); }
 
 // ---- dialogue
 

@@ -12,6 +12,7 @@
 #include "field_overlay/qm_field_balloon_types.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/object.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
@@ -89,9 +90,10 @@ class QmUIShortCutBalloon : public QmUIFieldBalloon {
  public:
   RT_DESCRIBED(QmUIShortCutBalloon);
   QmUIShortCutBalloon();
-  // The balloon's back-key button: ends the pointing as a tap on an object does, all the
-  // balloons at once.
+  // The balloon's back-key button: the panel ends the pointing as a tap on an object does, all
+  // the balloons at once.
   void OnBackKey();
+  static rt::Sink<void()> OnBackKeyPressed();
 };
 
 class QmUIDialogFieldBalloon : public QmUIFieldBalloon {

@@ -83,6 +83,7 @@ void QmUIPanelFieldBalloon::Awake() {
   gInstance = this;
   viewModes_ = ObjectManager::OnViewModeSwitched().Connect(
       [this](ViewModeType mode) { GetGameObject()->SetActive(mode == ViewModeType::NORMAL); });
+  shortcutBackKey_ = QmUIShortCutBalloon::OnBackKeyPressed().Connect([this] { RemoveBalloon(QmBalloonKind::SHORTCUT); });
   MyPanel = GetComponent<rt::ui::UIPanel>();
   BalloonPool.SetUseAttachNode(ChildNode(GetGameObject(), "UseNode"));
   rt::Transform* spare = ChildNode(GetGameObject(), "UnUseNode");

@@ -128,6 +128,8 @@ class QmUIPanelFieldBalloon : public rt::Component {
 
   // The carpet and flat views hide the whole panel, the normal view shows it again.
   rt::ScopedConnection viewModes_;
+  // A shortcut balloon's back key ends the pointing: every shortcut balloon goes.
+  rt::ScopedConnection shortcutBackKey_;
 };
 
 // The scripted talkers' dialogue lines on the panel (none while the home has no panel).
