@@ -79,6 +79,12 @@ class FlowTest : public ::testing::Test {
     int frame;
   };
 
+  // The built-in character templates, as qmclient ships them, so the home has its own avatar.
+  void UseShippedCharacterTemplates() {
+    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
   void SetUp() override {
     rt::ResetGlobalState();
     rt::Application::SetRoot(dir_.File("root"));

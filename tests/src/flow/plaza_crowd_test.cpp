@@ -38,8 +38,7 @@ class PlazaCrowdTest : public FlowTest, public ::testing::WithParamInterface<Cro
 
 TEST_P(PlazaCrowdTest, EveryMemberOfTheCrowdStandsOnItsTileAndIsDrawnWhereTheCameraSeesIt) {
   const Crowd crowd = GetParam();
-  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UseShippedCharacterTemplates();
   auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + crowd.script);
   std::string error;
   ASSERT_TRUE(script && embedded_->server->LoadGameReplies(*script, &error)) << error;

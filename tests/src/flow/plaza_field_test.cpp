@@ -177,9 +177,7 @@ float ScreenWidth(const rt::ui::UIWidget& widget) {
 }
 
 TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsMember) {
-  // The built-in character templates, as qmclient ships them, so the home has its own avatar.
-  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UseShippedCharacterTemplates();
   UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
@@ -321,10 +319,8 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   EXPECT_EQ(seats, 2) << "she sits down and stands up again";
 }
 
-
 TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) {
-  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UseShippedCharacterTemplates();
   UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size

@@ -37,9 +37,7 @@ class RedrawMinuteTest : public FlowTest {
 
   void SetUp() override {
     FlowTest::SetUp();
-    // The built-in character templates, as qmclient ships them, so the home has its own avatar.
-    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    UseShippedCharacterTemplates();
     rt::Screen::SetResolution(kWidth, kHeight);
     afterFrame_ = [this] { Present(); };
   }

@@ -182,8 +182,7 @@ class SamplePlayerTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    UseShippedCharacterTemplates();
     presenter_ = std::make_shared<RecordingPresenter>();
     UiPresenterSeam().Install(presenter_);
   }

@@ -122,9 +122,7 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
 // While the home's tutorial waits for the bag: the bag wears the tap marker of the home's
 // indicator panel, and the drag guide starts on the tile the avatar walked to before.
 TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndTheDragGuideStartsWhereTheAvatarStands) {
-  // The built-in prefabs as qmclient ships them: the room's avatar among them.
-  std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  UseShippedCharacterTemplates();
   Begin();
   ASSERT_TRUE(RunUntil(&WaitsForTheBag)) << testing::PrintToString(Statuses());
   QmUIPanelIndicatorMgr* indicators = QmUIPanelIndicatorMgr::Get();

@@ -57,6 +57,17 @@ const ChatWindowCase kChatWindows[] = {
      [] { return static_cast<QmUIWindow*>(QmUIMode::WindowGuildChatEmoji()); }},
 };
 
+// The chat's sizes in the order its buttons reach them from the opening (the button pressed
+// before each; none for the first).
+struct SizeStep {
+  void (QmUIWindowChatList::*button)();
+  QmUIWindowChatList::eChatBgSize size;
+};
+constexpr SizeStep kSizeSteps[] = {{nullptr, QmUIWindowChatList::eChatBgSize::Normal},
+                                   {&QmUIWindowChatList::OnButton_Max, QmUIWindowChatList::eChatBgSize::Max},
+                                   {&QmUIWindowChatList::OnButton_Min, QmUIWindowChatList::eChatBgSize::Min},
+                                   {&QmUIWindowChatList::OnButton_Max, QmUIWindowChatList::eChatBgSize::Normal}};
+
 class ChatPanelLayoutTest : public SocialWindowsTest, public ::testing::WithParamInterface<ChatWindowCase> {
  protected:
   ChatPanelLayoutTest() {
@@ -149,16 +160,8 @@ TEST_P(ChatPanelLayoutTest, ThePanelsPartsFollowItsSize) {
   };
   const Box screen{-640, -360, 640, 360};
   using Size = QmUIWindowChatList::eChatBgSize;
-  struct Step {
-    void (QmUIWindowChatList::*button)();
-    Size size;
-  };
-  const Step steps[] = {{nullptr, Size::Normal},
-                        {&QmUIWindowChatList::OnButton_Max, Size::Max},
-                        {&QmUIWindowChatList::OnButton_Min, Size::Min},
-                        {&QmUIWindowChatList::OnButton_Max, Size::Normal}};
   std::map<Size, float> clipHeights, panelHeights;
-  for (const Step& s : steps) {
+  for (const SizeStep& s : kSizeSteps) {
     if (s.button) (w->*s.button)();
     h.Step(2);
     ASSERT_EQ(w->mChatBGSize, s.size);
@@ -259,20 +262,11 @@ TEST_P(ChatPanelLayoutTest, TheEmotionPickerLeavesTheInputRowFreeAtEachSize) {
     h.Step(3);
   };
   const Box screen{-640, -360, 640, 360};
-  using Size = QmUIWindowChatList::eChatBgSize;
-  struct Step {
-    void (QmUIWindowChatList::*button)();
-    Size size;
-  };
-  const Step steps[] = {{nullptr, Size::Normal},
-                        {&QmUIWindowChatList::OnButton_Max, Size::Max},
-                        {&QmUIWindowChatList::OnButton_Min, Size::Min},
-                        {&QmUIWindowChatList::OnButton_Max, Size::Normal}};
   const Box toggle0 = partBox("Frames/Panel/Btn_Emoji");
   Tap((toggle0.left + toggle0.right) / 2, (toggle0.bottom + toggle0.top) / 2);
   settle();
   ASSERT_TRUE(picker->IsShowWindow()) << "the emotion button opens the picker";
-  for (const Step& s : steps) {
+  for (const SizeStep& s : kSizeSteps) {
     if (s.button) (w->*s.button)();  // the picker stays open and follows the panel
     settle();
     ASSERT_EQ(w->mChatBGSize, s.size);

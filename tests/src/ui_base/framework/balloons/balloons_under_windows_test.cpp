@@ -57,9 +57,7 @@ class BalloonsUnderWindowsTest : public FlowTest {
   void SetUp() override {
     FlowTest::SetUp();
     UiPresenterSeam().Install(std::make_shared<AnsweringPresenter>());
-    // The home's templates, as the client ships them.
-    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/resources/Prefabs", dir_.File("res/Prefabs"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    UseShippedCharacterTemplates();
   }
   // A thought balloon with a line, standing at a world point of the UI, its show action over.
   QmUIWindowBalloonDialog* BalloonAt(const rt::Vector3& where) {
