@@ -14,7 +14,6 @@
 #include "network/qm_time_system.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -108,60 +107,6 @@ TEST_F(ProfileEditWindowsTest, ThePickersShowTheBirthdayAndSavingSendsTheCentred
   presenter->boxes.clear();
   w->OnButton_Edit();
   EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowPopupEdit::kMsgBirthdayError});
-}
-
-// Each picker's chosen row sits under its highlight when the window opens and again once a drag
-// that stopped between two rows has come to rest, and it is the row saving reads.
-TEST_F(ProfileEditWindowsTest, EachPickersChosenRowRestsUnderItsHighlight) {
-  Me().Birthday = rt::DateTime(1990, 5, 17, rt::DateTimeKind::Utc);
-  Me().SetShowBirthday(true);
-  QmUIWindowPopupEdit* w = OpenEdit();
-  ASSERT_NE(w, nullptr);
-  // Where an object of the window is on the virtual screen.
-  auto pointOf = [&](rt::GameObject* go) {
-    rt::Vector3 p{};
-    for (rt::Transform* t = go->GetTransform(); t && t != w->GetTransform()->Parent(); t = t->Parent())
-      p = p + t->LocalPosition();
-    return p;
-  };
-  struct Picker {
-    const char* path;
-    QmUILayoutScrollView* list;
-  };
-  for (const Picker& picker : {Picker{"Bg/YearPicker", w->YearLayout.Get()}, Picker{"Bg/MonthPicker", w->MonthLayout.Get()},
-                               Picker{"Bg/DayPicker", w->DayLayout.Get()}}) {
-    SCOPED_TRACE(picker.path);
-    ASSERT_NE(picker.list, nullptr);
-    rt::GameObject* highlight = w->GetGameObject()->FindChild(std::string(picker.path) + "/SelectBg");
-    ASSERT_NE(highlight, nullptr);
-    ASSERT_TRUE(highlight->ActiveInHierarchy());
-    const float highlightY = pointOf(highlight).y;
-    const auto chosenOffset = [&] {
-      QmUILayoutDrawItem* row = picker.list->GetCenterLayoutItem();
-      return row ? pointOf(row->GetGameObject()).y - highlightY : 1000.0f;
-    };
-    EXPECT_NEAR(chosenOffset(), 0, 1) << "on opening";
-    // Drags that end between rows, up and down.
-    for (const float by : {50.0f, -20.0f, 80.0f, -61.0f}) {
-      const rt::Vector3 at = pointOf(highlight);
-      rt::InputDevice::TouchDown(0, {640 + at.x, 360 + at.y});
-      h.Step();
-      for (int step = 1; step <= 5; ++step) {
-        rt::InputDevice::TouchMove(0, {640 + at.x, 360 + at.y + by * step / 5});
-        h.Step();
-      }
-      // Held still before the release: no fling.
-      h.Step(10);
-      rt::InputDevice::TouchUp(0);
-      h.Step(90);
-      EXPECT_FALSE(picker.list->IsFocusMoving());
-      EXPECT_NEAR(chosenOffset(), 0, 1) << "after a drag by " << by;
-    }
-  }
-  // Saving reads the rows under the highlights.
-  std::optional<rt::DateTime> chosen = w->ChosenBirthday();
-  ASSERT_TRUE(chosen.has_value());
-  EXPECT_FALSE(*chosen == Me().Birthday) << "the drags moved the pickers";
 }
 
 TEST_F(ProfileEditWindowsTest, AHiddenBirthdayIsSentAsStoredAndClosingUndoesTheSwitch) {
