@@ -9,6 +9,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 namespace framework_test {
 
@@ -33,6 +34,13 @@ inline void ExpectFirstRewardSlotsOnly(rt::GameObject* window, const QuestReward
     ASSERT_TRUE(icon && icon->GetComponent<rt::ui::UISprite>()) << "the slot has an icon";
     EXPECT_EQ(label->GetComponent<rt::ui::UILabel>()->text(), s.text);
     EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), s.icon);
+    // On one line, and inside the window's frame.
+    rt::ui::UILabel* text = label->GetComponent<rt::ui::UILabel>();
+    EXPECT_EQ(text->lineCount(), 1);
+    rt::GameObject* bg = window->FindChild("Bg");
+    if (const auto* frame = bg ? bg->GetComponent<rt::ui::UIWidget>() : nullptr) {
+      EXPECT_GE(text->worldCorners()[0].y, frame->worldCorners()[0].y) << "the label ends inside the frame";
+    }
   }
   for (const char* path : {"Bg/Rewards/Npc2", "Bg/Rewards/Npc3", "Bg/Rewards/Field2", "Bg/Rewards/Field3"}) {
     rt::GameObject* slot = window->FindChild(path);
