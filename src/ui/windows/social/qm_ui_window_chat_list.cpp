@@ -612,6 +612,8 @@ void QmUIWindowChatList::OnButton_ChatList() {
 void QmUIWindowChatList::ChatBgSizeChange() {
   rt::ui::UIWidget* panel = chatWidget.Get();
   if (!panel) return;
+  // Read before the panel moves: the list's own scroll while its clip changes is not the player's.
+  const bool scrolledAway = ScrolledAway();
   rt::ui::UIWidget* frame = nullptr;
   switch (mChatBGSize) {
     case eChatBgSize::Max: {
@@ -642,7 +644,6 @@ void QmUIWindowChatList::ChatBgSizeChange() {
   // The panel's parts follow its new rect now, so the list goes to its last row in its new clip.
   for (rt::ui::UIRect* part : panel->GetComponentsInChildren<rt::ui::UIRect>(true))
     if (part != panel) part->UpdateAnchors();
-  const bool scrolledAway = ScrolledAway();
   EventExecuteUpdateInfo();
   OnButton_ScrollDonw();
   SetScrolledAway(scrolledAway);

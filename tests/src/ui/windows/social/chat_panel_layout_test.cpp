@@ -227,6 +227,23 @@ TEST_P(ChatPanelLayoutTest, TheSmallestSizeShowsWholeLines) {
   EXPECT_GE(inSight, 1) << "the newest line shows";
 }
 
+// A size change keeps the newest-line button as the player left it: at the newest line it stays
+// hidden through every size, though the list scrolls by itself while its clip changes.
+TEST_P(ChatPanelLayoutTest, ASizeChangeAtTheNewestLineLeavesTheNewestButtonHidden) {
+  QmUIWindowChatList* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 3; ++i) w->AddChatMessage("line " + std::to_string(i));
+  h.Step(2);
+  rt::GameObject* button = w->GetGameObject()->FindChild("Frames/Panel/Btn_ScrollDown");
+  ASSERT_NE(button, nullptr);
+  for (const SizeStep& s : kSizeSteps) {
+    if (s.button) (w->*s.button)();
+    h.Step(30);
+    ASSERT_EQ(w->mChatBGSize, s.size);
+    EXPECT_FALSE(button->ActiveInHierarchy()) << "at size " << static_cast<int>(s.size);
+  }
+}
+
 // At each size, with the emotion picker open, no part of the picker lies over the input, the send
 // button or the emotion button, and the whole picker is on the screen; a tap anywhere on the
 // emotion button closes the picker again.
