@@ -560,14 +560,7 @@ TEST_F(LuckyBoxWindowsTest, EveryLuckyBoxPopupKeepsATapOffTheWindowBehindIt) {
     return QmUIMode::WindowLuckyBoxMPointInfo();
   };
 
-  struct Case {
-    const char* name;
-    W popup;
-    std::function<QmUIWindow*()> open;        // shows the popup over its window, returns the popup
-    std::function<rt::GameObject*()> target;  // the button of the window behind
-    std::function<bool()> untouched;          // the window behind is as it was before the tap
-  };
-  const Case cases[] = {
+  const windows_test::PopupOverWindow cases[] = {
       {"the rates over the detail", W::LuckyBox_Popup_Rate,
        [&]() -> QmUIWindow* {
          if (QmUIWindowLuckyBoxInfo* info = detail()) info->OnButton_LBRateInfo();
@@ -600,35 +593,14 @@ TEST_F(LuckyBoxWindowsTest, EveryLuckyBoxPopupKeepsATapOffTheWindowBehindIt) {
        [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "Btn_Buy_10_Offer/Btn_Buy_10"); },
        [&] { return !mgr->UseTenLuckyBox(); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CloseLuckyBoxWindows();
-    QmUIWindow* popup = c.open();
-    RunBatches();
-    h.Step(3);
-    ASSERT_TRUE(popup && Shown(c.popup)) << rt::TemplateData::LastError();
-    ASSERT_NE(QmCamera::UICamera(), nullptr);
-    rt::GameObject* target = c.target();
-    rt::GameObject* frame = Child(popup, "Frame");
-    ASSERT_TRUE(target && target->ActiveInHierarchy() && frame);
-    ASSERT_TRUE(c.untouched());
-    const std::optional<rt::Vector2> at = windows_test::BarePointOf(*QmCamera::UICamera(), *target, *frame);
-    ASSERT_TRUE(at) << "the popup's frame covers the whole button";
-
-    Tap(at->x - 640, at->y - 360);
-    h.Step(3);
-    EXPECT_TRUE(c.untouched()) << "the tap went through the popup";
-    EXPECT_TRUE(Shown(c.popup));
-
-    QmUIWindow::CloseWindow(popup);
-    RunBatches();
-    h.Step(3);
-    ASSERT_FALSE(Shown(c.popup));
-    Tap(at->x - 640, at->y - 360);
-    RunBatches();
-    h.Step(3);
-    EXPECT_FALSE(c.untouched()) << "the button takes a tap of its own";
-  }
+  windows_test::ExpectEachPopupKeepsATapOff([] { return QmCamera::UICamera(); }, cases,
+                                            {[&](float x, float y) { Tap(x, y); },
+                                             [&](int frames) {
+                                               RunBatches();
+                                               h.Step(frames);
+                                             },
+                                             [&](W type) { return Shown(type); },
+                                             [&] { CloseLuckyBoxWindows(); }});
 }
 
 TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThatApply) {

@@ -542,14 +542,7 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
     return window ? window->GetGameObject()->FindChild(path) : nullptr;
   };
 
-  struct Case {
-    const char* name;
-    eQmWindowType popup;
-    std::function<QmUIWindow*()> open;    // shows the popup over its window, returns the popup
-    std::function<rt::GameObject*()> target;  // the button of the window behind
-    std::function<bool()> untouched;      // the window behind is as it was before the tap
-  };
-  const Case cases[] = {
+  const windows_test::PopupOverWindow cases[] = {
       {"the own sale's details over the stall", eQmWindowType::Market_Info,
        [&]() -> QmUIWindow* {
          SwitchTab(market, eMarketTabType::ProductSell);
@@ -591,36 +584,21 @@ TEST_F(MarketWindowsTest, EveryMarketPopupKeepsATapOffTheWindowBehindIt) {
        [&] { return child(QmUIWindowMarketSelect::Existing(), "Btn_Back"); },
        [&] { return Shown(eQmWindowType::Market_Select); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QmUIWindow* popup = c.open();
-    RunBatches();
-    h.Step(3);
-    ASSERT_TRUE(popup && Shown(c.popup)) << rt::TemplateData::LastError();
-    rt::GameObject* target = c.target();
-    rt::GameObject* frame = child(popup, "Frame");
-    ASSERT_TRUE(target && target->ActiveInHierarchy() && frame);
-    ASSERT_TRUE(c.untouched());
-    const std::optional<rt::Vector2> at = windows_test::BarePointOf(*ui, *target, *frame);
-    ASSERT_TRUE(at) << "the popup's frame covers the whole button";
-
-    Tap(at->x - 640, at->y - 360);
-    h.Step(3);
-    EXPECT_TRUE(c.untouched()) << "the tap went through the popup";
-    EXPECT_TRUE(Shown(c.popup));
-
-    QmUIWindow::CloseWindow(popup);
-    RunBatches();
-    h.Step(30);  // past a closing tween, which keeps the blocker up while it plays
-    ASSERT_FALSE(Shown(c.popup));
-    Tap(at->x - 640, at->y - 360);
-    h.Step(3);
-    EXPECT_FALSE(c.untouched()) << "the button takes a tap of its own";
-    // Each button's own tap leads back to the stall, where the next popup opens.
-    RunBatches();
-    h.Step(3);
-    ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
-  }
+  windows_test::ExpectEachPopupKeepsATapOff(
+      [&] { return ui; }, cases,
+      {[&](float x, float y) { Tap(x, y); },
+       [&](int frames) {
+         RunBatches();
+         h.Step(frames);
+       },
+       [&](eQmWindowType type) { return Shown(type); },
+       [] {},
+       // Each button's own tap leads back to the stall, where the next popup opens.
+       [&] {
+         RunBatches();
+         h.Step(3);
+         ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
+       }});
 }
 
 // The server's sale rates at their extremes: the price bounds stay whole numbers of at least 1,
