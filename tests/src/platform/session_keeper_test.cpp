@@ -236,6 +236,8 @@ TEST_F(SessionKeeperTest, ALivenessCheckOfASocketReplacedMeanwhileReconnectsNoth
   ASSERT_TRUE(connection_->Open(server_.Url()));
   ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));
   EXPECT_EQ(resumes_, 0);
+  // The server counts its accepts on its own thread: the connect's socket is the second.
+  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AcceptedConnections() == 2; }, 5s));
   EXPECT_EQ(server_.AcceptedConnections(), 2);
 
   // The new socket is checked by the next tick like any other.
