@@ -19,6 +19,7 @@ class NoContextCharacters : public IQmContextCharacters {
  public:
   bool RoomCharUpdateEffectBuff(const std::vector<int32_t>&, const std::vector<int32_t>&) override { return false; }
   void RebuildOwnCharacters() override {}
+  void RoomCharShowTitle() override {}
 };
 
 template <class I, class Fallback>

@@ -85,6 +85,9 @@ class IQmContextCharacters {
   virtual bool RoomCharUpdateEffectBuff(const std::vector<int32_t>& items, const std::vector<int32_t>& pets) = 0;
   // Every displayed character of the player's own kind rebuilds its body from its look.
   virtual void RebuildOwnCharacters() = 0;
+  // The room character's name plate shows the profile's nickname and title again (the title
+  // changed); a hidden one reads them when it shows.
+  virtual void RoomCharShowTitle() = 0;
 };
 rt::Seam<IQmContextCharacters>& ContextCharactersSeam();
 

@@ -4,11 +4,13 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_util_modes.h"
@@ -178,7 +180,9 @@ eCommonResponse OnUseTitle(Ref_CmdResult code, SetProfileRes& res) {
   const std::string title = row ? row->TitleName() : std::string();
   user->Profile->SetTitleID(titleId);
   user->Profile->SetTitle(title);
+  if (CDPopupProfile* popup = CDPopupProfile::Get()) popup->SetProfilePopup();
   Achievements()->TitleChanged();
+  ContextCharactersSeam()->RoomCharShowTitle();
   return eCommonResponse::PassThrough;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player-state contexts ask of the characters: the room's own avatar shows the buffs
-// it has, and the player's own displayed characters rebuild after a look change. The client's
-// wiring installs it into ContextCharactersSeam.
+// it has and its name plate follows a title change, and the player's own displayed characters
+// rebuild after a look change. The client's wiring installs it into ContextCharactersSeam.
 
 #include <memory>
 

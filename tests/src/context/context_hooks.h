@@ -44,10 +44,14 @@ struct HookContextFieldWorld : IQmContextFieldWorld {
 struct HookContextCharacters : IQmContextCharacters {
   std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)> roomCharUpdateEffectBuff;
   std::function<void()> rebuildOwnCharacters;
+  std::function<void()> roomCharShowTitle;
   bool RoomCharUpdateEffectBuff(const std::vector<int32_t>& items, const std::vector<int32_t>& pets) override {
     return roomCharUpdateEffectBuff && roomCharUpdateEffectBuff(items, pets);
   }
   void RebuildOwnCharacters() override {
     if (rebuildOwnCharacters) rebuildOwnCharacters();
+  }
+  void RoomCharShowTitle() override {
+    if (roomCharShowTitle) roomCharShowTitle();
   }
 };

@@ -38,6 +38,7 @@ struct OwnCharacters : IQmContextCharacters {
   int rebuilt = 0;
   bool RoomCharUpdateEffectBuff(const std::vector<int32_t>&, const std::vector<int32_t>&) override { return false; }
   void RebuildOwnCharacters() override { ++rebuilt; }
+  void RoomCharShowTitle() override {}
 };
 
 struct FieldOfKind : QmNoFieldWorld {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "../commerce_requests_fixture.h"
+#include "../context/context_hooks.h"
 #include "../token_screen.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/postbox/cd_post_box.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/trade/cd_market.h"
 #include "foundation/util/crash_log.h"
@@ -605,6 +607,38 @@ TEST_F(ProgressRequestsTest, ATitleChoiceSendsTheWholeProfileAndTitleZeroClearsT
   EXPECT_EQ(Int64(sent[0], "titleId"), 0);
   EXPECT_EQ(profile->TitleID(), 0);
   EXPECT_EQ(profile->Title().value_or("?"), "");
+}
+
+class TitleRequestsTest : public ProgressRequestsTest {
+ protected:
+  std::string ExtraRows() override {
+    return "INSERT INTO AchieveInfoTable (AchieveId, TitleName_Kor, TitleName_Eng, TitleName_Jpn) VALUES"
+           " (7, 'Gardener', 'Gardener', 'Gardener');"
+           "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1098, 'None', 'None', 'None');";
+  }
+};
+
+// The worn title reaches the profile popup's context and the room character's name plate, which
+// reads the profile only once it holds the new title.
+TEST_F(TitleRequestsTest, AWornTitleRefillsTheProfilePopupAndRenamesTheRoomCharacter) {
+  CDProfile* profile = ClientData::MyUser()->Profile.get();
+  profile->SetNickName(std::string("Mira"));
+  std::vector<std::string> plates;
+  auto characters = InstallHooks<HookContextCharacters>(ContextCharactersSeam());
+  characters->roomCharShowTitle = [&] { plates.push_back(profile->Title().value_or("?")); };
+  CDPopupProfile* popup = CDPopupProfile::Get();
+  for (int32_t titleId : {7, 0}) {
+    SCOPED_TRACE(titleId);
+    const std::string title = titleId ? "Gardener" : "";
+    popup->SetProfileTitle(std::string("stale"));
+    Replies(R"({"replies": {"dovrel_game://v1/user/profile/set": {"data": {"profile": {"playerId": "{player}", "titleId": )" +
+            std::to_string(titleId) + "}}}}}");
+    ASSERT_TRUE(RunBeside(QmRequestQuest::Req_UseAchieveTitle(titleId)));
+    EXPECT_EQ(profile->Title().value_or("?"), title);
+    EXPECT_EQ(popup->ProfileTitle().value_or("?"), titleId ? title : "None") << "the popup's context refilled";
+    EXPECT_EQ(plates, std::vector<std::string>(1, title));
+    plates.clear();
+  }
 }
 
 }  // namespace

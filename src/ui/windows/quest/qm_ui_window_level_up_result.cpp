@@ -108,6 +108,11 @@ void QmUIWindowLevelUpResult::SetAnimation() {
     h->SettingStartAnimInfo("happy01", "", static_cast<int32_t>(QmSkelAnimRecordPlayer::ePlayType::AutoSetting), true, "");
 }
 
+void QmUIWindowLevelUpResult::StartAnimation() {
+  if (animation_.Valid()) StopRoutine(animation_);
+  animation_ = StartRoutine(RepeatAnimation());
+}
+
 rt::Routine QmUIWindowLevelUpResult::RepeatAnimation() {
   while (true) {
     SetAnimation();
@@ -125,9 +130,11 @@ void QmUIWindowLevelUpResult::ShowNumbers() {
 void QmUIWindowLevelUpResult::ShowLevelUpResultWindow() {
   SetOpenContents();
   UpdateOpenContentsLayout();
-  if (animation_.Valid()) StopRoutine(animation_);
-  animation_ = StartRoutine(RepeatAnimation());
+  // The routine needs the window's object active: a hidden or closing window starts it as it
+  // shows (OnShowAfter, perhaps a batch later); one already shown starts it again here.
+  const bool shown = IsShowWindow();
   ShowWindow();
+  if (shown) StartAnimation();
   CDUser* me = Me();
   if (me && me->LevelInfo) me->LevelInfo->LateUpdateLevelInfo();
   TradeRequestsSeam()->GetShopNpcGoodsList(false, true, false);
@@ -146,6 +153,7 @@ rt::Routine QmUIWindowLevelUpResult::Task_ShowLevelUpResultWindow() {
 
 void QmUIWindowLevelUpResult::OnShowAfter() {
   QmUIWindow::OnShowAfter();
+  StartAnimation();
   ShowNumbers();
 }
 

@@ -63,6 +63,8 @@ class QmUIWindowLevelUpResult : public QmUIWindow {
 
  private:
   void ShowNumbers();
+  // SetAnimation at once and every kAnimationSeconds, until the window hides or closes.
+  void StartAnimation();
   rt::Routine RepeatAnimation();
   rt::RoutineHandle animation_;
   // The level-up context's records and shows, heard for the window's whole life (it is made

@@ -515,5 +515,40 @@ TEST_F(CharacterTitlesTest, TheContextsBuffsReachOnlyTheRoomsOwnAvatar) {
   EXPECT_EQ(effects->log.back(), "add sparkle follow");
 }
 
+// A worn title renames the room's own avatar at once, unless names are switched off; a hidden
+// avatar shows no name until it is shown, and then the new title.
+TEST_F(CharacterTitlesTest, ATitleChangeRenamesTheShownRoomAvatarAndAHiddenOneOnceShown) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Profile = std::make_shared<CDProfile>();
+  me->Profile->SetNickName("[b]Me");
+  me->Profile->SetTitle("Old");
+  auto contexts = MakeContextCharacters();
+  contexts->RoomCharShowTitle();  // no avatar yet: nothing to rename
+  QmObjectHandler* npc = Character({2, 2}, eDisplay::Npc);
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  mine->DespawnAtInActive = false;
+  QmUIWindowBalloonDialog* b = mine->Titles().BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(TitleOf(b), "Old");
+  me->Profile->SetTitle("Gardener");
+  contexts->RoomCharShowTitle();
+  EXPECT_EQ(NameOf(mine->Titles().BalloonDialog()), "[[]b]Me");
+  EXPECT_EQ(TitleOf(mine->Titles().BalloonDialog()), "Gardener");
+  EXPECT_EQ(npc->Titles().BalloonDialog(), nullptr);
+
+  QmLocalOptionStore::Get().GameOption().SetTitle_Show(false);
+  me->Profile->SetTitle("Poet");
+  contexts->RoomCharShowTitle();
+  EXPECT_EQ(TitleOf(mine->Titles().BalloonDialog()), "") << "names switched off";
+  QmLocalOptionStore::Get().GameOption().SetTitle_Show(true);
+
+  mine->SetIsObjectActive(false);
+  contexts->RoomCharShowTitle();
+  EXPECT_FALSE(mine->Titles().LastSettingTitle().has_value()) << "hidden";
+  mine->SetIsObjectActive(true);
+  EXPECT_EQ(TitleOf(mine->Titles().BalloonDialog()), "Poet");
+}
+
 }  // namespace
 }  // namespace character_titles_test

@@ -1,6 +1,7 @@
 // The achievement rows: the secret form (also in a reused row), item reward badges, one claim per click, a
-// time-limited achievement counting down its last hour on the virtual clock to the ended text, and the
-// progress bar filling from its left end with its count inside the row.
+// time-limited achievement counting down its last hour on the virtual clock to the ended text, the
+// progress bar filling from its left end with its count beside it clear of the focus frame, and the
+// claim button clear of the reward it claims.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "build_paths.h"
 #include "context/achievement/cd_achievement.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -67,13 +72,17 @@ class AchieveMainSlotTest : public ActivityRowsTest {
     rt::Transform* root = rootObject->GetTransform();
     return {root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
   }
-  // The text a centred label prints, as a box round the label's middle.
+  // The text a centred or left-aligned label prints, as a box round what it covers.
   std::pair<rt::Vector3, rt::Vector3> PrintedBox(rt::ui::UILabel* label) const {
     const auto [low, high] = Box(label);
     const rt::Vector3 mid = (low + high) * 0.5f;
     const float scale = (high.x - low.x) / static_cast<float>(label->width());
     const rt::Vector2 half = label->printedSize() * (0.5f * scale);
-    return {{mid.x - half.x, mid.y - half.y, 0}, {mid.x + half.x, mid.y + half.y, 0}};
+    const float left = label->pivot() == rt::ui::UIWidget::Pivot::Left ? low.x : mid.x - half.x;
+    return {{left, mid.y - half.y, 0}, {left + 2 * half.x, mid.y + half.y, 0}};
+  }
+  static bool Overlap(const std::pair<rt::Vector3, rt::Vector3>& a, const std::pair<rt::Vector3, rt::Vector3>& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
   }
 
   std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
@@ -129,6 +138,16 @@ TEST_F(AchieveMainSlotTest, AClaimableAchievementAsksTheWindowOncePerClickEvenAf
   ASSERT_TRUE(slot);
   EXPECT_EQ(State(slot), "Achievement_Complete");
   EXPECT_EQ(slot->Label_Title_Complete->text(), "Gold");
+  // The button stands inside the row, clear of the reward and its price.
+  const auto button = Box(slot->Btn_GetReward->GetComponent<rt::ui::UISprite>());
+  const auto [bodyLow, bodyHigh] = Box(slot->Slot_Body.Get());
+  EXPECT_GE(button.first.y, bodyLow.y);
+  EXPECT_LE(button.second.x, bodyHigh.x);
+  ASSERT_TRUE(Shown(slot->Sprite_BG_Price.Get()));
+  EXPECT_FALSE(Overlap(button, Box(slot->Sprite_BG_Price.Get()))) << "the price";
+  EXPECT_FALSE(Overlap(button, PrintedBox(slot->Label_PriceValue.Get()))) << "the price's amount";
+  EXPECT_FALSE(Overlap(button, Box(slot->Icon_RewardItem.Get()))) << "the reward's icon";
+  EXPECT_FALSE(Overlap(button, PrintedBox(slot->Label_Status_Value.Get()))) << "the progress count";
   TapOn(slot->Btn_GetReward->GetComponent<rt::ui::UISprite>());
   EXPECT_EQ(windows_->completed, std::vector<int32_t>{24});
   claimable->m_AchieveSetInfo->RewardComplete = true;
@@ -160,9 +179,19 @@ TEST_F(AchieveMainSlotTest, ATimeLimitedAchievementCountsDownItsLastHourAndEnds)
 }
 
 // The bar grows from its left end as the achievement advances (it once shrank round its middle),
-// and the count under it stays inside the row's frame, clear of the bar.
-TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsInsideTheRow) {
-  List(row, {Record(24, 1), Record(22, 3), Record(23, 4)});
+// and its count stands beside it, inside the band of the focus frame drawn round a row the
+// window points at (the frame's border as the game's atlas draws it).
+TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsBesideItInsideTheFocusFrame) {
+  ASSERT_TRUE(indicators);
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto gameAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(gameAtlas) << error;
+  auto focused = Record(24, 1);
+  focused->SetIndicatorOption(eQmIndicatorOption::DespawnByTouch);
+  List(row, {focused, Record(22, 3), Record(23, 4)});
+  h.Step();  // the frame takes its target's place and size after the frame's updates
   const float fractions[] = {0.25f, 0.75f, 1.0f};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -177,13 +206,32 @@ TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsI
     EXPECT_NEAR((fillHigh.x - fillLow.x) / (trackHigh.x - trackLow.x), fractions[i], 0.01f);
 
     const auto [bodyLow, bodyHigh] = Box(slot->Slot_Body.Get());
-    ASSERT_EQ(slot->Label_Status_Value->pivot(), rt::ui::UIWidget::Pivot::Center);
     const auto [countLow, countHigh] = PrintedBox(slot->Label_Status_Value.Get());
-    EXPECT_GE(countLow.y, bodyLow.y + 2.5f) << "above the frame's lower rim";
-    EXPECT_LE(countHigh.y, trackLow.y) << "below the bar";
-    EXPECT_GT(countLow.x, bodyLow.x);
+    EXPECT_GE(countLow.x, trackHigh.x) << "beside the bar";
+    EXPECT_LT(countLow.y, trackHigh.y) << "on the bar's line";
+    EXPECT_GT(countHigh.y, trackLow.y);
+    EXPECT_GT(countLow.y, bodyLow.y);
     EXPECT_LT(countHigh.x, bodyHigh.x);
   }
+  Slot* slot = Nth<Slot>(0);
+  const auto it = indicators->CurrentIndicatorDic.find(slot->Slot_Body->GetInstanceID());
+  ASSERT_NE(it, indicators->CurrentIndicatorDic.end());
+  ASSERT_TRUE(it->second.mIndicator && it->second.mIndicator->MyWidget);
+  auto* frame = dynamic_cast<rt::ui::UISprite*>(it->second.mIndicator->MyWidget.Get());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->GetGameObject()->ActiveInHierarchy()) << "shown on its row";
+  const rt::ui::UISpriteData* sprite = gameAtlas->GetSprite(frame->spriteName());
+  ASSERT_NE(sprite, nullptr) << frame->spriteName();
+  ASSERT_TRUE(sprite->hasBorder());
+  const auto [frameLow, frameHigh] = Box(frame);
+  const float scale = (frameHigh.x - frameLow.x) / static_cast<float>(frame->width());
+  const auto [bodyLow, bodyHigh] = Box(slot->Slot_Body.Get());
+  ASSERT_GE(frameHigh.x - frameLow.x, bodyHigh.x - bodyLow.x - 0.5f) << "the frame round the whole row";
+  const auto [countLow, countHigh] = PrintedBox(slot->Label_Status_Value.Get());
+  EXPECT_GE(countLow.y, frameLow.y + sprite->borderBottom * scale) << "clear of the frame's lower band";
+  EXPECT_LE(countHigh.y, frameHigh.y - sprite->borderTop * scale) << "clear of its upper band";
+  EXPECT_GE(countLow.x, frameLow.x + sprite->borderLeft * scale);
+  EXPECT_LE(countHigh.x, frameHigh.x - sprite->borderRight * scale) << "clear of its right band";
 }
 
 }  // namespace

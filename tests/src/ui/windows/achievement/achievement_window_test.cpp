@@ -15,6 +15,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/world/achieve_info_table.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
@@ -44,8 +45,12 @@ using Book = QmUIWindowAchievement;
 const char* kTables =
     "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
     " AchieveName_Jpn, AchieveDescription_Jpn, IconId, RewType, RewStatusValue, RewItemId, RewItemCnt) VALUES"
-    " (20, 200, 0, 1, 2, 1, 'Rich', 'Gold digger', 'Earn gold', 'icon_coin', 2, 150, 0, 0),"
-    " (21, 210, 0, 1, 0, 1, 'Wise', 'Quick learner', 'Gain experience', 'icon_leaf', 1, 40, 0, 0);"
+    " (20, 200, 0, 1, 2, 1, 'Rich', 'Gold digger', 'Earn gold', 'icon_medal_gold', 2, 150, 0, 0),"
+    " (21, 210, 0, 1, 0, 1, 'Wise', 'Quick learner', 'Gain experience', 'icon_medal_bronze', 1, 40, 0, 0),"
+    " (22, 220, 0, 1, 1, 1, 'Bright', 'Gem finder', 'Find gems', 'icon_medal_silver', 4, 30, 0, 0),"
+    " (23, 230, 0, 1, 0, 1, 'Kind', 'Good neighbour', 'Give hearts', 'icon_medal_bronze', 3, 5, 0, 0),"
+    " (24, 240, 0, 1, 2, 1, 'Grower', 'Orchard', 'Pick apples', 'icon_medal_gold', 5, 0, 61, 2);"
+    "INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (61, 0, 'apple', 1);"
     "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
     " AchieveName_Jpn) VALUES"
     " (1, 10, 0, 1, 0, 10, 't1', 'a1'), (2, 20, 0, 2, 1, 10, 't2', 'a2'), (3, 30, 0, 1, 0, 10, 't3', 'a3'),"
@@ -71,7 +76,8 @@ class AchievementWindowTest : public FrameworkTest {
     AchieveCompletePopupSeam().Install(QmShowAchieveCompletePopup([this](int32_t id) { popups.push_back(id); }));
     gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
                                  DBC_CreateTableSql(DBC_GameString::TableInfo()),
-                                 DBC_CreateTableSql(DBC_AchieveInfoTable::TableInfo()), kTables});
+                                 DBC_CreateTableSql(DBC_AchieveInfoTable::TableInfo()),
+                                 DBC_CreateTableSql(DBC_ItemData::TableInfo()), kTables});
     EXPECT_TRUE(UseSampleBundleFiles());
   }
   ~AchievementWindowTest() override {
@@ -314,15 +320,24 @@ TEST_F(AchievementWindowTest, APictureOfTheBook) {
 namespace framework_test {
 namespace {
 
-TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensTheBook) {
+// The popup shows the grade's medal and only the reward the achievement gives (none for
+// experience), one after another in the same window.
+TEST_F(AchievementWindowTest, TheCompletePopupShowsTheMedalAndOnlyTheGivenRewardAndTheBannerOpensTheBook) {
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());  // the client's popup, not the recorder
   std::vector<std::pair<int32_t, std::string>> shared;
   struct Case {
     int32_t id;
-    std::string title;
-    int32_t gold;
+    std::string title, medal;
+    const char* column;  // the reward column shown, none for experience
+    std::string amount;
   };
-  for (const Case& c : {Case{20, "Gold digger", 150}, Case{21, "Quick learner", 0}}) {
+  const Case cases[] = {{20, "Gold digger", "icon_medal_gold", "Gold", "150"},
+                        {21, "Quick learner", "icon_medal_bronze", nullptr, ""},
+                        {22, "Gem finder", "icon_medal_silver", "Cash", "30"},
+                        {24, "Orchard", "icon_medal_gold", "Item", "2"},
+                        {23, "Good neighbour", "icon_medal_bronze", "Heart", "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
     AchieveCompletePopupSeam().Get()(c.id);
     h.Step(30);
     QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
@@ -330,10 +345,19 @@ TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensThe
     EXPECT_TRUE(popup->IsShowWindow());
     CDAchieveResult& result = *CDAchieveResult::Get();
     EXPECT_EQ(result.AchieveTitle().value_or(""), c.title);
-    EXPECT_EQ(result.RewGold(), c.gold);
-    EXPECT_EQ(result.RewCash() + result.RewHeart() + result.RewItemCnt(), 0) << "experience shows no amount";
     EXPECT_TRUE(result.IsBtnShare());
-    EXPECT_EQ(popup->GetGameObject()->FindChild("Name")->GetComponent<rt::ui::UILabel>()->text(), c.title);
+    rt::GameObject* root = popup->GetGameObject();
+    EXPECT_EQ(root->FindChild("Name")->GetComponent<rt::ui::UILabel>()->text(), c.title);
+    EXPECT_EQ(root->FindChild("Medal")->GetComponent<rt::ui::UISprite>()->spriteName(), c.medal);
+    for (const char* column : {"Gold", "Cash", "Heart", "Item"}) {
+      rt::GameObject* shown = root->FindChild(std::string("Rewards/") + column);
+      ASSERT_NE(shown, nullptr) << column;
+      const bool given = c.column && std::string(c.column) == column;
+      EXPECT_EQ(shown->ActiveInHierarchy(), given) << column;
+      if (given) {
+        EXPECT_EQ(shown->FindChild("Amount")->GetComponent<rt::ui::UILabel>()->text(), c.amount);
+      }
+    }
     EXPECT_EQ(popup->mAchieveID, c.id);
     popup->OnClickShare();
     if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite())
@@ -342,7 +366,7 @@ TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensThe
     h.Step(30);
     EXPECT_FALSE(popup->IsShowWindow());
   }
-  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, std::string>>{{8, "20"}, {8, "21"}}))
+  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, std::string>>{{8, "20"}, {8, "21"}, {8, "22"}, {8, "24"}, {8, "23"}}))
       << "the share prepares the timeline's achievement card";
 
   // The banner of a newly met achievement, as the alarm shows it.

@@ -1,12 +1,18 @@
 // The level-up result from its template: what is applied when it is prepared and what only
 // when it closes (the cash, with or without a fly-out), the guild entry at level 10, the
-// contents widgets, the contexts' hooks, and a picture.
+// contents widgets, the character cheering every five seconds, the contexts' hooks, and a
+// picture.
 
 #include <memory>
 #include <string>
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
+#include "engine_log_capture.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "gamedata/items/level_tables.h"
 #include "network/messages/shared_records.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -109,6 +115,34 @@ TEST_F(LevelUpWindowTest, MoneyIsAppliedWhenPreparedAndCashOnlyWhenItClosesEvenW
   w = Show(gold);
   EXPECT_EQ(w->m_txtReward->text(), "20");
   EXPECT_TRUE(CDMainMenu::Get()->IsOpenGuild()) << "level 10 opens the guild";
+  Close(w);
+}
+
+// The player's double cheers as the window opens and again every five seconds of play while it
+// stays, with nothing logged about a routine that could not start.
+TEST_F(LevelUpWindowTest, TheCharacterCheersAtOnceAndAgainEveryFiveSeconds) {
+  User().IsInit = true;
+  User().Char = std::make_shared<CDChar>();
+  User().Char->SetChar_ID(21);
+  CharacterBodiesSeam().Install(std::make_shared<slots_test::CountedBodies>());
+  testing_support::EngineLogCapture log;
+  QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  QmObjectHandler* character = w->m_ObjectHandler.Get();
+  ASSERT_NE(character, nullptr);
+  character->SettingStartAnimInfo("stand01");  // what the body would play without the cheer
+  w->SetLevelUpResultWindow(LevelUp(9, 20, 5000, 120));
+  w->ShowLevelUpResultWindow();
+  RunBatches();
+  QmObjectChar* body = character->CharObj();
+  ASSERT_NE(body, nullptr) << "the double stands in the window";
+  EXPECT_EQ(body->StartAniState, "happy01") << "at once";
+  character->SettingStartAnimInfo("stand01");
+  h.Step(4 * 60);
+  EXPECT_EQ(body->StartAniState, "stand01") << "not before five seconds";
+  h.Step(60 + 10);
+  EXPECT_EQ(body->StartAniState, "happy01") << "again after five seconds";
+  EXPECT_EQ(log.CountContaining("routine could not be started"), 0);
   Close(w);
 }
 
