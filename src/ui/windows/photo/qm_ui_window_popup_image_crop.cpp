@@ -377,8 +377,10 @@ rt::Routine QmUIWindowPopupImageCrop::ConfirmRender(rt::Ref<QmUIWindowPopupImage
   if (!w) co_return;
   w->SetPanels(false);
   if (w->SelectArea) w->SelectArea->GetGameObject()->SetActive(false);
-  rt::NextFrame frame;
-  co_await frame;
+  // The panels are drawn anew after the late updates: only then is the frame gone and a move
+  // or turn of this frame in the picture.
+  rt::WaitForEndOfFrame end;
+  co_await end;
   w = self.Get();
   if (!w) co_return;
   const rt::Rect rect = w->GetCropRect();

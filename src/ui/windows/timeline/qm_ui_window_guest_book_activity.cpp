@@ -12,6 +12,7 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "context/character/game_feed_avatar.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_guest_book.h"
@@ -22,6 +23,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "network/json/qm_net_function.h"
 #include "network/messages/social_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_guest_book.h"
@@ -131,6 +133,9 @@ void QmUIWindowGuestBookActivity::OnAwakeUI() {
       [this](const CDGuestBookReplies::Notices& notices) { SetPlayerNotices(notices); });
   detail_ = replies->OnDetail().Connect(
       [this](const std::shared_ptr<GuestBook>& entry) { ShowOneGuestBookDetail(entry); });
+  replied_ = replies->OnReplyAnswered().Connect([this](const std::shared_ptr<GuestBook>& entry, int32_t errCode, bool) {
+    if (errCode == 0) ShowAnsweredReply(entry);
+  });
 }
 
 void QmUIWindowGuestBookActivity::OnShowAfter() {
@@ -300,6 +305,26 @@ void QmUIWindowGuestBookActivity::ShowOneGuestBookDetail(const std::shared_ptr<G
   SetSubState(kDetailShow);
   if (IsShowingDetail() && reply)
     if (CDGuestBook* book = CDGuestBook::Get()) book->SetActivityTitle(TitleFor(Str(reply->nickName)));
+}
+
+void QmUIWindowGuestBookActivity::ShowAnsweredReply(const std::shared_ptr<GuestBook>& entry) {
+  auto data = entry && mLayoutItem ? mLayoutItem->GetDrawData<EntrySlot::GuestBookSlotData>() : nullptr;
+  if (!data || !data->mGuestBook || Str(data->mGuestBook->guestBookId) != Str(entry->guestBookId)) return;
+  std::optional<GuestBookJson> reply = Body(entry->comment);
+  if (!reply) return;
+  // The entry as the detail had it, with the reply: the row shows it and offers no reply button.
+  auto shown = std::make_shared<GuestBook>(*data->mGuestBook);
+  shown->comment = entry->comment;
+  shown->commentTime = entry->commentTime;
+  data->mGuestBook = std::move(shown);
+  data->commentAvatar.reset();
+  if (!Str(reply->avatarJson).empty())
+    if (auto look = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(*reply->avatarJson))
+      data->commentAvatar = std::make_shared<GameFeed_Avatar>(*look);
+  data->cdComment = std::move(reply);
+  if (QmUILayoutDrawItem* drawn = mLayoutItem->GetDrawItem()) drawn->OnSpawnedDrawItem(mLayoutItem.get());
+  mLayoutItem->SetIsDirtyViewRect(true);
+  if (QmUILayoutScrollView* detail = GuestBookScrollView.Get()) detail->RefreshScrollView(true, false);
 }
 
 // The detail view's back button: the notice list again.

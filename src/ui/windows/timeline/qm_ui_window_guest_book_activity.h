@@ -81,11 +81,13 @@ class QmUIWindowGuestBookActivity : public QmUIWindow {
   // A new follower's notice: the follower's book when it is the one shown under the activity
   // (its write window opens), else the guest book ends and the player visits the follower.
   void OpenFollower(const std::string& followerId);
+  // A reply written to the entry in the detail view shows there at once.
+  void ShowAnsweredReply(const std::shared_ptr<GuestBook>& entry);
 
   std::shared_ptr<QmUILayoutGroup> noticeGroup_;
   std::optional<int32_t> asked_;  // the page on its way
   bool adding_ = false;
-  rt::ScopedConnection notices_, detail_;
+  rt::ScopedConnection notices_, detail_, replied_;
 };
 
 class QmUIWindowGuestBookSetting : public QmUIWindow, public QmGuestBookSettingTarget {

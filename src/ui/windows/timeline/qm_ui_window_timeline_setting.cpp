@@ -1,6 +1,7 @@
 #include "ui/windows/timeline/qm_ui_window_timeline_setting.h"
 
 #include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -12,8 +13,9 @@
 #include "network/qm_network.h"
 #include "requests/qm_request_timeline.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 
-RT_RECORD(QmUIWindowTimelineSetting, QmUIWindow)
+RT_RECORD(QmUIWindowTimelineSetting, QmUIWindow, RT_FIELD(align))
 QM_UI_WINDOW_REGISTER(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting)
 
 using namespace Quenmar::GameData;
@@ -76,6 +78,7 @@ void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Article>& article, eQ
   s.SetIsReport(!own && !IsOperator(*article));
   ShowWindow();
   EventExecuteUpdateInfo();
+  Realign();
 }
 
 void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Comment>& comment) {
@@ -103,6 +106,30 @@ void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Comment>& comment) {
   s.SetIsReport(!own);
   ShowWindow();
   EventExecuteUpdateInfo();
+  Realign();
+}
+
+void QmUIWindowTimelineSetting::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  Realign();
+}
+
+void QmUIWindowTimelineSetting::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  Realign();
+}
+
+void QmUIWindowTimelineSetting::Realign() {
+  QmUIChildWidgetAlign* a = align.Get();
+  if (!a) return;
+  uint32_t shown = 0, bit = 1;
+  for (rt::GameObject* child : a->GetGameObject()->Children()) {
+    if (child->ActiveSelf()) shown |= bit;
+    bit <<= 1;
+  }
+  if (shown == alignedShown_) return;
+  alignedShown_ = shown;
+  a->ReAlign();
 }
 
 void QmUIWindowTimelineSetting::OnClickDelete() {

@@ -15,6 +15,7 @@
 
 struct Article;
 struct Comment;
+class QmUIChildWidgetAlign;
 
 class QmUIWindowTimelineSetting : public QmUIWindow {
  public:
@@ -31,6 +32,8 @@ class QmUIWindowTimelineSetting : public QmUIWindow {
   _OnButtonHide onButtonHide;
   std::shared_ptr<Article> mArticle;
   std::shared_ptr<Comment> mComment;
+  // Lays the offered buttons out one under the other, without the hidden ones' places.
+  rt::Ref<QmUIChildWidgetAlign> align;
 
   void Open(const std::shared_ptr<Article>& article, eQmWindowType windowType);
   void Open(const std::shared_ptr<Comment>& comment);
@@ -46,4 +49,12 @@ class QmUIWindowTimelineSetting : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowAfter() override;
+  void OnUpdateUI() override;
+
+ private:
+  // The bindings show and hide the buttons when they are bound, which may be a frame after the
+  // menu opened: the column is laid out again whenever the shown set changed.
+  void Realign();
+  uint32_t alignedShown_ = ~0u;
 };

@@ -5,6 +5,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "context/social/cd_friend.h"
 #include "context/timeline/cd_timeline.h"
 #include "context/timeline/cd_timeline_lists.h"
@@ -16,9 +17,11 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_timeline.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+#include "ui/windows/timeline/qm_comment_post_window.h"
 
 RT_RECORD(QmUIWindowTimelineSympathyList, QmUIWindow, RT_FIELD(LayoutScrollView))
 QM_UI_WINDOW_REGISTER(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList)
@@ -29,6 +32,17 @@ using namespace Quenmar::GameData;
 RT_MESSAGE_NAMES(QmUISympathyListMessages, QM_UI_SYMPATHY_LIST_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_SYMPATHY_LIST_METHODS)
 
+namespace {
+
+// The article window when it was made (asking never makes one).
+const QmCommentPostWindow* MadePost() {
+  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  if (!manager || !manager->IsHaveWindow(eQmWindowType::TimeLine_post)) return nullptr;
+  return dynamic_cast<const QmCommentPostWindow*>(manager->GetWindow(eQmWindowType::TimeLine_post));
+}
+
+}  // namespace
+
 QmUIWindowTimelineSympathyList::QmUIWindowTimelineSympathyList() {
   RT_MESSAGE_METHODS(QmUISympathyListMessages, QM_UI_SYMPATHY_LIST_METHODS);
 }
@@ -37,6 +51,8 @@ void QmUIWindowTimelineSympathyList::OnClickClose() { CloseWindow(); }
 
 void QmUIWindowTimelineSympathyList::OnAwakeUI() {
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  Panels.clear();
+  for (rt::ui::UIPanel* panel : GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true)) Panels.emplace_back(panel);
   readersHeard_ = CDTimelineLists::Get()->OnReaders().Connect(
       [this](const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) { SetLovePlayers(players, count); });
   offest = 0;
@@ -97,6 +113,7 @@ void QmUIWindowTimelineSympathyList::SetLovePlayers(const std::vector<std::share
   timeline.SetIsSympathyIcon(!share);
   timeline.SetSympathy_title(QmString::Get(share ? Ref_UIString::Btn_post_share : Ref_UIString::Btn_sympathy));
   timeline.SetSympathy_ea(QmString::Get(share ? Ref_UIString::Title_Count : Ref_UIString::Title_Quantity_unit_01));
+  FollowPostDepth();
   ShowWindow();
   const CDFriend* friends = CDFriend::Get();
   for (const auto& player : players) {
@@ -112,6 +129,15 @@ void QmUIWindowTimelineSympathyList::SetLovePlayers(const std::vector<std::share
   EventExecuteUpdateInfo();
 }
 
+void QmUIWindowTimelineSympathyList::FollowPostDepth() {
+  const QmCommentPostWindow* post = MadePost();
+  const int32_t lift = post && post->IsShowWindow() && post->bAddDepth ? post->nAddDepth : 0;
+  if (lift == liftedBy_) return;
+  for (const auto& panel : Panels)
+    if (panel) panel->SetDepth(panel->depth() + lift - liftedBy_);
+  liftedBy_ = lift;
+}
+
 void QmUIWindowTimelineSympathyList::OnShowAfter() {
   if (LayoutScrollView) {
     LayoutScrollView->ClearStartPosition();
@@ -124,4 +150,7 @@ void QmUIWindowTimelineSympathyList::OnHideAfter() {
   if (LayoutScrollView) LayoutScrollView->ClearLayout(false);
   offest = 0;
   CDTimeline::Get()->SetLoveUserCount(0);
+  for (const auto& panel : Panels)
+    if (panel) panel->SetDepth(panel->depth() - liftedBy_);
+  liftedBy_ = 0;
 }

@@ -2,6 +2,8 @@
 // The players who loved an article or a comment, or who shared an article (window type
 // TimeLine_SympathyList). Opening asks the server for the first page; the reply fills the
 // window, which shows itself then. Players blocked either way get no row but still count.
+// Shown over the article window while that one is lifted above the hashtag results, the list is
+// lifted by as much, so it stays above the article it was opened from.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,9 @@
 
 struct BriefPlayer;
 class QmUILayoutScrollView;
+namespace rt::ui {
+class UIPanel;
+}  // namespace rt::ui
 
 class QmUIWindowTimelineSympathyList : public QmUIWindow {
  public:
@@ -26,6 +31,8 @@ class QmUIWindowTimelineSympathyList : public QmUIWindow {
   std::string mArticleId;
   int32_t mCommentNo = 0;
   ListType eListType = ListType::Article_Love;
+  // Every panel of the window, found when it is first created.
+  std::vector<rt::Ref<rt::ui::UIPanel>> Panels;
 
   void Open(const std::string& articleId);
   void Open(const std::string& articleId, int32_t commentNo);
@@ -42,6 +49,9 @@ class QmUIWindowTimelineSympathyList : public QmUIWindow {
 
  private:
   void Request();
+  // Lifts the panels by what the shown article window is lifted by (none when it is not).
+  void FollowPostDepth();
+  int32_t liftedBy_ = 0;
   std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> rows_;
   rt::ScopedConnection readersHeard_;
 };

@@ -47,6 +47,11 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Request_Info", "TimeLine_Write"},          {"LuckyBox_Result", "TimeLine_Write"},
       {"Screenshot_main", "TimeLine_Write"},       {"Achievement_main", "TimeLine_Write"},
       {"Guild_Timeline_Main", "Guild_Timeline_Write"}, {"Friends_main", "Profile_Friend"},
+      // The readers of an article or comment from the feed, the results and the article window
+      // (it opened under the article's rows), and a reader's profile from the list.
+      {"TimeLine_main", "TimeLine_SympathyList"}, {"TimeLine_HashTagResult", "TimeLine_SympathyList"},
+      {"TimeLine_post", "TimeLine_SympathyList"}, {"TimeLine_SympathyList", "Profile_Friend"},
+      {"TimeLine_SympathyList", "Profile_Main"},  {"TimeLine_post", "Profile_Friend"},
       // A photo opened from the profiles (their visitor lists drew over it) and the guild office.
       {"Profile_Friend", "Profile_Photo_Preview"}, {"Profile_Main", "Profile_Photo_Preview"},
       // The text tooltip over every window that explains a figure with it.

@@ -1,7 +1,7 @@
 // The image crop made by the window manager from its template: the size rules, a large picture
 // scaled before it is shown, touches that wait three frames and never move the picture from a
-// button, the pinch and move limits (after a quarter turn too), and a type-1 cut handed to the
-// photo preview.
+// button, the pinch and move limits (after a quarter turn too), and the cuts of both types
+// handed to the photo preview.
 
 #include <memory>
 #include <vector>
@@ -191,6 +191,8 @@ TEST_F(ImageCropWindowTest, ATypeOneCutCopiesTheFramesPixelsToThePreview) {
   EXPECT_FALSE(crop->IsShowWindow());
 }
 
+// The UI root brings the render camera the cut is read from: the cut is what the screen shows
+// inside the frame, and the window gives way to the preview. Without that camera nothing is cut.
 TEST_F(ImageCropWindowTest, ATypeTwoCutIsWhatTheScreenShowsInsideTheFrame) {
   struct LiveNetwork {
     eQmNetworkKind previous = QmNetwork::Kind;
@@ -201,27 +203,12 @@ TEST_F(ImageCropWindowTest, ATypeTwoCutIsWhatTheScreenShowsInsideTheFrame) {
   ASSERT_NE(preview, nullptr);
   QmUIWindowPopupImageCrop* crop = Open(600, 600);
   ASSERT_NE(crop, nullptr);
+  QmUIRenderCamMgr* mgr = QmUIRenderCamMgr::Get();
+  ASSERT_NE(mgr, nullptr) << "the UI root has no render camera";
+  ASSERT_NE(mgr->RenderCamera(), nullptr);
+  EXPECT_FALSE(mgr->RenderCamera()->Enabled()) << "it draws only when a cut asks";
+  // Moved just before the confirm: the cut is read once the moved picture is drawn.
   crop->Move({100, 0});  // the picture spans -200..400: red up to 100, blue after
-  // Without a render camera nothing is captured and the window stays open.
-  crop->OnButton_Confirm();
-  h.Step(40);
-  EXPECT_TRUE(crop->IsShowWindow());
-  EXPECT_TRUE(crop->BGPanel->ActiveSelf());
-  EXPECT_TRUE(crop->SelectArea->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(preview->CurrentTex, nullptr);
-
-  rt::Camera* ui = BackdropCamera();
-  rt::GameObject* go = rt::GameObject::Create("RenderCam");
-  go->GetTransform()->SetParent(ui->GetTransform(), false);
-  auto* cam = go->AddComponent<rt::Camera>();
-  cam->SetOrthographic(true);
-  cam->SetOrthographicSize(ui->OrthographicSize());
-  cam->SetCullingMask(ui->CullingMask());
-  cam->SetNearClipPlane(ui->NearClipPlane());
-  cam->SetFarClipPlane(ui->FarClipPlane());
-  cam->SetClearFlags(rt::CameraClearFlags::SolidColor);
-  cam->SetBackgroundColor({0, 1, 0, 1});
-  go->AddComponent<QmUIRenderCamMgr>();
   const rt::Rect rect = crop->GetCropRect();
   EXPECT_EQ(std::make_pair(rect.width, rect.height), std::make_pair(400.f, 400.f));
   crop->OnButton_Confirm();
@@ -230,15 +217,33 @@ TEST_F(ImageCropWindowTest, ATypeTwoCutIsWhatTheScreenShowsInsideTheFrame) {
     h.Step();
     handed = preview->CurrentTex;
   }
-  ASSERT_NE(handed, nullptr);
+  ASSERT_NE(handed, nullptr) << "the cut never reached the preview";
   EXPECT_EQ(std::make_pair(handed->Width(), handed->Height()), std::make_pair(400, 400));
-  // The moved picture's red half reaches 100 right of the frame's centre (250 of 400).
+  // The moved picture's red half reaches 100 right of the frame's centre (300 of 400).
   const rt::Color32 left = handed->GetPixel32(250, 200), right = handed->GetPixel32(350, 200);
   EXPECT_GT(left.r, 150) << "red up to the moved boundary, the frame itself hidden";
   EXPECT_LT(left.b, 100);
   EXPECT_GT(right.b, 150);
-  EXPECT_LT(right.g, 100) << "no backdrop inside the frame";
+  EXPECT_LT(right.r, 100);
+  const rt::Color32 corner = handed->GetPixel32(0, 0), far = handed->GetPixel32(399, 399);
+  EXPECT_GT(corner.r, 150) << "the picture fills the frame to its corners";
+  EXPECT_GT(far.b, 150);
+  h.Step(3);
   EXPECT_FALSE(crop->IsShowWindow());
+  EXPECT_FALSE(mgr->RenderCamera()->Enabled());
+
+  // Without a render camera nothing is captured and the window stays open.
+  rt::GameObject::Destroy(mgr->GetGameObject());
+  h.Step();
+  ASSERT_EQ(QmUIRenderCamMgr::Get(), nullptr);
+  crop = Open(600, 600);
+  ASSERT_NE(crop, nullptr);
+  crop->OnButton_Confirm();
+  h.Step(40);
+  EXPECT_TRUE(crop->IsShowWindow());
+  EXPECT_TRUE(crop->BGPanel->ActiveSelf());
+  EXPECT_TRUE(crop->SelectArea->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(preview->CurrentTex, handed) << "nothing new handed on";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // server: the notices kept and dropped by kind and state, blocked players' notices without a
 // row, pages newest first, the next offset moving only when a page arrives (a failed page is
 // asked again, never skipped), the counts cleared on showing, a reply notice opening its entry
-// in the detail view; the menu's buttons by row and book, report and delete updating the main
-// window's rows (the menu staying open when no row matched), delete from the detail view, and
-// the visit step that opens the friend write window.
+// in the detail view and a reply written there showing in it; the menu's buttons by row and
+// book, report and delete updating the main window's rows (the menu staying open when no row
+// matched), delete from the detail view, and the visit step that opens the friend write window.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,7 @@ constexpr const char* kPage = "dovrel_social://v1/guestbook/getGuestBooks";
 constexpr const char* kRemove = "dovrel_social://v1/guestbook/removeGuestBook";
 constexpr const char* kReport = "dovrel_social://v1/guestbook/reportGuestBook";
 constexpr const char* kRemoveReply = "dovrel_social://v1/guestbook/removeGuestBookComment";
+constexpr const char* kWriteReply = "dovrel_social://v1/guestbook/writeGuestBookComment";
 constexpr const char* kOwn = "loopback-player-1";
 
 std::string BodyJson(const std::string& text, const std::string& nick = "") {
@@ -314,6 +315,48 @@ TEST_F(GuestBookActivityWindowsTest, AReplyNoticeOpensItsEntryInTheDetailView) {
   activity_->ShowOneGuestBookDetail(nullptr);
   EXPECT_TRUE(activity_->IsShowingDetail());
   EXPECT_TRUE(Active(activity_->Sprite_Empty_Detail));
+}
+
+// A reply written to the entry in the detail view shows there at once: the row takes the reply
+// and no longer offers one; an answer about another entry leaves the detail as it was.
+TEST_F(GuestBookActivityWindowsTest, AReplyWrittenFromTheDetailViewShowsThere) {
+  OpenBook({Entry("e1", "p2", 10), Entry("e2", "p3", 20)});
+  ShowActivity({NoticePage({Notice(1, 1, 100, "p2", 1, 0, "e1")})});
+  Replies(R"({"replies": {")" + std::string(kInfo) + R"(": {"data": {"guestBook": )" + Entry("e1", "p2", 10) + "}}}}");
+  ASSERT_FALSE(activity_->LayoutItems.empty());
+  auto* notice = activity_->LayoutItems.front()->GetDrawItem<QmUILayoutTimelinePlayerNoticeSlot>();
+  ASSERT_NE(notice, nullptr);
+  notice->OnClick();
+  ASSERT_TRUE(Pump([&] { return Bodies(kInfo).size() == 1; }));
+  Settle();
+  ASSERT_TRUE(activity_->IsShowingDetail());
+  ASSERT_TRUE(activity_->mLayoutItem);
+  auto* row = activity_->mLayoutItem->GetDrawItem<QmUILayoutGuestBookSlot>();
+  ASSERT_NE(row, nullptr) << "the detail row is in view";
+  ASSERT_TRUE(Active(row->Btn_Reply_Top)) << "an entry of the own book without a reply";
+
+  auto replied = [](const std::string& id, const std::string& text) {
+    return Entry(id, "p2", 10, 0, R"(, "commentTime": 50, "comment": )" + Quoted(BodyJson(text, "Me")));
+  };
+  for (const auto& [id, shows] : {std::pair<const char*, bool>{"e2", false}, {"e1", true}}) {
+    SCOPED_TRACE(id);
+    Replies(R"({"replies": {")" + std::string(kWriteReply) + R"(": {"data": {"guestBook": )" + replied(id, "thanks") +
+            "}}}}");
+    GuestBookJson reply;
+    reply.content = std::string("thanks");
+    ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Comment_Write(id, reply)));
+    Settle();
+    auto data = activity_->mLayoutItem->GetDrawData<QmUILayoutGuestBookSlot::GuestBookSlotData>();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->cdComment.has_value(), shows);
+    EXPECT_EQ(Active(row->Btn_Reply_Top), !shows);
+    EXPECT_EQ(Active(row->Widget_Text_Bottom), shows);
+  }
+  auto data = activity_->mLayoutItem->GetDrawData<QmUILayoutGuestBookSlot::GuestBookSlotData>();
+  ASSERT_TRUE(data && data->cdComment);
+  EXPECT_EQ(data->cdComment->content.value_or(""), "thanks");
+  EXPECT_EQ(data->mGuestBook->commentTime, 50);
+  EXPECT_EQ(data->mGuestBook->guestBookId.value_or(""), "e1");
 }
 
 // The detail view draws over the list, but not over the way out: the back button, the title and

@@ -1,8 +1,9 @@
 // The timeline article window made from its template over the loopback server, the replies
 // reaching it through the timeline window port: comment pages read upwards with the more row
 // going at a short page, a failed page asked again, the written comment reloading the first
-// page, a blocked author closing the window, another article starting afresh, and the local
-// changes (a removed comment, love counts, a blocked commenter).
+// page, a blocked author closing the window, the send button on only with something to send,
+// another article starting afresh, and the local changes (a removed comment, love counts, a
+// blocked commenter).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "network/qm_server_constants.h"
 #include "context/timeline/cd_timeline_lists.h"
 #include "runtime/base/file_io.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -193,6 +195,35 @@ TEST_F(TimelinePostWindowTest, AWrittenCommentReloadsTheFirstPageAndABlockingAut
   EXPECT_FALSE(post_->IsShowWindow());
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kWriteComment).size(), 1u);
+}
+
+// The send button follows IsWriteComment: off while nothing but blanks is typed, on with text,
+// and off again once the written comment has cleared the input.
+TEST_F(TimelinePostWindowTest, TheSendButtonIsOnOnlyWithSomethingToSend) {
+  Replies(R"({"replies": {")" + std::string(kComments) + R"(": )" + CommentPage({Comment(1, "p2")}, 1) + "}}");
+  Open();
+  ASSERT_TRUE(Sent(kComments, 1));
+  rt::GameObject* sendObject = post_->GetGameObject()->FindChild("Bg/Btn_Send");
+  auto* send = sendObject ? sendObject->GetComponent<rt::ui::UIButton>() : nullptr;
+  ASSERT_NE(send, nullptr);
+  Frames(1);
+  EXPECT_FALSE(send->isEnabled()) << "an empty input";
+  const struct {
+    const char* text;
+    bool on;
+  } typed[] = {{"   ", false}, {"hi", true}, {" \n ", false}, {"", false}, {"a b", true}};
+  for (const auto& t : typed) {
+    post_->CommentInput->SetValue(t.text);
+    post_->OnChangeInput();
+    Frames(1);
+    EXPECT_EQ(send->isEnabled(), t.on) << "typed \"" << t.text << "\"";
+  }
+  post_->OnClickCommentWrite();
+  ASSERT_TRUE(Sent(kComments, 2));
+  Frames(2);
+  ASSERT_EQ(Bodies(kWriteComment).size(), 1u);
+  EXPECT_EQ(post_->CommentInput->value(), "");
+  EXPECT_FALSE(send->isEnabled()) << "the input was cleared by the write";
 }
 
 TEST_F(TimelinePostWindowTest, AnotherArticleStartsAfreshAndALatePageOfTheFirstIsDroppedWithItsCount) {

@@ -1,13 +1,20 @@
 // The article and comment menu made from its template over the loopback server: what it offers
-// for own, others' and operator articles and for comments, the question each choice asks, and
-// the request only a yes sends.
+// for own, others' and operator articles and for comments, the question each choice asks, the
+// request only a yes sends, and where the offered buttons stand.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../../../social_requests_fixture.h"
 #include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
 #include "context/timeline/cd_timeline.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_setting.h"
 
@@ -122,6 +129,60 @@ TEST_F(TimelineSettingWindowTest, EachChoiceAsksAndOnlyAYesSends) {
   menu_->OnClickShare();
   Frames(5);
   EXPECT_FALSE(menu_->IsShowWindow());
+}
+
+// Whatever the menu offers, its buttons stand one under the other in the same place, with no
+// hidden button's place left empty between them, and none lies under the close button.
+TEST_F(TimelineSettingWindowTest, TheOfferedButtonsStackClearOfTheCloseButton) {
+  auto button = [&](const char* name) -> rt::ui::UIWidget* {
+    for (rt::ui::UIButton* b : menu_->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(true))
+      if (b->GetGameObject()->Name() == name) return b->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+    return nullptr;
+  };
+  struct Box {
+    float left, bottom, right, top;
+  };
+  auto box = [](const rt::ui::UIWidget* w) {
+    const auto c = w->worldCorners();
+    return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+  };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  rt::ui::UIWidget* close = button("Btn_Close");
+  ASSERT_NE(close, nullptr);
+  const struct {
+    const char* author;
+    Article::Type type;
+    std::vector<const char*> shown;
+  } cases[] = {{kOwnId, Article::Type::USER, {"Btn_Delete"}},
+               {"you", Article::Type::USER, {"Btn_Hide", "Btn_Report"}},
+               {"you", Article::Type::ADMIN_TEXT, {"Btn_Hide"}}};
+  std::optional<float> middle;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.author << " " << static_cast<int>(c.type));
+    menu_->Open(MakeArticle("art-1", c.author, c.type, 0), eQmWindowType::TimeLine_main);
+    Frames(2);
+    std::vector<Box> boxes;
+    for (const char* name : {"Btn_Delete", "Btn_Hide", "Btn_Report", "Btn_Share"}) {
+      rt::ui::UIWidget* w = button(name);
+      ASSERT_NE(w, nullptr) << name;
+      const bool offered = std::find_if(c.shown.begin(), c.shown.end(),
+                                        [&](const char* n) { return std::string(n) == name; }) != c.shown.end();
+      ASSERT_EQ(w->GetGameObject()->ActiveInHierarchy(), offered) << name;
+      if (!offered) continue;
+      boxes.push_back(box(w));
+      EXPECT_FALSE(overlap(boxes.back(), box(close))) << name << " lies under the close button";
+    }
+    for (size_t i = 1; i < boxes.size(); ++i) {
+      const float gap = boxes[i - 1].bottom - boxes[i].top;
+      EXPECT_GT(gap, 0.f) << "one under the other";
+      EXPECT_LT(gap, boxes[i].top - boxes[i].bottom) << "no empty place between them";
+    }
+    const float at = (boxes.front().top + boxes.back().bottom) / 2;
+    if (!middle) middle = at;
+    EXPECT_NEAR(at, *middle, 0.01f) << "the offered buttons stand where the others stood";
+  }
 }
 
 }  // namespace
