@@ -9,6 +9,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_outline_ctrl.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/items/item_data.h"
@@ -210,4 +211,8 @@ void QmPlacementObject::LoadData() {
   UpdateCoordData();
   initFlatTile();
   initViewMode();
+  // A built body shapes the touch target from the footprint: it does so now, so what reads the
+  // shape before the next frame (the field set-up's balloon points, kept while the object stands
+  // still) reads the shape the object is drawn with.
+  for (QmPlacedBlockBody* body : GetComponentsInChildren<QmPlacedBlockBody>(true)) body->Rebuild();
 }

@@ -228,6 +228,30 @@ TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePoo
   EXPECT_EQ(pool_->WaitingCount(), 0u);
 }
 
+// A body gives its object's touch target the footprint's shape as soon as the object is placed:
+// the balloon point found before the first frame (the field set-up's, kept while the object
+// stands still) stands over that shape, a third of its height above its middle.
+TEST_F(FieldSampleSpawnTest, ABalloonPointFoundAtPlacingStandsOverTheBodysShape) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1});
+  QmPlacementTemplates::Unregister("obj_022");
+  for (const auto& [item, tile] : {std::pair{22, TileCoord{2, 2}}, std::pair{23, TileCoord{8, 3}}}) {
+    SCOPED_TRACE(item);
+    QmPlacementObject* placed = Add(item, item, item + 10, tile);
+    ASSERT_NE(placed, nullptr);
+    const rt::Vector3 atPlacing = placed->BalloonPosition();
+    harness_.Step(2);
+    const rt::Bounds shape = placed->GetComponent<rt::BoxCollider>()->GetBounds();
+    const rt::Vector3 overShape = shape.center + rt::Vector3{0, shape.Size().y / 3, 0};
+    EXPECT_LT((atPlacing - overShape).Magnitude(), 1e-4f);
+    EXPECT_LT((placed->BalloonPosition() - overShape).Magnitude(), 1e-4f) << "the point kept since";
+  }
+}
+
 // A body keeps its owner between frames, but one moved under another placed object stands on
 // the footprint of the one it is under now, also where the move is one link further up.
 TEST_F(FieldSampleSpawnTest, ABodyMovedUnderAnotherObjectStandsOnThatObjectsFootprint) {

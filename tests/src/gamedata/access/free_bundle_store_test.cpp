@@ -6,6 +6,7 @@
 #include "engine_harness.h"
 #include "gamedata/access/qm_free_bundle_data_manager.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "runtime/base/file_io.h"
 #include "../../startup_support.h"
@@ -28,17 +29,34 @@ class FreeBundleStore : public ::testing::Test {
   }
   // The built-in resources as the application ships them: the template and its image.
   void ShipTemplate() {
-    ASSERT_FALSE(rt::WriteAllText(dir.File("Singleton/QmFreeBundleDataManager.template"),
-                                  "QmFreeBundleDataManager"));
+    ShipTemplateFile();
     std::filesystem::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes",
                                dir.File("Singleton/FreeBundleString.bytes"),
                                std::filesystem::copy_options::overwrite_existing);
+    Register();
+  }
+  // The template with an image of `rows` (an INSERT into the table) in place of the sample's.
+  void ShipTemplateWith(const std::string& rows) {
+    ShipTemplateFile();
+    QmImageBuildResult image = QmBuildImage({DBC_CreateTableSql(DBC_FreeBundleString::TableInfo()), rows});
+    ASSERT_TRUE(image.bytes) << image.error;
+    ASSERT_FALSE(rt::WriteAllBytes(dir.File("Singleton/FreeBundleString.bytes"), image.bytes->data(),
+                                   image.bytes->size()));
+    Register();
+  }
+  void ShipTemplateFile() {
+    ASSERT_FALSE(rt::WriteAllText(dir.File("Singleton/QmFreeBundleDataManager.template"),
+                                  "QmFreeBundleDataManager"));
+  }
+  void Register() {
     rt::Resources::SetRoot(dir.Path().string());
     QmFreeBundleDataManager::RegisterTemplate();
   }
   testing_support::TempDir dir;
 };
 
+// The sample writes English in its Japanese columns; a row of three different texts tells the
+// columns apart.
 TEST_F(FreeBundleStore, TextsResolveBeforeAnyDownloadInEachLanguage) {
   struct Case {
     QmLanguage::eDefine language;
@@ -49,7 +67,9 @@ TEST_F(FreeBundleStore, TextsResolveBeforeAnyDownloadInEachLanguage) {
                         Case{QmLanguage::eDefine::_Jpn, "キャンセル"}}) {
     TearDown();
     SetUp();
-    ShipTemplate();
+    ShipTemplateWith(
+        "INSERT INTO FreeBundleString (String_ID, Name_Kor, Name_Eng, Name_Jpn, MessageBoxType, IsNotify, "
+        "IgnoreBackButton, IsTestData) VALUES (101, '취소', 'Cancel', 'キャンセル', 0, 0, 0, 0);");
     QmLanguage::CurrentLanguage = c.language;
     testing_support::EngineHarness harness;
     QmFreeBundleDataManager* store = QmFreeBundleDataManager::Get();

@@ -127,7 +127,8 @@ TEST_F(GameDataStart, ReadsATextOfEachKindInEachLanguage) {
        "사용", "레벨 {0} 달성!", "를"},
       {QmLanguage::eDefine::_Eng, "The server did not answer in time.", "Sell {0}?", "Use",
        "Reached level {0}!", ""},
-      {QmLanguage::eDefine::_Jpn, "サーバーの応答がタイムアウトしました。", "{0}を売却しますか？",
+      // The sample's message boxes read English under Japanese too.
+      {QmLanguage::eDefine::_Jpn, "サーバーの応答がタイムアウトしました。", "Sell {0}?",
        "使用", "レベル{0}達成！", ""},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "build_paths.h"
 #include "gamedata/items/buff_tables.h"
@@ -414,6 +416,54 @@ TEST_P(MessageBoxTexts, EveryBuffTextHoldsThePlaceOfItsValueExactlyWhenItIsWritt
           << "buff " << static_cast<int32_t>(DBC_BuffDesc::KeyOf(*row)) << " " << t.column << " reads \"" << t.text
           << "\" with ValueInDesc " << row->ValueInDesc();
     }
+  }
+}
+
+// The sample's boxes are written in English in the Japanese columns as well: a box, its default
+// captions (the pre-download texts) and the result boxes read in one language, never a Japanese
+// "Cancel" under an English question.
+class MessageBoxLanguage : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    DBC_MessageBox::Clear();
+    DBC_FreeBundleString::Clear();
+    ResetFramework();
+  }
+  // Every text of both tables' sample rows (name and the three captions), read under `language`
+  // (a table reads only the columns of the language it is loaded under), by table and id.
+  using Texts = std::map<std::pair<std::string, int32_t>, std::vector<std::string>>;
+  static Texts ReadUnder(QmLanguage::eDefine language) {
+    Reset();
+    QmLanguage::CurrentLanguage = language;
+    Texts texts;
+    auto add = [&texts](const char* table, int32_t id, const auto& row) {
+      texts[{table, id}] = {row.Name(), row.TextOkYes(), row.TextNo(), row.TextCancel()};
+    };
+    // The pre-download texts are read before the main image opens, as the game reads them.
+    EXPECT_TRUE(QmSqliteDBMgr::Instance()->ResisterDBFile("FreeBundleString", ReadSampleImage("FreeBundleString.bytes")));
+    if (const DBC_FreeBundleString::List* rows = DBC_FreeBundleString::GetAll())
+      for (const DBC_FreeBundleString* row : *rows)
+        add("pre-download text", static_cast<int32_t>(DBC_FreeBundleString::KeyOf(*row)), *row);
+    EXPECT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+    if (const DBC_MessageBox::List* rows = DBC_MessageBox::GetAll())
+      for (const DBC_MessageBox* row : *rows) add("message box", static_cast<int32_t>(DBC_MessageBox::KeyOf(*row)), *row);
+    return texts;
+  }
+};
+
+TEST_F(MessageBoxLanguage, TheJapaneseColumnsReadAsTheEnglishOnes) {
+  const Texts english = ReadUnder(QmLanguage::eDefine::_Eng);
+  const Texts japanese = ReadUnder(QmLanguage::eDefine::_Jpn);
+  ASSERT_GT(english.size(), 320u);
+  ASSERT_EQ(japanese.size(), english.size());
+  const char* columns[] = {"Name", "TextOkYes", "TextNo", "TextCancel"};
+  for (const auto& [id, texts] : english) {
+    auto it = japanese.find(id);
+    ASSERT_NE(it, japanese.end()) << id.first << " " << id.second;
+    for (size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(it->second[i], texts[i]) << id.first << " " << id.second << " " << columns[i];
   }
 }
 

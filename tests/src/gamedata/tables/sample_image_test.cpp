@@ -96,7 +96,7 @@ TEST_F(SampleImage, PreDownloadTextsReadTheirOwnImage) {
   ASSERT_NE(quit, nullptr);
   EXPECT_EQ(quit->MessageBoxType(), static_cast<int>(Type_MessageBoxKind::OkCancel));
   EXPECT_FALSE(quit->IgnoreBackButton()) << "a second back key closes the quit question as its Cancel does";
-  EXPECT_EQ(quit->TextOkYes(), "終了");
+  EXPECT_EQ(quit->TextOkYes(), "Quit");
   EXPECT_EQ(quit->ToString(), "DBC_FreeBundleString[String_ID=107, Name_Kor=, MessageBoxType=3]");
   // Once the default database is open, every table reads it instead.
   OpenMain();
@@ -133,7 +133,7 @@ TEST_F(SampleImage, MessageBoxesAndStrings) {
   ASSERT_NE(retry, nullptr);
   EXPECT_EQ(retry->MessageBoxKind(), Type_MessageBoxKind::YesNoCancel);
   EXPECT_TRUE(retry->IgnoreBackButton());
-  EXPECT_EQ(retry->TextNo(), "終了");
+  EXPECT_EQ(retry->TextNo(), "Quit");
   EXPECT_EQ(retry->TextCancel(), "");
   EXPECT_EQ(retry->TextOkYes_Kor(), "");
   const DBC_MessageBox* notice = DBC_MessageBox::GetData(Ref_MessageBox::Network_Unstable);

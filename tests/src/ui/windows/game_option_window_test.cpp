@@ -8,7 +8,9 @@
 #include "runtime/engine/pool/spawn_pool.h"
 #include "foundation/sound/qm_bgm_play.h"
 #include "foundation/sound/qm_sound_mgr.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "context/option/cd_game_option.h"
 #include "integration/qm_game_flow_port.h"
 #include "network/qm_network.h"
@@ -154,6 +156,35 @@ TEST_F(GameOptionWindowTest, SwitchesTappedChangeTheOptionsAndSaveWritesThem) {
   EXPECT_FALSE(Option().Push_Alarm_ON());
   EXPECT_TRUE(Option().Sound_FX_ON());
   EXPECT_EQ(Option().Allow_Gift(), ALLOW_GIFT::Allow_Friend);
+}
+
+// Each switch's caption shows whole, on one line and at the size of the others, left of its
+// switch ("High-quality textures" was once shrunk to fit a label narrower than itself).
+TEST_F(GameOptionWindowTest, EverySwitchCaptionShowsWholeAtItsOwnSizeBesideItsSwitch) {
+  QmUIWindowGameOption* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::Transform* switches = w->GetTransform()->Find("Switches");
+  ASSERT_NE(switches, nullptr);
+  int captions = 0;
+  for (int i = 0; i < switches->ChildCount(); ++i) {
+    rt::Transform* caption = switches->GetChild(i);
+    const std::string name = caption->GetGameObject()->Name();
+    if (name.rfind("Caption_", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++captions;
+    auto* label = caption->GetGameObject()->GetComponent<rt::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "not shrunk";
+    EXPECT_EQ(label->fontSize(), 22);
+    rt::Transform* toggle = switches->Find("Toggle_" + name.substr(8));
+    ASSERT_NE(toggle, nullptr);
+    const float right = caption->LocalPosition().x + label->printedSize().x / 2;
+    const float toggleLeft =
+        toggle->LocalPosition().x - toggle->GetGameObject()->GetComponent<rt::ui::UIWidget>()->width() / 2.0f;
+    EXPECT_LT(right, toggleLeft);
+  }
+  EXPECT_EQ(captions, 9);
 }
 
 TEST_F(GameOptionWindowTest, TheGiftPolicyIsSentOnceOnCloseAndAnUnknownToggleKeepsIt) {

@@ -6,6 +6,8 @@
 
 #include "build_paths.h"
 #include "engine_harness.h"
+#include "../../../gamedata_support.h"
+#include "gamedata/tables/message_box.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/file_io.h"
@@ -26,6 +28,9 @@ namespace notice_test {
 namespace {
 
 using State = QmUINoticeBarItem::State;
+using Quenmar::GameData::DBC_MessageBox;
+using Quenmar::GameData::QmSqliteDBMgr;
+using Quenmar::GameData::Ref_MessageBox;
 
 class NoticeTest : public ::testing::Test {
  protected:
@@ -220,6 +225,42 @@ TEST_F(NoticeTest, ANoticeHidesItselfAfterItsStayAndANewTextStartsTheStayOver) {
   EXPECT_GT(secondsUntil(S::Hide), 0);
   EXPECT_EQ(w->NotifyContext->Message(), "third");
   QmUIWindow::RemoveWindowStateChanged(id);
+}
+
+// The settings' notices, as the sample writes them, show whole on one line at the notice's own
+// size inside its board (the board once held a label narrower than itself, and the longer
+// notices shrank to a tiny font).
+TEST_F(NoticeTest, TheSettingsNoticesShowWholeAtTheirOwnSize) {
+  gamedata_test::ResetFramework();
+  DBC_MessageBox::Clear();
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/CommonNotify.template";
+  auto text = rt::ReadAllText(file);
+  ASSERT_TRUE(text) << file;
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("CommonNotify.template", *text, nullptr, &error);
+  ASSERT_TRUE(tpl) << error;
+  auto* w = tpl->Instantiate(nullptr)->GetComponent<QmUIWindowCommonNotify>();
+  ASSERT_NE(w, nullptr);
+  w->MyWindowType = static_cast<eQmWindowType>(7);
+  w->HideForAccess();
+  const float board = static_cast<float>(w->GetGameObject()->FindChild("Board")->GetComponent<rt::ui::UIWidget>()->width());
+  auto* label = w->GetGameObject()->FindChild("Board/Message")->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  for (int32_t id = static_cast<int32_t>(Ref_MessageBox::Option_Sound_On);
+       id <= static_cast<int32_t>(Ref_MessageBox::Option_Indicator_Off); ++id) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(static_cast<Ref_MessageBox>(id), false);
+    ASSERT_NE(row, nullptr) << id;
+    SCOPED_TRACE(row->Name());
+    w->ShowNotify(row->Name());
+    h.Step(2);
+    ASSERT_EQ(label->text(), row->Name());
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "not shrunk";
+    EXPECT_LE(label->printedSize().x, board);
+  }
+  DBC_MessageBox::Clear();
+  gamedata_test::ResetFramework();
 }
 
 // The splash moves the game status (the recording game flow stands in for the status machine).
