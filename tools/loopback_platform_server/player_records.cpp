@@ -81,6 +81,7 @@ void PlayerRecords::Configure(const Json& section) {
   std::map<int32_t, Farm> farms = farms_;
   std::map<int32_t, Json> currencyGoods = currencyGoods_;
   std::map<int32_t, SellPrice> sellPrices = sellPrices_;
+  std::optional<Deco> deco = deco_;
   std::map<int32_t, Goods> goods = goods_;
   std::set<std::string> follow = follow_;
   std::map<std::string, std::string> times = times_;
@@ -120,6 +121,20 @@ void PlayerRecords::Configure(const Json& section) {
       if (price.price < 0) throw std::invalid_argument("\"records\": a sale price below 0");
       sellPrices[KeyNumber(item, "item id")] = price;
     }
+  if (const Json* rows = Member(section, "deco")) {
+    if (!rows->is_object()) throw std::invalid_argument("\"records\": \"deco\" must be an object");
+    Deco next;
+    next.preset = rows->value("preset", 0);
+    if (const Json* points = Member(*rows, "points"))
+      for (const auto& [item, point] : points->items()) next.points[KeyNumber(item, "item id")] = point.get<int32_t>();
+    if (const Json* bonus = Member(*rows, "bonus"))
+      for (const Json& row : *bonus) {
+        if (!row.is_array() || row.size() != 3) throw std::invalid_argument("\"records\": a deco bonus row is [min, max, rate]");
+        next.bonus.push_back({row[0].get<int32_t>(), row[1].get<int32_t>(), row[2].get<int32_t>()});
+      }
+    std::stable_sort(next.bonus.begin(), next.bonus.end(), [](const DecoBonus& a, const DecoBonus& b) { return a.min < b.min; });
+    deco = std::move(next);
+  }
   if (const Json* goods = Member(section, "currencyGoods"))
     for (const auto& [id, row] : goods->items()) {
       if (!row.is_object() || !row.contains("gains") || !row["gains"].is_object())
@@ -152,6 +167,7 @@ void PlayerRecords::Configure(const Json& section) {
   farms_ = std::move(farms);
   currencyGoods_ = std::move(currencyGoods);
   sellPrices_ = std::move(sellPrices);
+  deco_ = std::move(deco);
   goods_ = std::move(goods);
   follow_ = std::move(follow);
   times_ = std::move(times);
@@ -753,12 +769,18 @@ Json PlayerRecords::Edit(Player& player, const Json& body, int64_t nowMs) {
       for (const Json& idJson : *ids) {
         auto object = player.objects.find(idJson.get<int64_t>());
         if (object == player.objects.end()) continue;
-        if (std::string(list) == "storeFieldObjectIds") bagChange(static_cast<int32_t>(Int(object->second, "itemId")), 1);
+        const int32_t itemId = static_cast<int32_t>(Int(object->second, "itemId"));
+        if (std::string(list) == "storeFieldObjectIds") bagChange(itemId, 1);
+        else PaySale(player, itemId, 1);
         removed.push_back(object->first);
         player.objects.erase(object);
       }
   if (const Json* sold = Member(body, "sellInventoryStackItems"))
-    for (const auto& [item, count] : sold->items()) bagChange(KeyNumber(item, "item id"), -count.get<int64_t>());
+    for (const auto& [item, count] : sold->items()) {
+      const int32_t itemId = KeyNumber(item, "item id");
+      bagChange(itemId, -count.get<int64_t>());
+      PaySale(player, itemId, count.get<int64_t>());
+    }
   // Skins: the stored and sold ones leave their zones first, so that a swap's new skin finds its
   // part free; the reply names every part touched with the skin it wears now.
   Json skins = Json::array();
@@ -779,6 +801,7 @@ Json PlayerRecords::Edit(Player& player, const Json& body, int64_t nowMs) {
           const int64_t worn = Int(zone, key);
           if (worn <= 0) return;
           if (std::string(list) == "storeSkin") bagChange(static_cast<int32_t>(worn), 1);
+          else PaySale(player, static_cast<int32_t>(worn), 1);
           zone[key] = 0;
         });
   if (const Json* infos = Member(body, "changeSkin"))
@@ -790,11 +813,52 @@ Json PlayerRecords::Edit(Player& player, const Json& body, int64_t nowMs) {
         if (put > 0) bagChange(static_cast<int32_t>(put), -1);
         zone[key] = put;
       });
-  return {{"fieldSeq", Int(body, "fieldSeq")},
-          {"money", player.wallet},
-          {"stackItemInventory", ModifiedStacks(std::move(stacks))},
-          {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))},
-          {"changeSkin", std::move(skins)}};
+  Json reply = {{"fieldSeq", Int(body, "fieldSeq")},
+                {"money", player.wallet},
+                {"stackItemInventory", ModifiedStacks(std::move(stacks))},
+                {"fieldObjects", Modified(std::move(updated), std::move(removed), std::move(added))},
+                {"changeSkin", std::move(skins)}};
+  if (std::optional<Json> deco = DecoInfo(player)) reply["decoInfo"] = std::move(*deco);
+  return reply;
+}
+
+void PlayerRecords::PaySale(Player& player, int32_t itemId, int64_t count) {
+  auto price = sellPrices_.find(itemId);
+  if (price == sellPrices_.end() || count <= 0) return;
+  PayIn(player, price->second.priceType, -price->second.price * count);
+}
+
+std::optional<Json> PlayerRecords::DecoInfo(const Player& player) const {
+  if (!deco_) return std::nullopt;
+  int64_t plus = 0, minus = 0;
+  auto count = [&](int64_t itemId) {
+    auto point = deco_->points.find(static_cast<int32_t>(itemId));
+    if (point == deco_->points.end()) return;
+    (point->second < 1 ? minus : plus) += point->second;
+  };
+  for (const auto& [objectId, object] : player.objects) count(Int(object, "itemId"));
+  for (const Json& zone : player.zones)
+    for (const char* key : {"floorSkinItemId", "wallSkinItemId"}) count(Int(zone, key));
+  const int64_t current = deco_->preset + plus + minus;
+  // The bonus table's rate, its lowest and highest rows' beyond its bounds.
+  int32_t rate = 0;
+  if (!deco_->bonus.empty()) {
+    int64_t low = INT32_MAX, high = INT32_MIN;
+    for (const DecoBonus& row : deco_->bonus) {
+      low = std::min<int64_t>({low, row.min, row.max});
+      high = std::max<int64_t>({high, row.min, row.max});
+    }
+    const int64_t at = std::clamp(current, low, high);
+    for (const DecoBonus& row : deco_->bonus)
+      if (row.min <= at && at <= row.max) {
+        rate = row.rate;
+        break;
+      }
+  }
+  return Json{{"usedDecoPoint", minus},
+              {"decoBonusRate", rate},
+              {"maxDecoPoint", deco_->preset + plus},
+              {"currentDecoPoint", current}};
 }
 
 PlayerRecords::Outcome PlayerRecords::Plant(Player& player, const Json& body, int64_t nowMs) {

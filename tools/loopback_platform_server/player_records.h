@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace loopback {
 
@@ -82,7 +83,11 @@ class PlayerRecords {
   //  placed plot starts the lowest such farm of type 1, 3 or 4), useItemId the item sowing it
   //  takes from the bag, one per plot (the farm table's UseItemId); price types are the
   // game's (0 gold, 1 cash, 2 hearts; gold without one); a sale price is one item's, as the item
-  // table prices it; a crop finished early pays its pass
+  // table prices it (a field edit's sales are paid at it too); "deco": {"preset": N, "points":
+  // {"ITEM": N}, "bonus": [[MIN, MAX, RATE], ...]} gives a field edit's reply its deco record:
+  // the user preset's deco points, the item table's deco points of the items a placed object or
+  // a worn skin counts with (furniture, skins and produce other than collect farms) and the deco
+  // bonus table's rows; a crop finished early pays its pass
   // price for the share of its growth still to come (at least 1), as the farm table prices it;
   // every member optional but a farm's growth time and crop. Throws on a malformed section, leaving everything as it
   // was.
@@ -148,6 +153,14 @@ class PlayerRecords {
     int32_t priceType = 0;
     int64_t price = 0;
   };
+  struct DecoBonus {
+    int32_t min = 0, max = 0, rate = 0;
+  };
+  struct Deco {
+    int32_t preset = 0;
+    std::map<int32_t, int32_t> points;  // by item: what one placed or worn counts
+    std::vector<DecoBonus> bonus;       // by their lower bound, as the client sorts them
+  };
   struct Player {
     Json wallet = Json::object();
     Json startWallet = Json::object();    // the login's, which followed replies are written against
@@ -186,6 +199,12 @@ class PlayerRecords {
   // without a sale price or for dress-room items, which the records do not keep.
   std::optional<Outcome> Sell(Player& player, const Json& body);
   Json Edit(Player& player, const Json& body, int64_t nowMs);
+  // Pays count of an item in at its sale price; an item without one pays nothing.
+  void PaySale(Player& player, int32_t itemId, int64_t count);
+  // The home's deco record (DecoInfo) from its placed objects and worn skins, as the client
+  // sums them; none while no deco points are configured. The tile counts and the complexity
+  // are not given: they need the zones' placeable tiles and the player's buffs.
+  std::optional<Json> DecoInfo(const Player& player) const;
   // Refused whole (304002) when the bag lacks the items the batch's farms are grown from.
   Outcome Plant(Player& player, const Json& body, int64_t nowMs);
   // Only a ripe crop is harvested; a plot named unripe, empty or unknown is left as it is.
@@ -214,6 +233,7 @@ class PlayerRecords {
   bool hosting_ = false;
   std::map<int32_t, int32_t> priceTypes_;
   std::map<int32_t, SellPrice> sellPrices_;
+  std::optional<Deco> deco_;
   std::map<int32_t, Goods> goods_;  // by shop id: what a purchase of it puts into the bag
   std::set<std::string> follow_;    // the uris of the followed scripted replies
   std::map<std::string, std::string> times_;  // by followed uri: the request member counting its repeats

@@ -97,10 +97,20 @@ void QmPlacedBlockBody::Rebuild() {
   std::array<rt::Vector3, 4> local;
   if (inWindow) local = WindowFootprint(*owner);
   const std::array<rt::Vector3, 4>& p = inWindow ? local : owner->GetPositionForFlatTile();
-  const rt::Vector3 origin = inWindow ? rt::Vector3{} : GetTransform()->Position();
   const rt::Vector3 up{0, Height, 0};
   std::array<rt::Vector3, 4> base;
-  for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x - origin.x, p[i].y - origin.y, 0};
+  if (inWindow) {
+    for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x, p[i].y, 0};
+  } else {
+    // The footprint's world corners in the body's own space: a flipped owner mirrors its
+    // children, and the block must still stand on the tiles, with the slant of its wall.
+    const rt::Transform* t = GetTransform();
+    const float z = t->Position().z;
+    for (int i = 0; i < 4; ++i) {
+      base[i] = t->InverseTransformPoint({p[i].x, p[i].y, z});
+      base[i].z = 0;
+    }
+  }
   std::vector<std::pair<float, std::array<rt::Vector3, 4>>> sides;
   for (int i = 0; i < 4; ++i) {
     const rt::Vector3 a = base[i], b = base[(i + 1) % 4];
@@ -135,8 +145,11 @@ void QmPlacedBlockBody::Rebuild() {
   filter->SetSharedMesh(std::move(mesh));
   // The touch target covers the footprint's middle (a copy in a window is never touched).
   if (auto* box = owner->GetComponent<rt::BoxCollider>(); box && !inWindow) {
-    const rt::Vector3 mid = (p[0] + p[2]) * 0.5f - owner->GetTransform()->Position();
-    box->SetCenter({mid.x, mid.y + Height * 0.5f, 0});
+    const rt::Transform* t = owner->GetTransform();
+    const rt::Vector3 mid = (p[0] + p[2]) * 0.5f;
+    rt::Vector3 centre = t->InverseTransformPoint({mid.x, mid.y + Height * 0.5f, t->Position().z});
+    centre.z = 0;
+    box->SetCenter(centre);
     box->SetSize({std::max(0.5f, std::fabs(p[1].x - p[3].x)), std::max(0.5f, Height + 0.4f), 4.0f});
   }
   if (auto* renderer = GetComponent<rt::MeshRenderer>(); renderer && !renderer->SharedMaterial())

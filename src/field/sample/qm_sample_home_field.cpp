@@ -172,12 +172,6 @@ rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>&
   }
   root->SetActive(true);
 
-  // Only the floors are walked on; the grid's margin and the walls' ground are not.
-  mgr->SettingWalkable(false, kGridStart, kGridEnd);
-  mgr->SettingWalkable(true, kHomeFloorStart, {kHomeFloorEnd.x + 1, kHomeFloorEnd.y + 1});
-  mgr->SettingWalkable(true, kLockedFloorStart, {kLockedFloorEnd.x + 1, kLockedFloorEnd.y + 1});
-  mgr->CalculateStatusByBase();
-
   rt::Transform* top = root->GetTransform();
   auto* zone1 = Child(top, "Zone_1", fieldLayer)->AddComponent<QmFieldZone>();
   zone1->ZoneID = kOpenZoneId;
@@ -205,6 +199,17 @@ rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>&
   };
   for (const AreaSpec& spec : lockedAreas)
     if (!AddArea(*mgr, spec, lock->GetTransform(), collection, error)) return nullptr;
+
+  // The floors and the wall strips are painted, the grid's margin is not. A wall item hangs only
+  // on a painted tile; the wall bits keep characters, pets and walking produce off the strips.
+  mgr->SettingWalkable(false, kGridStart, kGridEnd);
+  mgr->SettingWalkable(true, kHomeFloorStart, {kHomeFloorEnd.x + 1, kHomeFloorEnd.y + 1});
+  mgr->SettingWalkable(true, kLockedFloorStart, {kLockedFloorEnd.x + 1, kLockedFloorEnd.y + 1});
+  for (QmFieldArea* area : mgr->FieldAreas()) {
+    if (area->Info.AreaKind != eQmFieldAreaKind::Wall) continue;
+    for (TileCoord tile : area->Info.GetTileCoords(false)) mgr->SettingWalkable(true, tile, {tile.x + 1, tile.y + 1});
+  }
+  mgr->CalculateStatusByBase();
 
   // A floor cushion of the template with one seat (an action spot at its centre).
   if (!AddCushion(*mgr, zone1->GetTransform(), collection, fieldLayer, error)) return nullptr;

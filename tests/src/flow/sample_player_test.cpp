@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/scene_queries.h"
@@ -58,6 +60,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
@@ -574,8 +577,8 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
        [&] {
          ASSERT_TRUE(Ready(bar, "FocusButtons/Btn_Confirm"));
          ASSERT_TRUE(Press(bar, "FocusButtons/Btn_Confirm"));
-         ASSERT_TRUE(Press(bar, "FocusButtons/Btn_Cancel"));
-         ASSERT_TRUE(Ready(bar, "EditButtons/Btn_EditComplete"));
+         // The bar's Put leaves the focus as the ring's does: its Store cannot bag what was put.
+         ASSERT_TRUE(Ready(bar, "EditButtons/Btn_EditComplete")) << "the focus buttons stay after Put";
          ASSERT_TRUE(Press(bar, "EditButtons/Btn_EditComplete"));
        }},
       {"left for a recipe's workbench",
@@ -798,6 +801,38 @@ TEST_F(SamplePlayerTest, AnOreVeinPlacedFromTheBagGrowsItsOre) {
   EXPECT_EQ(embedded_->server->RecordsBagCount(player, 33), veins - 1);
 }
 
+// The wall clock of the bag (19 deco points) hung in an edit, as the edit bar sends it: the
+// server's answer carries the home's deco points, the ones the client sums itself from the home,
+// and the top bar shows them.
+TEST_F(SamplePlayerTest, AnEditsAnswerBringsTheHomesDecoPointsToTheTopBar) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Inventory && user->Home && user->Profile);
+  ASSERT_GT(user->Inventory->GetStackItemCount(39), 0);
+  CDField scratch;
+  const std::shared_ptr<CDFieldObject> clock = scratch.AddFieldObject(39, 78, 0, false, 5, 18);
+  clock->Zone_UniqueKey = 1;
+  auto edit = std::make_shared<FieldEditReq>();
+  edit->fieldSeq = user->Home->CurrentFieldUniqueKey();
+  edit->deployNewFieldObjects.emplace();
+  auto entry = std::make_shared<UserFieldObjectEx>();
+  clock->ApplyToVO(*entry);
+  edit->deployNewFieldObjects->push_back(entry);
+  ASSERT_TRUE(SendFieldEdit(edit));
+  RunFrames(5);
+  const int32_t summed = user->GetCalculateDecoPoint(0, nullptr, nullptr, nullptr);
+  EXPECT_GT(summed, 19) << "the preset, the home's objects and the clock";
+  EXPECT_EQ(user->Profile->DecoPoint(), summed) << "the server's sum is the client's";
+  EXPECT_EQ(user->Profile->PlusDecoPoint(), summed) << "no object of the sample home has minus points";
+  QmUIWindow* top = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Room_Hud_Top);
+  rt::GameObject* shown = top ? top->GetGameObject()->FindChild("Bar/Deco/Value") : nullptr;
+  ASSERT_NE(shown, nullptr);
+  auto* label = shown->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), std::to_string(user->Profile->DisplayDecoPoint()));
+  EXPECT_EQ(user->Profile->DisplayDecoPoint(), summed - user->Profile->WrongPositionPenaltyPoint());
+}
+
 // The sample home's plots that are not ripe each answer a tap: an empty patch or sapling offers
 // its seeds, a growing ore vein its ampoules.
 TEST_F(SamplePlayerTest, TheSampleHomesUnripePlotsEachAnswerATap) {
@@ -833,6 +868,57 @@ TEST_F(SamplePlayerTest, TheSampleHomesWardrobeOpensTheDressRoom) {
   ASSERT_TRUE(wardrobe->OnReleaseObject(false)) << "the wardrobe takes the tap";
   EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Dressroom_main); }, 1000));
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+}
+
+// The balloons the home's set-up puts over its objects stand over each object's shape from the
+// start, where a later refresh of them puts them: the wardrobe's once stood at its floor, over
+// the box in front, until the field icons were switched off and on.
+TEST_F(SamplePlayerTest, TheHomesObjectBalloonsStandOverTheirObjectsFromTheStart) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ObjectManager* registry = ObjectManager::instance();
+  ASSERT_TRUE(panel && registry);
+  QmPlacementObject* wardrobe = Placed(5024);
+  ASSERT_NE(wardrobe, nullptr);
+  const int64_t wardrobeKey = wardrobe->FieldObject_ClientKey();
+  // The field point of every balloon the set-up put over a placed object, by kind and key.
+  auto points = [&] {
+    std::map<std::pair<QmBalloonKind, int64_t>, rt::Vector3> out;
+    for (QmBalloonKind kind : {QmBalloonKind::UI_LINK, QmBalloonKind::CRAFTING, QmBalloonKind::SUMMONNPC})
+      if (const auto* records = panel->KindDic.Find(kind))
+        for (const auto& [key, record] : *records)
+          if (record && record->Balloon && registry->GetFurnitureByClientKey(key)) out[{kind, key}] = record->SrcWorldPos;
+    return out;
+  };
+  const auto atStart = points();
+  ASSERT_EQ(atStart.count({QmBalloonKind::UI_LINK, wardrobeKey}), 1u) << "the wardrobe's balloon";
+  for (const auto& [id, at] : atStart) {
+    SCOPED_TRACE(testing::Message() << "balloon kind " << static_cast<int>(id.first) << " of object " << id.second);
+    QmPlacementObject* object = registry->GetFurnitureByClientKey(id.second);
+    std::vector<rt::Collider*> colliders = object->GetGameObject()->GetComponentsInChildren<rt::Collider>(true);
+    ASSERT_FALSE(colliders.empty());
+    rt::Bounds shape = colliders.front()->GetBounds();
+    for (rt::Collider* c : colliders) shape.Encapsulate(c->GetBounds());
+    EXPECT_GE(at.x, shape.Min().x);
+    EXPECT_LE(at.x, shape.Max().x);
+    EXPECT_GE(at.y, shape.center.y) << "over the upper half of the object's shape";
+    EXPECT_LE(at.y, shape.Max().y);
+  }
+  // Switched off and on, the settings' way of refreshing them: each stands where it stood.
+  std::shared_ptr<IQmGameOptionField> field = MakeQmGameOptionField();
+  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  for (bool on : {false, true}) {
+    option.SetField_Icon_ON(on);
+    field->RefreshFieldBalloons(on);
+    RunFrames(5);
+  }
+  const auto refreshed = points();
+  for (const auto& [id, at] : atStart) {
+    auto it = refreshed.find(id);
+    ASSERT_NE(it, refreshed.end()) << "balloon kind " << static_cast<int>(id.first) << " of object " << id.second;
+    EXPECT_LT((it->second - at).Magnitude(), 1e-4f)
+        << "balloon kind " << static_cast<int>(id.first) << " of object " << id.second;
+  }
 }
 
 // The signs of the plaza and the guild square, touched where they are drawn: the own avatar walks

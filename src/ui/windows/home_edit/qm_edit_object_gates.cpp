@@ -12,3 +12,4 @@ bool UnderUpgrade(const QmPlacementObject& object) {
 
 bool QmEditMayKeep(const QmPlacementObject& object) { return object.isKeep() && !UnderUpgrade(object); }
 bool QmEditMaySell(const QmPlacementObject& object) { return object.isSell() && !UnderUpgrade(object); }
+bool QmEditMayFlip(const QmPlacementObject& object) { return object.ObjectKind != eQmFieldObjectKind::Furniture_Wall; }

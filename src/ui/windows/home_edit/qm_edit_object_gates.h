@@ -6,3 +6,5 @@ class QmPlacementObject;
 
 bool QmEditMayKeep(const QmPlacementObject& object);
 bool QmEditMaySell(const QmPlacementObject& object);
+// A wall object always faces out of the wall it hangs on: only the rest may be flipped.
+bool QmEditMayFlip(const QmPlacementObject& object);

@@ -90,7 +90,7 @@ void QmUIWindowObjectCircleUI::ShowCircleUI() {
   ObjectManager* registry = ObjectManager::instance();
   QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
   if (!held) return;
-  Enable(FlipButton, held->ObjectKind != eQmFieldObjectKind::Furniture_Wall);
+  Enable(FlipButton, QmEditMayFlip(*held));
   Enable(SellButton, QmEditMaySell(*held));
   Enable(KeepButton, QmEditMayKeep(*held));
 }

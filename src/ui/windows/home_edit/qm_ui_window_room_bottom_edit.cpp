@@ -19,6 +19,7 @@
 #include "field_overlay/qm_home_balloons.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_field_skin_manager.h"
+#include "field/placement/qm_placement_object.h"
 #include "assets/qm_reset_stage.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -27,14 +28,18 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/kit/qm_ui_swipe_toggle.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/qm_ui_tutorial.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/windows/home_edit/qm_edit_object_gates.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"
+#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
 
 RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
@@ -291,6 +296,16 @@ void QmUIWindowRoomBottomEdit::OnHideAfter() {
 
 // ---- Sub-states and panels
 
+void QmUIWindowRoomBottomEdit::EnableFocusFlip() {
+  if (UITutorialSeam().Get().IsStartTutorial()) return;  // the tutorial keeps the bar's buttons off
+  ObjectManager* registry = ObjectManager::instance();
+  const QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
+  const bool may = !held || QmEditMayFlip(*held);
+  for (QmUIRoomEditHandler* handler : GetGameObject()->GetComponentsInChildren<QmUIRoomEditHandler>(true))
+    if (handler->type == RoomEditButtonType::Flip)
+      if (auto* button = handler->GetGameObject()->GetComponent<rt::ui::UIButton>()) button->SetIsEnabled(may);
+}
+
 void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
   ObjectManager* registry = ObjectManager::instance();
   if (currentSubstate == eQmUISubState::SkinEdit && state != eQmUISubState::SkinEdit) {
@@ -303,6 +318,7 @@ void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
     currentSubstate = state;
     if (SubState) SubState->SetState(state, false);
   }
+  if (state == eQmUISubState::FocusEdit) EnableFocusFlip();
   if (state == eQmUISubState::Window_Show) {
     if (!registry || !registry->attachObject()) CDEditMode::Get()->SetIsCanEditComplete(true);
     // A drag of the object in hand faded the list out; no release of that drag brings it back.

@@ -241,6 +241,8 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   static rt::Routine _Room_Edit_Client(std::shared_ptr<REQ_FIELD_EDIT> command);
   // The unique items sold off the field, which the field edit cannot name, in a sale of their own.
   static rt::Routine _Room_Edit_SellUnique(std::shared_ptr<SellItemReq> req);
+  // The focus buttons' flip asks what the ring's does: a held wall object cannot be flipped.
+  void EnableFocusFlip();
   // Puts the object into the working inventory (the farm question answered first).
   bool StoreFieldObject(int64_t fieldObjectClientKey, bool isTempItem);
   // Abandons a commit that failed while it was built.

@@ -336,10 +336,14 @@ TEST_F(FieldEditPictureTest, ABlockBodyShowsWhatTheBodyWithAllItsSidesShows) {
     rt::GameObject* draw = object->GetTransform()->Find("Draw")->GetGameObject();
     auto* body = draw->GetComponent<QmPlacedBlockBody>();
     const auto& p = object->GetPositionForFlatTile();
-    const rt::Vector3 origin = draw->GetTransform()->Position();
+    // The footprint in the body's own space (a flipped owner mirrors it).
+    const rt::Transform* own = draw->GetTransform();
     const rt::Vector3 up{0, body->Height, 0};
     std::array<rt::Vector3, 4> base;
-    for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x - origin.x, p[i].y - origin.y, 0};
+    for (int i = 0; i < 4; ++i) {
+      base[i] = own->InverseTransformPoint({p[i].x, p[i].y, own->Position().z});
+      base[i].z = 0;
+    }
     std::vector<std::pair<float, std::array<rt::Vector3, 4>>> sides;
     for (int i = 0; i < 4; ++i)
       sides.push_back({(base[i].y + base[(i + 1) % 4].y) / 2, {base[i], base[(i + 1) % 4], base[(i + 1) % 4] + up, base[i] + up}});

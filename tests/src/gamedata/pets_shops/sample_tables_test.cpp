@@ -8,6 +8,8 @@
 
 #include "build_paths.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/items/preset_tables.h"
+#include "gamedata/world/deco_bonus.h"
 #include "gamedata/pets_shops/cash_goods_info.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/npc_data.h"
@@ -366,6 +368,64 @@ TEST_F(SampleTables, EverySellableStackOfTheSampleBagHasItsSalePriceInTheServers
   }
   EXPECT_GT(checked, 0);
   DBC_ItemData::Clear();
+}
+
+// The edit mode sells placed objects and skins, and its reply's deco record is summed by the
+// sample server: every placeable that can be sold has its item table's sale price in the
+// server's records, every item a placed object or a worn skin counts with (furniture, skins,
+// produce other than collect farms) its deco points, and the preset and the bonus rows are the
+// user preset's and the deco bonus table's.
+TEST_F(SampleTables, TheServersRecordsPriceAndCountEveryPlaceableAsTheItemTableDoes) {
+  OpenSample();
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  auto number = [](const OVValue* value) { return value ? value->AsWholeInt32() : std::nullopt; };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
+  ASSERT_TRUE(text);
+  const OVValue records = testing_support::ParseJson(*text);
+  const OVValue* prices = field(field(&records, "records"), "sellPrices");
+  const OVValue* deco = field(field(&records, "records"), "deco");
+  ASSERT_TRUE(prices && deco);
+  const OVValue* points = field(deco, "points");
+  ASSERT_TRUE(points && points->AsDictionary());
+  int counted = 0;
+  for (const DBC_ItemData* item : *DBC_ItemData::GetAll()) {
+    if (item->ItemType != Ref_ItemType::PLACEITEM) continue;
+    const std::string key = std::to_string(item->ItemId());
+    SCOPED_TRACE("item " + key);
+    if (item->IsSell()) {
+      const OVValue* price = field(prices, key.c_str());
+      EXPECT_EQ(number(field(price, "price")), std::optional<int32_t>(item->SellPriceValue()));
+      EXPECT_EQ(number(field(price, "priceType")).value_or(0), static_cast<int32_t>(item->SellPriceType));
+    }
+    const bool counts = item->PlaceType != Type_ItemPlaceType::PRODUCETYPE || item->FarmType != Type_FarmType::COLLECTTYPE;
+    if (!counts || item->DecoPoint() == 0) {
+      EXPECT_EQ(field(points, key.c_str()), nullptr);
+      continue;
+    }
+    EXPECT_EQ(number(field(points, key.c_str())), std::optional<int32_t>(item->DecoPoint()));
+    ++counted;
+  }
+  EXPECT_GT(counted, 0);
+  const DBC_UserPreset* preset = DBC_UserPreset::GetData(1);
+  ASSERT_NE(preset, nullptr);
+  EXPECT_EQ(number(field(deco, "preset")), std::optional<int32_t>(preset->DecoPoint()));
+  std::vector<std::vector<int32_t>> tableRows, serverRows;
+  for (const DBC_DecoBonus* row : *DBC_DecoBonus::GetAll()) tableRows.push_back({row->MinDeco(), row->MaxDeco(), row->DecoRate()});
+  const OVValue* bonus = field(deco, "bonus");
+  ASSERT_TRUE(bonus && bonus->AsList());
+  for (const OVValue& row : *bonus->AsList()) {
+    std::vector<int32_t> values;
+    if (OVListPtr cells = row.AsList())
+      for (const OVValue& cell : *cells) values.push_back(cell.AsWholeInt32().value_or(INT32_MIN));
+    serverRows.push_back(values);
+  }
+  EXPECT_EQ(serverRows, tableRows);
+  DBC_ItemData::Clear();
+  DBC_UserPreset::Clear();
+  DBC_DecoBonus::Clear();
 }
 
 // A purchase names its goods alone and the sample server's records put the goods' item and count

@@ -210,6 +210,19 @@ TEST_F(EditListTest, ShowingTheBarStartsItsTogglesWithoutLeavingTheTab) {
   QmUIWindow::ShowWindow(bar);
   harness_.Step(10);
   EXPECT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+  // The whole list's tab is the one marked, its mark shown.
+  struct Tab {
+    const char* name;
+    rt::ui::UIToggle* toggle;
+    bool on;
+  };
+  for (const Tab& tab : {Tab{"all", bar->Btn_Toggle_Total.Get(), true}, Tab{"furniture", bar->Btn_Toggle_Furniture.Get(), false},
+                         Tab{"food", bar->Btn_Toggle_Food.Get(), false}, Tab{"farm", bar->Btn_Toggle_FarmCraft.Get(), false}}) {
+    ASSERT_NE(tab.toggle, nullptr) << tab.name;
+    EXPECT_EQ(tab.toggle->value(), tab.on) << tab.name;
+    ASSERT_TRUE(tab.toggle->activeSprite) << tab.name;
+    EXPECT_FLOAT_EQ(tab.toggle->activeSprite->alpha(), tab.on ? 1.0f : 0.0f) << tab.name;
+  }
   EXPECT_EQ(Ids().size(), 7u);
   EXPECT_EQ(bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false).size(), 7u);
   // The template's filter toggles reach the furniture tab's filters.

@@ -155,5 +155,50 @@ TEST_F(ObjectCircleTest, TheHoldGaugeFillsFromItsFirstStepAndStartsAgainAfterASt
   EXPECT_FLOAT_EQ(timer_->slider->value(), 0.4f);
 }
 
+// The edit bar's focus buttons carry a flip of their own, which follows the ring's: a held wall
+// piece faces out of its wall and greys both flips, a floor piece flips by either.
+class FocusFlipTest : public ObjectCircleTest {
+ protected:
+  void SetUp() override {
+    ObjectCircleTest::SetUp();
+    barObject_->SetActive(false);  // the bar of the template answers the edit instead
+    bar_ = MakeBar(stage_->cameraObject);
+    ASSERT_NE(bar_, nullptr);
+    bar_->InitRoomEditMode(false);
+    QmUIWindow::ShowWindow(bar_);
+    harness_.Step(10);
+    rt::GameObject* flip = bar_->GetGameObject()->FindChild("FocusButtons/Btn_Flip");
+    ASSERT_NE(flip, nullptr);
+    barFlip_ = flip->GetComponent<rt::ui::UIButton>();
+    ASSERT_NE(barFlip_, nullptr);
+  }
+  rt::ui::UIButton* barFlip_ = nullptr;
+};
+
+TEST_F(FocusFlipTest, AHeldWallPieceGreysTheFlipOfTheRingAndOfTheFocusBar) {
+  struct Case {
+    const char* held;
+    int64_t uniqueKey;
+    eQmFieldObjectKind kind;
+    bool flips;
+  };
+  for (const Case& c : {Case{"a wall piece", 13, eQmFieldObjectKind::Furniture_Wall, false},
+                        Case{"a floor piece", 14, eQmFieldObjectKind::Furniture_Floor, true}}) {
+    SCOPED_TRACE(c.held);
+    QmPlacementObject* held = Placed(c.uniqueKey);
+    ASSERT_NE(held, nullptr);
+    held->ObjectKind = c.kind;
+    held->EditModeOn();
+    harness_.Step(2);
+    ASSERT_EQ(registry_->attachObject(), held);
+    ASSERT_EQ(bar_->GetCurrentSubState(), eQmUISubState::FocusEdit);
+    ASSERT_TRUE(barFlip_->GetGameObject()->ActiveInHierarchy()) << "the focus buttons show";
+    EXPECT_EQ(Enabled(ring_->FlipButton), c.flips);
+    EXPECT_EQ(barFlip_->isEnabled(), c.flips);
+    Click(RoomEditButtonType::Cancel);
+    harness_.Step(2);
+  }
+}
+
 }  // namespace
 }  // namespace home_edit_test
