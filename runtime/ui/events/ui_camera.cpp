@@ -183,7 +183,13 @@ void UICamera::Update() {
   const bool touching = rt::Input::TouchCount() > 0;
   RetiredTouches().clear();
   if (useTouch) ProcessTouches();
-  if (useMouse && !touching) ProcessMouse();
+  if (useMouse && !touching) {
+    ProcessMouse();
+  } else if (!touching) {
+    // The wheel has no touch twin: it reaches what lies under the pointer even when the mouse
+    // buttons are left to the touches they drive.
+    ProcessScroll();
+  }
   if (useKeyboard) ProcessKeys();
   currentTouch = nullptr;
   currentTouchID = -100;
@@ -258,6 +264,14 @@ void UICamera::ProcessMouse() {
   hoveredObject = over;
   const rt::Vector2 scroll = rt::Input::MouseScrollDelta();
   if (scroll.y != 0 && over) Notify(over, UIEvent::OnScroll, scroll.y);
+}
+
+void UICamera::ProcessScroll() {
+  const rt::Vector2 scroll = rt::Input::MouseScrollDelta();
+  if (scroll.y == 0) return;
+  const rt::Vector3 mp = rt::Input::MousePosition();
+  rt::GameObject* hit = Raycast({mp.x, mp.y});
+  if (rt::GameObject* over = hit ? hit : fallThrough.Get()) Notify(over, UIEvent::OnScroll, scroll.y);
 }
 
 void UICamera::ProcessKeys() {

@@ -10,7 +10,8 @@
 // "OnDragStart", "OnDrag" (Vector2 pixel delta), "OnDragEnd", "OnDragOver" / "OnDragOut"
 // (GameObject* dragged), "OnDrop" (GameObject* dragged), "OnHover" (bool), "OnSelect" (bool),
 // "OnScroll" (float), "OnKey" (KeyCode). The same events are raised on the static signals
-// below, so global listeners (the field camera's drag) see them too.
+// below, so global listeners (the field camera's drag) see them too. With useMouse off the
+// mouse's buttons and hover are left out, but its wheel still goes to what lies under it.
 //
 // The first enabled UICamera (in creation order) processes the input once per frame, in its
 // Update; other UI cameras only take part in ray casts. Hover needs a mouse that moves, and stops
@@ -119,6 +120,7 @@ class UICamera : public rt::Cloneable<UICamera>, public rt::Listed<UICamera> {
  private:
   void ProcessTouches();
   void ProcessMouse();
+  void ProcessScroll();
   void ProcessKeys();
   void ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool isMouse);
 };

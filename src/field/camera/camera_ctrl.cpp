@@ -19,6 +19,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 RT_GLOBAL_RESET(kQmResetStageField, "CameraCtrl", [] {
   CameraCtrl::PIXEL_SIZE = 1;
@@ -230,13 +231,29 @@ void CameraCtrl::OnScroll(float delta) {
   OnZoom(scrollWheelFactor * delta);
 }
 
+bool CameraCtrl::HandlesMessage(std::string_view name) const {
+  return name == rt::ui::UIEvent::OnScroll || Component::HandlesMessage(name);
+}
+
+bool CameraCtrl::OnMessage(std::string_view name, const std::any& arg) {
+  if (name == rt::ui::UIEvent::OnScroll) {
+    if (const float* delta = std::any_cast<float>(&arg)) OnScroll(*delta);
+    return true;
+  }
+  return Component::OnMessage(name, arg);
+}
+
 void CameraCtrl::CheckPinchZoom() {
   if (Constants::IsStartTutorial) return;
   // Fingers lifting in this frame no longer pinch.
   int count = 0;
   for (const rt::Touch& t : rt::Input::Touches())
     if (t.phase != rt::TouchPhase::Ended && t.phase != rt::TouchPhase::Canceled) ++count;
-  if (lastTouchCount == 2 && count == 2 && !QmInputManager::IsOverUI()) {
+  if (rt::Input::MouseScrollDelta().y != 0) {
+    // The wheel zooms through OnScroll; its overshoot springs back once it stops turning.
+    nowZooming = true;
+    startRollbackBuffer = false;
+  } else if (lastTouchCount == 2 && count == 2 && !QmInputManager::IsOverUI()) {
     const rt::Touch a = rt::Input::GetTouch(0);
     const rt::Touch b = rt::Input::GetTouch(1);
     const rt::Vector2 a0 = a.position - a.deltaPosition;

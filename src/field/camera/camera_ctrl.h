@@ -4,8 +4,10 @@
 // field's scroll rectangle, and the view remembered across an application pause. It drives the
 // zoom factor of the sprite camera on the same object.
 
+#include <any>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "field/camera/qm_camera_companions.h"
 #include "field/grid/tile_coord.h"
@@ -150,6 +152,9 @@ class CameraCtrl : public rt::Component {
   bool MoveDelta(rt::Vector2 delta);
   void OnZoom(float delta);
   void OnScroll(float delta);
+  // The wheel over no widget comes here: the camera object is the UI's fall-through receiver.
+  bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
   bool ConstrainToBounds(bool immediate, float springPower);
   void SetOffset(rt::Vector3 offset);
   rt::Vector3 CalculateConstrainOffset(rt::Vector3 topLeft, rt::Vector3 bottomRight) const;

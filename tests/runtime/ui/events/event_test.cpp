@@ -178,6 +178,24 @@ TEST_F(EventTest, MouseButtonsHoverAndScroll) {
   EXPECT_EQ(UICamera::hoveredObject.Get(), fall->GetGameObject());
 }
 
+// The client's UI cameras leave the mouse to the touches it drives; its wheel has no touch twin
+// and still goes to what lies under the pointer, the fall-through receiver over no widget.
+TEST_F(EventTest, WithTheMouseLeftOutItsWheelStillScrollsWhatLiesUnderIt) {
+  uiCamera->useMouse = false;
+  Recorder* b = Target(panel, "b", 0, 0, 0);
+  h.Step();
+  rt::InputDevice::MouseMove(Screen(0, 0));
+  rt::InputDevice::Scroll({0, 2});
+  h.Step();
+  EXPECT_THAT(b->events, ElementsAre("OnScroll"));  // no hover: the mouse itself is left out
+  rt::InputDevice::MouseMove(Screen(400, 0));
+  rt::InputDevice::MouseDown(1);
+  rt::InputDevice::Scroll({0, -1});
+  h.Step();
+  EXPECT_THAT(fall->events, ElementsAre("OnScroll"));  // nor its buttons
+  EXPECT_THAT(b->events, ElementsAre("OnScroll"));
+}
+
 TEST_F(EventTest, ClearAllTouchesEndsEveryPressAtOnce) {
   Recorder* a = Target(panel, "a", 0, -100, 0);
   Recorder* b = Target(panel, "b", 0, 100, 0);

@@ -1,6 +1,7 @@
-// The field camera: drags against the finger with momentum that dies away, pinch zoom with its
-// clamp and spring-back, the bounds rule for scroll rectangles narrower and wider than the view,
-// pause and resume, placing a UI object without moving the camera, and the crafting close-up.
+// The field camera: drags against the finger with momentum that dies away, pinch and wheel zoom
+// with their clamp and spring-back, the bounds rule for scroll rectangles narrower and wider than
+// the view, pause and resume, placing a UI object without moving the camera, and the crafting
+// close-up.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "../../ui_camera_support.h"
 
 namespace {
 
@@ -125,6 +127,54 @@ TEST_F(FieldCameraTest, ReleasingAPinchBeyondTheRangeSpringsBackUnlessSkinsAreEd
     } else {
       EXPECT_NEAR(ctrl_->ZoomFactor(), 2.0f, 1e-3f);
     }
+  }
+}
+
+// The wheel as the client's UI camera hands it on, the mouse's buttons left to the touches they
+// drive: over the bare field it reaches the camera object, the fall-through receiver, and zooms,
+// up in and down out, past the range only while it turns; over a window it leaves the zoom alone.
+TEST_F(FieldCameraTest, TheWheelOverTheFieldZoomsWithinTheRangeAndOverAWindowDoesNot) {
+  static ui_test::FakeSource source;  // outlives the widget, destroyed after the case
+  markers_.push_back(test_support::MakeUiCamera()->GetGameObject());
+  rt::GameObject* uiRoot = rt::GameObject::Create("UI Root");
+  markers_.push_back(uiRoot);
+  uiRoot->AddComponent<rt::ui::UIRoot>()->UpdateScale();
+  rt::GameObject* window = rt::GameObject::Create("Window");
+  window->SetParent(uiRoot, false);
+  window->AddComponent<rt::ui::UIPanel>();
+  auto* frame = window->AddComponent<ui_test::QuadWidget>();
+  frame->source = &source;
+  frame->SetDimensions(300, 300);
+  rt::ui::UIWidget::AddWidgetCollider(frame);
+  harness_.Step(1);
+  const rt::Vector2 overWindow{rt::Screen::Width() * 0.5f, rt::Screen::Height() * 0.5f};
+  const rt::Vector2 overField{20, 20};
+  ASSERT_EQ(rt::ui::UICamera::Raycast(overField), nullptr);
+  ASSERT_EQ(rt::ui::UICamera::Raycast(overWindow), window);
+  auto wheel = [&](rt::Vector2 at, float notches) {
+    rt::InputDevice::MouseMove(at);
+    rt::InputDevice::Scroll({0, notches});
+    harness_.Step(1);
+  };
+
+  ctrl_->SetZoomFactor(1.0f);
+  wheel(overWindow, 1);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.0f);
+  wheel(overField, 1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 1.25f, 1e-5f);  // a notch is 0.25 of a zoom step
+  wheel(overField, -2);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 0.75f, 1e-5f);
+
+  // Turned hard either way: clamped to the buffer past the range, back at its end once it stops.
+  struct Case {
+    float notches, turning, resting;
+  };
+  for (Case c : {Case{20, 2.5f, 2.0f}, Case{-20, 0.3f, 0.5f}}) {
+    SCOPED_TRACE(c.notches);
+    wheel(overField, c.notches);
+    EXPECT_NEAR(ctrl_->ZoomFactor(), c.turning, 1e-5f);
+    harness_.Step(180, 1.0 / 60);
+    EXPECT_NEAR(ctrl_->ZoomFactor(), c.resting, 1e-3f);
   }
 }
 

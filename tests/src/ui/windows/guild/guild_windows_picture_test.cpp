@@ -91,7 +91,8 @@ TEST_F(GuildWindowsPictureTest, TheGuildSearchShowsThePlayerAndTheGuilds) {
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
   EXPECT_TRUE(Near(At(*pic, -420, -275), 0.36f, 0.72f, 0.34f)) << "the found button";
-  EXPECT_TRUE(Near(At(*pic, 0, 330), 0.5f, 0.7f, 0.45f)) << "the backdrop above the window";
+  EXPECT_TRUE(Near(At(*pic, 0, 330), 0.5f * 0.55f, 0.7f * 0.55f, 0.45f * 0.55f))
+      << "the backdrop above the window, under the window's dim";
   windows_test::KeepPicture("QM_GUILD_JOIN_PNG");
 }
 

@@ -203,7 +203,10 @@ TEST_F(InventoryWindowTest, APictureOfTheItemInfoOverTheBag) {
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -470, -300), 0.22f * 0.96f, 0.2f * 0.96f, 0.17f * 0.96f, 10))
+  // Beside the popup the bag's frame lies under the popup's dim (black at 0.45).
+  constexpr float kDimmed = 0.96f * 0.55f;
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -470, -300), 0.22f * kDimmed, 0.2f * kDimmed,
+                                 0.17f * kDimmed, 10))
       << "the bag's frame beside the popup";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -240, -100), 0.16f * 0.96f, 0.18f * 0.96f, 0.26f * 0.96f, 10))
       << "the popup's frame over the bag";

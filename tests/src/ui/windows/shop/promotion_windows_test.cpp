@@ -451,7 +451,8 @@ TEST_F(PromotionWindowsTest, APictureOfTheOfferListShowsTwoOffersAndAnEmptyRow) 
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -190, -270), 0.95f, 0.91f, 0.82f)) << "the frame";
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 330), 0.3f, 0.5f, 0.45f)) << "the screen behind";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 330), 0.3f * 0.55f, 0.5f * 0.55f, 0.45f * 0.55f))
+      << "the screen behind, under the list's dim";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 140), 0.2f, 0.4f, 0.8f)) << "the first offer's banner";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, 20), 0.2f, 0.4f, 0.8f)) << "the second offer's banner";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, -100), 0.95f, 0.91f, 0.82f)) << "the empty row shows none";
