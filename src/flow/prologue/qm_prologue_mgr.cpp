@@ -38,6 +38,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/shared/qm_util_tween.h"
@@ -374,7 +375,15 @@ void QmPrologueMgr::LateUpdate() {
     UpdateTouchBlockUI();
     return;
   }
-  if (step.HasNextEventFlag(QmPrologueStep::Touch) && rt::Input::GetMouseButtonDown(0)) PlayNextPrologueStep();
+  if (step.HasNextEventFlag(QmPrologueStep::Touch) && rt::Input::GetMouseButtonDown(0) && !PressOnWidget())
+    PlayNextPrologueStep();
+}
+
+// A press on a button of the window (Skip) is that button's, not the touch the step waits for:
+// taken as both, it would hand over and close the window before the button's click arrives.
+bool QmPrologueMgr::PressOnWidget() {
+  const rt::Vector3 at = rt::Input::MousePosition();
+  return rt::ui::UICamera::Raycast({at.x, at.y}) != nullptr;
 }
 
 void QmPrologueMgr::UpdateSkip() {

@@ -167,6 +167,8 @@ class QmPrologueMgr : public rt::Component {
  private:
   rt::Routine _FadeAndPlay(int stepNum);
   void HandOverToAccountCreate();
+  // The pointer is over a widget of a UI camera.
+  static bool PressOnWidget();
   // The home load when the story has no loading step, or ran past its last step without one.
   void LoadHomeWithoutStep();
 

@@ -163,6 +163,40 @@ TEST_F(BackKeyFlowTest, ABackKeyWhileTheAnsweredQuestionFadesOutAsksAgain) {
   EXPECT_FALSE(rt::Application::IsQuitRequested());
 }
 
+// Two quick back keys over a window that covered another: the first closes the top one; the
+// second comes while it still hides and the one below is not back yet, and it is taken without
+// the quit question (one frame apart, as a double press). The window below comes back and
+// stays; the key then closes it, and on the bare home it asks to quit.
+TEST_F(BackKeyFlowTest, ASecondBackKeyWhileTheTopWindowHidesAsksNothing) {
+  PlayToTheHome();
+  ASSERT_TRUE(Tap("Room_Hud_Menu/Buttons/Btn_Inventory"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Inventory_main); }));
+  RunFrames(30);
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Daily_Mission_Main, QmUIMode::useWindowTask));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Daily_Mission_Main) && !Shown(eQmWindowType::Inventory_main); }));
+  RunFrames(30);
+  QmUIWindow* missions = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Daily_Mission_Main);
+  ASSERT_NE(missions, nullptr);
+  rt::InputDevice::Back();
+  RunFrames(1);
+  ASSERT_EQ(missions->CurUIState(), QmUIWindow::UIState::HideAction) << "the first key closes the missions";
+  ASSERT_FALSE(Shown(eQmWindowType::Inventory_main)) << "the bag is expected to come back after the missions' hide";
+  Back();
+  ASSERT_EQ(QuitBox(), nullptr) << "the second key asked to quit";
+  EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Inventory_main); }));
+  RunFrames(60);
+  EXPECT_EQ(QuitBox(), nullptr);
+  EXPECT_TRUE(Shown(eQmWindowType::Inventory_main)) << "the second key closed the bag too";
+
+  Back();
+  EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Inventory_main); }));
+  ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
+  RunFrames(30);
+  EXPECT_EQ(QuitBox(), nullptr);
+  Back();
+  EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the bare home's back key asks to quit";
+}
+
 // The home's edit, plain (no object in focus): the back key leaves it as its Done button does,
 // and the home comes back without the quit question.
 TEST_F(BackKeyFlowTest, TheBackKeyLeavesThePlainHomeEditAsItsDoneButtonDoes) {

@@ -170,6 +170,20 @@ void QmUIWindowTutorialReward::StartRepeatingAnimation() {
   animation_ = StartRoutine(RepeatAnimation());
 }
 
+// The routine needs the window's object active: a hidden or closing window starts it as it
+// shows (OnShowAfter, perhaps a batch later); one already shown starts it again here.
+void QmUIWindowTutorialReward::ShowAnimated(bool animated) {
+  animateOnShow_ = animated;
+  const bool shown = IsShowWindow();
+  ShowWindow();
+  if (animated && shown) StartRepeatingAnimation();
+}
+
+void QmUIWindowTutorialReward::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  if (animateOnShow_) StartRepeatingAnimation();
+}
+
 // ---- the three sources
 
 void QmUIWindowTutorialReward::ShowTutorialRewardWindow(const SaveTutorialRes& result) {
@@ -193,8 +207,7 @@ void QmUIWindowTutorialReward::ShowTutorialRewardWindow(const SaveTutorialRes& r
     for (const auto& item : *result.dressroom)
       if (item) rows.push_back(DressRow(item, rect));
   ReplaceRows(rows);
-  StartRepeatingAnimation();
-  ShowWindow();
+  ShowAnimated(true);
 }
 
 void QmUIWindowTutorialReward::ShowPetExploreResult(const ConfirmExplorePetRes& res) {
@@ -231,8 +244,7 @@ void QmUIWindowTutorialReward::ShowPetExploreResult(const ConfirmExplorePetRes& 
   if (res.rewardItemInfo)
     for (const auto& [itemId, count] : *res.rewardItemInfo) rows.push_back(ItemRow(itemId, count, nullptr));
   ReplaceRows(rows);
-  StartRepeatingAnimation();
-  ShowWindow();
+  ShowAnimated(true);
 }
 
 void QmUIWindowTutorialReward::ShowTreasureBoxReward(
@@ -305,7 +317,7 @@ void QmUIWindowTutorialReward::ShowTreasureBoxReward(
     inventory->UpdateSlotInfo(true);
   ReplaceRows(rows);
   m_rewards = gRewards;
-  ShowWindow();
+  ShowAnimated(false);
 }
 
 // ---- closing

@@ -78,6 +78,7 @@ class QmUIWindowTutorialReward : public QmUIWindow {
   std::vector<std::vector<RewardActionInfo>> PlanFlyOuts() const;
 
  protected:
+  void OnShowAfter() override;
   void OnHideActionStart() override;
   void OnHideAfter() override;
 
@@ -86,9 +87,13 @@ class QmUIWindowTutorialReward : public QmUIWindow {
   void SetLabels(const std::string& title, const std::string& reward);
   void ReplaceRows(const std::vector<std::shared_ptr<QmUILayoutItem::DrawData>>& rows);
   void StartRepeatingAnimation();
+  // Shows the window; with `animated`, SetAnimation runs at once and every kAnimationSeconds
+  // from the moment it is on screen.
+  void ShowAnimated(bool animated);
   rt::Routine RepeatAnimation();
   void FlyOuts();
   rt::RoutineHandle animation_;
+  bool animateOnShow_ = false;
   rt::ScopedConnection exploreRewarded_;
   rt::ScopedConnection rewardShared_;
 };

@@ -202,6 +202,9 @@ bool QmUIMessageBox::ShowMessageBox(bool ignoreBackButton, const std::string& ok
 }
 
 void QmUIMessageBox::SendResult(Result result) {
+  // Answered, the box takes no more keys while it fades out; a new Show sets them again.
+  for (const rt::Ref<QmUIBackButtonHandler>& h : BackButtonHandlers)
+    if (h) h->SetEnabled(false);
   const uint64_t serial = delegateSerial;
   if (DelegateFunc) {
     // A copy: the callback may show this box again and store a new one.

@@ -85,15 +85,25 @@ void QmUIBackButtonHandler::Reset() {
 }
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUIBackButtonHandler::Reset", &QmUIBackButtonHandler::Reset)
 
-bool QmUIBackButtonHandler::IsValidHandler() const {
-  rt::GameObject* go = GetGameObject();
-  if (!go || !go->ActiveInHierarchy() || !go->GetComponent<rt::ui::UIButton>() ||
-      !rt::ui::UIPanel::Find(go->GetTransform()))
-    return false;
-  // A window on its way out stays on screen until its hide ends; the back key is for what the
-  // player sees next, not for a box already answered.
+namespace {
+
+bool OnScreen(rt::GameObject* go) {
+  return go && go->ActiveInHierarchy() && go->GetComponent<rt::ui::UIButton>() &&
+         rt::ui::UIPanel::Find(go->GetTransform());
+}
+
+bool InLeavingWindow(rt::GameObject* go) {
   const QmUIWindow* window = go->GetComponentInParent<QmUIWindow>();
-  return !window || window->CurUIState() != QmUIWindow::UIState::HideAction;
+  return window && window->CurUIState() == QmUIWindow::UIState::HideAction;
+}
+
+}  // namespace
+
+bool QmUIBackButtonHandler::IsValidHandler() const {
+  // A window on its way out stays on screen until its hide ends; the back key is for what the
+  // player sees next, and a second press must not close it twice.
+  rt::GameObject* go = GetGameObject();
+  return OnScreen(go) && !InLeavingWindow(go);
 }
 
 int QmUIBackButtonHandler::GetPanelDepth() const {
@@ -105,9 +115,20 @@ int QmUIBackButtonHandler::GetPanelDepth() const {
 bool QmUIBackButtonHandler::ExecuteBackButtonHandler() {
   if (BackHandlers().empty()) return false;
   std::vector<QmUIBackButtonHandler*> valid;
-  for (const auto& ref : BackHandlers())
-    if (QmUIBackButtonHandler* h = ref.Get(); h && h->IsValidHandler()) valid.push_back(h);
-  if (valid.empty()) return false;
+  bool leaving = false;
+  for (const auto& ref : BackHandlers()) {
+    QmUIBackButtonHandler* h = ref.Get();
+    if (!h) continue;
+    if (h->IsValidHandler()) {
+      valid.push_back(h);
+    } else if (OnScreen(h->GetGameObject())) {
+      leaving = true;
+    }
+  }
+  // A quick second press while the top window hides, before the one below it is back: the
+  // leaving window takes it, rather than the quit question. An answered box has turned its
+  // handlers off, so a press then reaches the game again.
+  if (valid.empty()) return leaving;
   // Equal depths: the one enabled last wins (it is the newest on screen).
   QmUIBackButtonHandler* top = valid.front();
   for (QmUIBackButtonHandler* h : valid)

@@ -41,7 +41,8 @@ class QmUIBackButtonHandler : public rt::Component {
 
   static void AddBackButtonHandler(QmUIBackButtonHandler* handler);
   static void RemoveBackButtonHandler(QmUIBackButtonHandler* handler);
-  // Clicks the valid handler on the top-most panel; false when there is none.
+  // Clicks the valid handler on the top-most panel. Without one, a handler of a window still on
+  // its way out takes the key unclicked; false when there is neither.
   static bool ExecuteBackButtonHandler();
   static QmUIBackButtonHandler* GetHandler(const rt::Ref<QmUIBackButtonHandler>& weakRef) { return weakRef.Get(); }
   static int RegisteredCount();

@@ -2,7 +2,8 @@
 // loading screen prepares the story, the prologue plays (drawn by its sprite camera, waiting for
 // the player's touch where it asks for one) up to its create-account step, account
 // creation sends the name, the sign-in after it resumes the story, and its loading step loads
-// the home, after which the story is gone.
+// the home, after which the story is gone. The story's Skip asks before it skips, also on a step
+// that waits for a touch.
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/util/qm_ui_widget_map.h"
 #include "ui/windows/qm_ui_window_account_create.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 
@@ -51,6 +53,21 @@ class PrologueFlowTest : public FlowTest {
     rt::InputDevice::MouseDown(0);
     RunFrames(1);
     rt::InputDevice::MouseUp(0);
+    RunFrames(1);
+  }
+  // A touch where the screen shows that button; false when no press reaches it.
+  bool TapButton(const std::string& name) {
+    for (const QmUIWidgetSpot& spot : QmUIWidgetMap())
+      if (spot.name == name && spot.reachable) {
+        TapAt(spot.screen.Center());
+        return true;
+      }
+    return false;
+  }
+  void TapAt(rt::Vector2 at) {
+    rt::InputDevice::TouchDown(0, at);
+    RunFrames(1);
+    rt::InputDevice::TouchUp(0);
     RunFrames(1);
   }
   // Answers the open box of that message id with OK; false when it is not open.
@@ -144,5 +161,52 @@ TEST_F(PrologueFlowTest, ANewAccountPlaysTheStoryCreatesItsAccountAndTheLoadingS
                                    S::Playing};
   EXPECT_EQ(Statuses(), expected);
 }
+
+// On the step that waits for a touch, a touch on Skip is the button's: the story stays and asks
+// whether to skip it all. Cancel resumes it, and a touch elsewhere on the screen then moves it on
+// to account creation; OK goes to account creation at once, skipping the rest of the story.
+class PrologueSkipFlowTest : public PrologueFlowTest, public ::testing::WithParamInterface<QmMsgBoxAnswer> {};
+
+TEST_P(PrologueSkipFlowTest, SkipOnTheTouchStepAsksBeforeItSkips) {
+  constexpr int32_t kSkipConfirm = 7343;
+  const bool ok = GetParam() == QmMsgBoxAnswer::OkYes;
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Prologue)) << testing::PrintToString(Statuses());
+  QmPrologueMgr* mgr = QmPrologueMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return mgr->CurrentStep() == 1 && !mgr->IsTouchBlocked(); }));
+  RunFrames(30);
+  ASSERT_TRUE(TapButton("Prologue/Btn_Skip"));
+  RunFrames(2);
+  std::shared_ptr<QmMsgBox> box = OpenBox(kSkipConfirm);
+  ASSERT_NE(box, nullptr) << "the skip question";
+  EXPECT_EQ(mgr->CurrentStep(), 1) << "the touch on Skip moved the story on";
+  EXPECT_TRUE(mgr->HasCurrentStep());
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::AccountCreate);
+  EXPECT_TRUE(mgr->IsPaused());
+  box->Close(GetParam());
+  RunFrames(2);
+  EXPECT_FALSE(mgr->IsPaused());
+  if (ok) {
+    EXPECT_TRUE(mgr->IsSkipAll);
+    EXPECT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::AccountCreate; }));
+    EXPECT_FALSE(mgr->HasCurrentStep());
+    EXPECT_FALSE(QmPrologueMgr::WindowPrologue()->m_SkipBtnObject->ActiveSelf()) << "Skip is gone";
+    return;
+  }
+  EXPECT_FALSE(mgr->IsSkipAll);
+  RunFrames(30);
+  EXPECT_EQ(mgr->CurrentStep(), 1) << "the story waits for its touch again";
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::AccountCreate);
+  TapAt({640, 360});  // the middle of the screen, on no button
+  EXPECT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::AccountCreate; })) << "the touch moves on";
+  EXPECT_FALSE(mgr->IsSkipAll);
+  EXPECT_EQ(OpenBox(kSkipConfirm), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelOrOk, PrologueSkipFlowTest, ::testing::Values(QmMsgBoxAnswer::Cancel, QmMsgBoxAnswer::OkYes),
+                         [](const testing::TestParamInfo<QmMsgBoxAnswer>& info) {
+                           return std::string(info.param == QmMsgBoxAnswer::OkYes ? "Ok" : "Cancel");
+                         });
 
 }  // namespace

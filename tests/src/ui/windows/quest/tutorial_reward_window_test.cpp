@@ -1,12 +1,18 @@
 // The reward window from its template: the rows of each source, the fly-outs closing plans,
-// the treasure box applied to the player, the HUD counters released however it closes, and the
-// tutorial manager's save reward (the gain only, then the server's totals).
+// the treasure box applied to the player, the HUD counters released however it closes, the
+// guide cheering every five seconds, and the tutorial manager's save reward (the gain only, then
+// the server's totals).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../../framework_fixture.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "engine_log_capture.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "context/hud/cd_hud_display.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_type_tables.h"
@@ -273,6 +279,47 @@ TEST_F(TutorialRewardWindowTest, AnOpenedBoxAndAConfirmedExpeditionReachTheRewar
   EXPECT_EQ(w->Label_Title->text(), "Back from exploring");
   EXPECT_EQ(Rows(*w), (std::vector<std::string>{"item 41x2"}));
   Close(w);
+}
+
+// The guide cheers as the window opens and again every five seconds of play while it stays,
+// for a tutorial reward as for an expedition, with nothing logged about a routine that could not
+// start.
+TEST_F(TutorialRewardWindowTest, TheGuideCheersAtOnceAndAgainEveryFiveSeconds) {
+  CharacterBodiesSeam().Install(std::make_shared<slots_test::CountedBodies>());
+  testing_support::EngineLogCapture log;
+  QmUIWindowTutorialReward* w = Window();
+  ASSERT_NE(w, nullptr);
+  QmObjectHandler* guide = w->m_ObjectHandler.Get();
+  ASSERT_NE(guide, nullptr);
+  ConfirmExplorePetRes explored;
+  explored.rewardItemInfo.emplace();
+  (*explored.rewardItemInfo)[41] = 2;
+  SaveTutorialRes reward;
+  reward.money = Money(250, 0, 0, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+  } cases[] = {
+      {"a tutorial reward", [&] { w->ShowTutorialRewardWindow(reward); }},
+      {"an expedition", [&] { w->ShowPetExploreResult(explored); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    guide->SettingStartAnimInfo("stand01");  // what the guide would play without the cheer
+    c.show();
+    RunBatches();
+    ASSERT_TRUE(Shown(eQmWindowType::Tutorial_Result));
+    QmObjectChar* body = guide->CharObj();
+    ASSERT_NE(body, nullptr) << "the guide stands in the window";
+    EXPECT_EQ(body->StartAniState, "happy01") << "at once";
+    guide->SettingStartAnimInfo("stand01");
+    h.Step(4 * 60);
+    EXPECT_EQ(body->StartAniState, "stand01") << "not before five seconds";
+    h.Step(60 + 10);
+    EXPECT_EQ(body->StartAniState, "happy01") << "again after five seconds";
+    EXPECT_EQ(log.Count(rt::LogType::Error, "routine could not be started"), 0);
+    Close(w);
+  }
 }
 
 TEST_F(TutorialRewardWindowTest, ClosingReleasesTheFrozenCountersWithoutAFlyOutManager) {
