@@ -1,5 +1,6 @@
 // The loopback's made accounts: the name and look of an account creation go into that player's
-// later login profiles, and nothing else of the login changes.
+// later login profiles (the name into the guild membership's too), and nothing else of the login
+// changes.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@ namespace {
 Json Login() {
   return Json::parse(R"({"data": {"userInfo": {"profile": {"playerId": "p", "nickname": "Mira", "level": 12,
                                                           "characterId": 100, "hairSkinId": 2, "faceSkinId": 6},
-                                              "gameData": {"gold": 5000}}}})");
+                                              "gameData": {"gold": 5000},
+                                              "guildMember": {"profile": {"playerId": "p", "nickname": "Mira", "level": 12},
+                                                              "playerId": "p", "position": 3}}}})");
 }
 
 }  // namespace
@@ -36,6 +39,11 @@ TEST(CreatedAccountsTest, TheChosenNameAndLookReachThatPlayersLaterLogins) {
   EXPECT_FALSE(profile.contains("gender"));
   EXPECT_EQ(profile["level"], 12);
   EXPECT_EQ(login["data"]["userInfo"]["gameData"]["gold"], 5000);
+  const Json& member = login["data"]["userInfo"]["guildMember"];
+  EXPECT_EQ(member["profile"]["nickname"], "Tove") << "the guild knows the player by the chosen name";
+  EXPECT_EQ(member["profile"]["level"], 12);
+  EXPECT_FALSE(member["profile"].contains("characterId")) << "a brief profile carries no look";
+  EXPECT_EQ(member["position"], 3);
 
   Json other = Login();
   created.FillLogin("q", other);
@@ -59,4 +67,17 @@ TEST(CreatedAccountsTest, BodiesAndLoginsOfOtherShapesChangeNothing) {
   Json bare = Json::parse(R"({"data": {"userInfo": {}}})");
   created.FillLogin("p", bare);
   EXPECT_EQ(bare["data"]["userInfo"]["profile"]["nickname"], "Tove") << "a login without a profile gets one";
+  EXPECT_FALSE(bare["data"]["userInfo"].contains("guildMember")) << "nor is a player without a guild given one";
+  for (const char* member : {R"(3)", R"({"playerId": "p"})", R"({"profile": "Mira"})"}) {
+    SCOPED_TRACE(member);
+    Json login = Json::parse(std::string(R"({"data": {"userInfo": {"guildMember": )") + member + "}}}");
+    created.FillLogin("p", login);
+    EXPECT_EQ(login["data"]["userInfo"]["guildMember"], Json::parse(member));
+  }
+  // Only a look chosen: the guild membership's name stays the login's.
+  CreatedAccounts looks;
+  looks.Remember("p", Json::parse(R"({"characterId": 200})"));
+  Json login = Login();
+  looks.FillLogin("p", login);
+  EXPECT_EQ(login["data"]["userInfo"]["guildMember"], Login()["data"]["userInfo"]["guildMember"]);
 }

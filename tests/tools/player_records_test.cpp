@@ -182,6 +182,41 @@ TEST_F(PlayerRecordsTest, AFieldEditPutsAndStoresSkinsAndTheNextLoginsZonesWearT
   EXPECT_EQ(zones[1]["wallSkinItemId"], 38);
 }
 
+// A field edit's sales pay their sale price as a sale from the bag does: a placed object, a bag
+// stack and a worn skin. Its reply carries the home's deco record, summed from the placed objects
+// and the worn skins with the preset added, and the bonus table's rate for it.
+TEST_F(PlayerRecordsTest, AFieldEditPaysItsSalesAndAnswersTheHomesDecoRecord) {
+  records_.Configure(Json::parse(R"({"sellPrices": {"21": {"price": 105}, "1": {"price": 5}, "38": {"price": 40, "priceType": 2}},
+      "deco": {"preset": 60, "points": {"21": 1, "31": 11, "37": 17, "38": 18, "39": 19, "40": -3},
+               "bonus": [[100, 499, 5], [0, 99, 0]]}})"));
+  Ask(PlayerRecords::kBuyUri, R"({"itemId": 39, "itemValue": 1, "totalItemPrice": 390, "buyPlaceType": 1})");
+  Ask(PlayerRecords::kBuyUri, R"({"itemId": 40, "itemValue": 1, "totalItemPrice": 0, "buyPlaceType": 1})");
+  Json edit = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
+      "deployNewFieldObjects": [{"clientKey": 7, "fieldObject": {"id": 0, "zoneSeq": 1, "itemId": 39, "posX": 5, "posY": 18}}],
+      "sellFieldObjectIds": [5001], "sellInventoryStackItems": {"1": 2},
+      "sellSkin": [{"zoneSeq": 1, "type": 2, "skinItemId": 38}]})");
+  EXPECT_EQ(edit["money"]["gold"], 5000 - 390 + 105 + 2 * 5) << "the object and the two stacks sold";
+  EXPECT_EQ(edit["money"]["heart"], 30 + 40) << "the wall skin in its own sale currency";
+  EXPECT_EQ(records_.Wallet("p")->at("gold"), 4725);
+  // Left: the patch (11) and the clock (19); the workbench and the wall skin were sold.
+  EXPECT_EQ(edit["decoInfo"], Json::parse(R"({"usedDecoPoint": 0, "decoBonusRate": 0, "maxDecoPoint": 90,
+                                              "currentDecoPoint": 90})"));
+  // A table of minus points and a floor skin worn from the bag: past the bonus table's first row.
+  Json more = Ask(PlayerRecords::kFieldEditUri, R"({"fieldSeq": 1,
+      "deployNewFieldObjects": [{"clientKey": 8, "fieldObject": {"id": 0, "zoneSeq": 1, "itemId": 40, "posX": 3, "posY": 3}}],
+      "changeSkin": [{"zoneSeq": 11, "type": 1, "skinItemId": 37}]})");
+  EXPECT_EQ(more["decoInfo"], Json::parse(R"({"usedDecoPoint": -3, "decoBonusRate": 5, "maxDecoPoint": 107,
+                                              "currentDecoPoint": 104})"));
+  // Without deco points configured the reply names no deco record.
+  PlayerRecords plain;
+  plain.Configure(Json::object());
+  Json first = Login();
+  plain.FillLogin("p", first);
+  std::optional<PlayerRecords::Outcome> bare = plain.Answer("p", PlayerRecords::kFieldEditUri, Json::parse(R"({"fieldSeq": 1})"), 0);
+  ASSERT_TRUE(bare);
+  EXPECT_FALSE(bare->data.contains("decoInfo"));
+}
+
 TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsItAndAddsItsCrop) {
   Json harvested = Ask(PlayerRecords::kHarvestUri, R"({"fieldSeq": 1, "harvestFarmObjects": [{"fieldObjectId": 5031}]})");
   EXPECT_EQ(harvested["userLevel"], 12);
@@ -439,7 +474,7 @@ TEST(PlayerRecordsConfigureTest, AMalformedSectionChangesNothingAndAPlayerNeverL
                           R"({"farms": {"1": {"growthSeconds": -1, "crop": {}}}})",
                           R"({"farms": {"1": {"growthSeconds": 1, "crop": {}, "farmType": 6}}})", R"({"sellPrices": {"1": {}}})",
                           R"({"sellPrices": {"1": {"price": -5}}})", R"({"times": []})",
-                          R"({"dyeColors": {"x": 1}})"}) {
+                          R"({"dyeColors": {"x": 1}})", R"({"deco": []})", R"({"deco": {"bonus": [[0, 99]]}})"}) {
     EXPECT_THROW(records.Configure(Json::parse(bad)), std::exception) << bad;
     EXPECT_FALSE(records.Hosting()) << bad;
   }
@@ -1091,8 +1126,9 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
        R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1, 0},
       {"a step's reward brings its gold and items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
        R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5020, 30, 10}), 2, 28, 5210, 602},
-      {"a quest's reward brings its gold and Timber", kQuestFinish, SampleReply("commerce_replies.json", kQuestFinish, "1"),
-       R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14, 5230, 601},
+      {"a quest's reward brings its gold and Timber and, as the quest gives none, no experience", kQuestFinish,
+       SampleReply("commerce_replies.json", kQuestFinish, "1"), R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14,
+       5200, 601},
       {"Robin's request filled pays its 50 gold for ten Timber", kNpcFill, SampleReply("commerce_replies.json", kNpcFill),
        R"({"requestId": 31})", Json::array({5050, 30, 10}), 1, 2, 5220, 0},
       {"Juno's request filled pays its 100 gold for two Timber", kFriendFill,

@@ -21,6 +21,7 @@
 #include "gamedata/world/farm_data.h"
 #include "gamedata/world/gather_ui_type.h"
 #include "gamedata/world/npc_data.h"
+#include "gamedata/world/zone_rules.h"
 
 namespace atlas_icons {
 
@@ -70,6 +71,12 @@ float Box(float x, float y, float cx, float cy, float hx, float hy, float r = 0)
   return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+// A rhombus of half width hx and half height hy: a floor tile as the field draws it.
+float Diamond(float x, float y, float cx, float cy, float hx, float hy) {
+  const float ax = std::fabs(x - cx), ay = std::fabs(y - cy);
+  // Past a corner the distance to the edges' lines is short of the distance to the corner.
+  return std::max({(ax / hx + ay / hy - 1) * hx * hy / std::hypot(hx, hy), ax - hx, ay - hy});
+}
 
 // Layers painted back to front: each a distance function (negative inside) and its colour.
 struct Layer {
@@ -110,9 +117,10 @@ std::vector<Layer> Outlined(std::vector<Layer> shapes) {
   return out;
 }
 
-void Add(std::vector<DataIcon>& icons, std::set<std::string>& seen, const std::string& name, Shape shape) {
+void Add(std::vector<DataIcon>& icons, std::set<std::string>& seen, const std::string& name, Shape shape,
+         const std::string& hueOf = {}) {
   if (name.empty() || !seen.insert(name).second) return;
-  icons.push_back({name, shape});
+  icons.push_back({name, shape, hueOf});
 }
 
 Shape ItemShape(const DBC_ItemData& row, const std::set<int32_t>& crops) {
@@ -274,11 +282,20 @@ std::vector<DataIcon> CollectDataIcons() {
                                                                    : Shape::Grade;
         Add(icons, seen, n, shape);
       }
+  // A zone's icon (a quest's reward that opens it, the zone's row) is a plot of land; its mark in
+  // the edit mode shows unselected and, in the same colour, selected (every "Off" made "On").
+  if (const auto* zones = DBC_ZoneList::GetAll())
+    for (const DBC_ZoneList* row : *zones) Add(icons, seen, row->IconId(), Shape::Zone);
+  if (const auto* marks = DBC_ZoneIconType::GetAll())
+    for (const DBC_ZoneIconType* row : *marks) {
+      Add(icons, seen, row->IconSpriteName(), Shape::ZoneMark);
+      Add(icons, seen, QmZoneSelectedSprite(*row), Shape::ZoneMarkSelected, row->IconSpriteName());
+    }
   return icons;
 }
 
 rt::PixelImage PaintDataIcon(const DataIcon& icon) {
-  const Color32 main = Hue(icon.name), dark = Shade(main, 0.7f), light = Shade(main, 1.3f);
+  const Color32 main = Hue(icon.hueOf.empty() ? icon.name : icon.hueOf), dark = Shade(main, 0.7f), light = Shade(main, 1.3f);
   const Color32 white(250, 248, 240, 255), wood(150, 100, 55, 255), soil(120, 80, 45, 255), green(70, 160, 70, 255);
   std::vector<Layer> s;
   switch (icon.shape) {
@@ -418,6 +435,21 @@ rt::PixelImage PaintDataIcon(const DataIcon& icon) {
             wood},
            {[](float x, float y) { return Box(x, y, 33, 10, 11, 5, 2); }, main}};
       break;
+    case Shape::Zone:  // a plot of land, its edge below, with a flag on it
+      s = {{[](float x, float y) { return Diamond(x, y, 24, 33, 19, 9.5f); }, dark},
+           {[](float x, float y) { return Diamond(x, y, 24, 29, 19, 9.5f); }, main},
+           {[](float x, float y) { return Diamond(x, y, 24, 29, 10, 5); }, light, false},
+           {[](float x, float y) { return Box(x, y, 29, 18, 1, 9); }, wood},
+           {[](float x, float y) { return Box(x, y, 34, 12, 5, 3.5f, 1); }, {230, 80, 70, 255}}};
+      break;
+    case Shape::ZoneMark:  // the zone's badge: dimmed, or lit inside a gold ring once selected
+    case Shape::ZoneMarkSelected: {
+      const bool on = icon.shape == Shape::ZoneMarkSelected;
+      if (on) s.push_back({[](float x, float y) { return Circle(x, y, 24, 24, 21); }, {250, 210, 70, 255}});
+      s.push_back({[](float x, float y) { return Circle(x, y, 24, 24, 16); }, on ? main : Shade(main, 0.6f)});
+      s.push_back({[](float x, float y) { return Diamond(x, y, 24, 25, 11, 5.5f); }, on ? white : Shade(white, 0.7f), false});
+      break;
+    }
   }
   return Draw(Outlined(std::move(s)));
 }

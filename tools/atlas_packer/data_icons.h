@@ -1,7 +1,8 @@
 #pragma once
 // The icons the sample game data names, drawn here by code: every item's icon (and its colour
 // layers), every farm's crop and gathering tool, every avatar part's and the pet grades' and
-// currencies' icons. Each is drawn by the
+// currencies' icons, and every zone's (the reward that opens it, its edit-mode mark unselected and
+// selected). Each is drawn by the
 // kind of thing it shows (a crop, a box, a bottle, a chair, a shirt, ...) in a colour of its own,
 // so rows and slots show what they hold.
 
@@ -15,12 +16,13 @@ namespace atlas_icons {
 enum class Shape {
   Material, Crop, Scroll, Chest, Vial, Treat, Food, Furniture, Plot, Sapling, Skin, WallItem,
   Hair, Clothes, Accessory, Coin, Bottle, Droplet, Face, Swatch, Grade, Heart, Gem, Balloon,
-  Tool
+  Tool, Zone, ZoneMark, ZoneMarkSelected
 };
 
 struct DataIcon {
   std::string name;
   Shape shape = Shape::Material;
+  std::string hueOf;  // the name whose colour the icon takes, when not its own (a mark's selected form)
 };
 
 // The icons of the game-data image loaded as the default database (names once each, in table

@@ -28,6 +28,12 @@ void CreatedAccounts::FillLogin(const std::string& player, Json& content) const 
   Json& profile = (*user)["profile"];
   if (!profile.is_object()) profile = Json::object();
   for (const auto& [member, value] : chosen->second.items()) profile[member] = value;
+  // The player's own guild membership carries a brief profile: the name, and no look.
+  auto member = user->find("guildMember");
+  if (member == user->end() || !member->is_object()) return;
+  auto brief = member->find("profile");
+  auto name = chosen->second.find("nickname");
+  if (brief != member->end() && brief->is_object() && name != chosen->second.end()) (*brief)["nickname"] = *name;
 }
 
 }  // namespace loopback

@@ -19,7 +19,8 @@ class CreatedAccounts {
   // An answered account creation: the members of its body that a profile carries.
   void Remember(const std::string& player, const Json& body);
   // A login reply's content ({"data": {"userInfo": {"profile": ...}}}): a player who made an
-  // account here gets the chosen name and look in the profile; every other member stays.
+  // account here gets the chosen name and look in the profile, and the name in the profile of
+  // the player's guild membership when the login has one; every other member stays.
   void FillLogin(const std::string& player, Json& content) const;
   bool Knows(const std::string& player) const { return chosen_.count(player) != 0; }
 

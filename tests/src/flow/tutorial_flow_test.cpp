@@ -1,8 +1,7 @@
 // The home's tutorial in the running client against the embedded default, whose server keeps the
 // player's tutorial records: the sample player's main tutorial starts in the home and holds the
 // start of play; its first save point is stored, and after a new login the tutorial goes on from
-// there to its end and the play starts. Its bag step marks the bag and shows the drag guide from
-// the avatar's tile. A player with every tutorial done goes straight to Playing, and a start
+// there to its end and the play starts. Its bag step marks the bag, and only the bag. A player with every tutorial done goes straight to Playing, and a start
 // naming no tutorial leaves touches free.
 
 #include <filesystem>
@@ -15,10 +14,7 @@
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"
-#include "characters/handler/qm_object_handler.h"
-#include "characters/qm_characters.h"
 #include "field/grid/constants.h"
-#include "field/grid/qm_field_tile_mgr.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "../flow_fixture.h"
 #include "runtime/base/file_io.h"
@@ -120,8 +116,9 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
 }
 
 // While the home's tutorial waits for the bag: the bag wears the tap marker of the home's
-// indicator panel, and the drag guide starts on the tile the avatar walked to before.
-TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndTheDragGuideStartsWhereTheAvatarStands) {
+// indicator panel, and no finger drags across the floor beside it (the step's talk asks only for
+// the bag).
+TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndNothingElse) {
   UseShippedCharacterTemplates();
   Begin();
   ASSERT_TRUE(RunUntil(&WaitsForTheBag)) << testing::PrintToString(Statuses());
@@ -139,15 +136,11 @@ TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndTheDragGuideStartsWhereTheAvata
   ASSERT_TRUE(RunUntil([&] { return marker->MyWidget && marker->MyWidget->GetGameObject()->ActiveInHierarchy(); }, 120));
 
   QmTutorialManager* m = Manager();
-  ASSERT_NE(m->DragIndicator.Get(), nullptr);
-  ASSERT_GE(m->mPosList.size(), 2u);
-  QmObjectHandler* avatar = QmObjectHandler::UniqueRoomCharHandler();
-  ASSERT_TRUE(avatar && avatar->CharObj());
-  rt::Vector3 feet = QmFieldTileMgr::Get()->GetWorldPosByTileCoord(avatar->CharObj()->MyCoord(), eQmFieldZValue::Zero);
-  feet.z = 0;
-  const rt::Vector3 onUi = QmUtil::CalcWorldToNgui(feet);
-  EXPECT_NEAR(m->mPosList.front().x, onUi.x, 1e-4);
-  EXPECT_NEAR(m->mPosList.front().y, onUi.y, 1e-4);
+  RunFrames(60);
+  EXPECT_TRUE(WaitsForTheBag());
+  EXPECT_EQ(m->DragIndicator.Get(), nullptr);
+  EXPECT_FALSE(m->StartDrag);
+  EXPECT_TRUE(m->mPosList.empty());
 }
 
 TEST_F(TutorialFlowTest, ALoginWithEveryTutorialDoneReachesPlaying) {

@@ -1,5 +1,6 @@
 // The client's sample main tutorial over the loopback server: from the home's start it plays
-// every step kind to its finishing save point, the player's click gated to the arrow's target;
+// every step kind but the drag guide to its finishing save point, the player's click gated to the
+// arrow's target;
 // a saved save point resumes after it, and the finished tutorial starts nothing.
 
 #include <memory>
@@ -64,7 +65,7 @@ class TutorialSamplePlayTest : public CommerceRequestsTest {
   CDTutorial& Progress() { return *ClientData::MyUser()->Tutorial; }
 };
 
-TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindToItsLastSavePoint) {
+TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindButTheDragGuideToItsLastSavePoint) {
   QmUIButton* bag = Button("Btn_Inventory");
   QmUIButton* back = Button("Btn_Back");
   QmTutorialManager* m = Load();
@@ -72,9 +73,16 @@ TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindToItsLastSavePoint) 
   const QmTutorialData* data = m->FindTutorial(100);
   ASSERT_NE(data, nullptr);
   std::set<std::string> kinds;
-  for (const auto& [id, step] : data->TutorialStepDic) kinds.insert(step->TutorialType);
-  EXPECT_EQ(kinds.size(), 16u) << "every step kind";
-  EXPECT_EQ(data->TutorialStepDic.size(), 22u);
+  int32_t position = 0;
+  for (const auto& [id, step] : data->TutorialStepDic) {
+    kinds.insert(step->TutorialType);
+    EXPECT_EQ(id, 100 + ++position) << "a step's id is its tutorial's and its place";
+  }
+  EXPECT_EQ(kinds.size(), 15u) << "every step kind";
+  // Its first guide is the arrow on the bag, which its talk asks the player to tap: no finger
+  // drags across the floor beside it.
+  EXPECT_FALSE(kinds.count("QmTask_TutorialStep_Drag"));
+  EXPECT_EQ(data->TutorialStepDic.size(), 20u);
 
   m->CheckTutorial_OpenScene("MainRoom");
   ASSERT_TRUE(Pump([&] { return m->CurrentCompleteType == TCompleteType::BUTTON_CLICK; }));
@@ -116,7 +124,7 @@ TEST_F(TutorialSamplePlayTest, ASavedPointResumesAfterItAndTheLastOneLeavesNothi
   QmTutorialManager* m = Load();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->CheckSavedTutorial());
-  EXPECT_EQ(m->PlayTutorialStepID, 112) << "the step after the click check that saved 1";
+  EXPECT_EQ(m->PlayTutorialStepID, 111) << "the step after the click check that saved 1";
   ASSERT_TRUE(Pump([&] { return !Constants::IsStartTutorial && !SavedPoints().empty(); }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(SavedPoints(), (std::vector<int32_t>{2})) << "only the save point still to come";

@@ -12,8 +12,13 @@
 #include "gamedata/framework/dbc_read_error.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
+#include "gamedata/world/quest_rules.h"
+#include "gamedata/world/zone_rules.h"
 #include "ov_json_parse.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "world_tables.h"
 
 namespace world_test {
@@ -121,6 +126,28 @@ TEST_F(WorldTables, EverySampleFarmsAmpouleIsAnItemWithItsBuff) {
   }
   EXPECT_GT(named, 0);
   DBC_ItemData::Clear();
+}
+
+// A zone names the icon a quest's zone reward shows, and its edit-mode mark the sprites of its
+// unselected and selected balloons: the sample atlas holds each, or the slot shows the placeholder.
+TEST_F(WorldTables, EveryZonesIconsAreInTheSampleAtlas) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  const auto* zones = DBC_ZoneList::GetAll();
+  const auto* marks = DBC_ZoneIconType::GetAll();
+  ASSERT_TRUE(zones && !zones->empty() && marks && !marks->empty());
+  for (const DBC_ZoneList* zone : *zones) {
+    EXPECT_FALSE(zone->IconId().empty()) << "zone " << zone->ZoneId();
+    EXPECT_NE(atlas->GetSprite(zone->IconId()), nullptr) << "zone " << zone->ZoneId() << " names " << zone->IconId();
+  }
+  for (const DBC_ZoneIconType* mark : *marks)
+    for (const std::string& sprite : {mark->IconSpriteName(), QmZoneSelectedSprite(*mark)})
+      EXPECT_NE(atlas->GetSprite(sprite), nullptr) << "the mark of zone " << mark->Value() << " names " << sprite;
 }
 
 // The dictionary under the key, or none.
@@ -239,6 +266,43 @@ TEST_F(WorldTables, EveryHomeObjectLinkASampleStepNamesHasAnObjectInTheSampleHom
     EXPECT_GT(checked, 0);  // the sample steps name at least one of the ways
   }
   DBC_ItemData::Clear();
+}
+
+// A finished quest raises the experience by what its quest shows as its experience reward (the
+// quest windows show only that): each of the sample's finish replies is written against the
+// sample login's experience, which the server raises by the difference.
+TEST_F(WorldTables, EverySampleQuestFinishRaisesTheExperienceByItsQuestsReward) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  std::optional<int32_t> loginExp;
+  for (const OVValue& answer : SampleLoginAnswers("login_chain.json"))
+    if (const OVValue* exp = Member(Member(Member(Member(&answer, "data"), "userInfo"), "gameData"), "exp"))
+      loginExp = exp->AsWholeInt32();
+  ASSERT_TRUE(loginExp);
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/commerce_replies.json");
+  ASSERT_TRUE(text);
+  const OVValue script = testing_support::ParseJson(*text);
+  const OVValue* reply = Member(Member(&script, "replies"), "dovrel_game://v1/quest/finish");
+  ASSERT_TRUE(reply);
+  std::vector<const OVValue*> answers{reply};
+  if (const OVValue* cases = Member(reply, "cases"); cases && cases->AsDictionary())
+    for (const auto& [key, answer] : *cases->AsDictionary()) answers.push_back(&answer);
+  ASSERT_GT(answers.size(), 1u);
+  for (const OVValue* answer : answers) {
+    const OVValue* data = Member(answer, "data");
+    const int32_t questId = Member(data, "finishedQuestId") ? Member(data, "finishedQuestId")->AsWholeInt32().value_or(0) : 0;
+    SCOPED_TRACE("quest " + std::to_string(questId));
+    const DBC_QuestInfoTable* quest = DBC_QuestInfoTable::GetData(questId, false);
+    ASSERT_NE(quest, nullptr);
+    int32_t shown = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+      const QmTableReward reward = QmQuestReward(*quest, slot, false);
+      if (reward.type == Ref_RewardType::EXP) shown += reward.amount;
+    }
+    const OVValue* exp = Member(data, "userExp");
+    ASSERT_TRUE(exp && exp->AsWholeInt32());
+    EXPECT_EQ(*exp->AsWholeInt32() - *loginExp, shown) << "the experience the reply pays against the quest's reward";
+  }
 }
 
 // The sample server's records keep each sample farm as its row has it: its growth time and crop,

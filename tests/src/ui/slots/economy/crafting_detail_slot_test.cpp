@@ -13,6 +13,7 @@
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "field/grid/constants.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "gamedata/items/crafting_tables.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_renderer_clipping.h"
@@ -113,6 +114,27 @@ TEST_F(CraftingSlotTest, ARowShowsItsRecipeAndProductAndALockedRecipeItsLock) {
   EXPECT_FALSE(Shown(a->m_OpenLockedWidget.Get()));
   EXPECT_TRUE(Shown(b->m_OpenLockedWidget.Get()));
   EXPECT_EQ(b->m_BaseItemInfo->m_ItemNameLabel->text(), "Coin");
+}
+
+// A product's name keeps to one line inside the row, shrunk when long: the loom's armchair once
+// wrapped its last character onto a second line.
+TEST_F(CraftingSlotTest, AProductsNameKeepsToOneLineInsideTheRow) {
+  Show(row, {Rec(Entry(21, 1, true), nullptr)});
+  Row* a = RowAt<Row>(0);
+  ASSERT_TRUE(a);
+  rt::ui::UILabel* name = a->m_BaseItemInfo->m_ItemNameLabel.Get();
+  ASSERT_TRUE(name);
+  auto* frame = a->GetTransform()->Find("Frame")->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  ASSERT_TRUE(frame);
+  const float rowRight = frame->worldCorners()[2].x;
+  EXPECT_LE(name->worldCorners()[2].x, rowRight);
+  for (const char* text : {"ひじ掛けいす", "Armchair", "Jam"}) {
+    SCOPED_TRACE(text);
+    name->SetText(text);
+    EXPECT_EQ(name->lineCount(), 1);
+    EXPECT_TRUE(name->fitsAll());
+    EXPECT_LE(name->printedSize().x, static_cast<float>(name->width()));
+  }
 }
 
 TEST_F(CraftingSlotTest, ATapChoosesAnOpenRecipeAndShowsALockedOnesConditions) {
