@@ -39,7 +39,6 @@
 #include "ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "ui/windows/home_edit/qm_edit_object_gates.h"
 #include "ui/windows/home_edit/qm_home_edit_common.h"
-#include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
 
 RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
@@ -301,9 +300,8 @@ void QmUIWindowRoomBottomEdit::EnableFocusFlip() {
   ObjectManager* registry = ObjectManager::instance();
   const QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
   const bool may = !held || QmEditMayFlip(*held);
-  for (QmUIRoomEditHandler* handler : GetGameObject()->GetComponentsInChildren<QmUIRoomEditHandler>(true))
-    if (handler->type == RoomEditButtonType::Flip)
-      if (auto* button = handler->GetGameObject()->GetComponent<rt::ui::UIButton>()) button->SetIsEnabled(may);
+  rt::GameObject* flip = GetGameObject()->FindChild("FocusButtons/Btn_Flip");
+  if (auto* button = flip ? flip->GetComponent<rt::ui::UIButton>() : nullptr) button->SetIsEnabled(may);
 }
 
 void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
