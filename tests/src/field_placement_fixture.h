@@ -143,6 +143,15 @@ class FieldPlacementTest : public ::testing::Test {
   rt::Vector3 TileCentreOnScreen(TileCoord t) {
     return Cam()->WorldToScreenPoint(mgr_->GetWorldPosByTileCoord(t, eQmFieldZValue::Object) + mgr_->TileCenterDir());
   }
+  // The edit's drag of the attached object: the finger from the object's tile onto the target
+  // tile, half way first, since the object jumps only when the finger crosses into another tile.
+  void DragTo(TileCoord target) {
+    registry_->OnMouseDown();
+    const rt::Vector3 to = TileCentreOnScreen(target);
+    const rt::Vector3 from = registry_->mouseDownScreenPoint;
+    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
+    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
+  }
 
   testing_support::EngineHarness harness_;
   rt::GameObject* camera_ = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../character_field_fixture.h"
+#include "../field_sample_sprites.h"
 #include "build_paths.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
@@ -61,16 +62,8 @@ class CharacterLinksTest : public character_field::CharacterFieldTest {
   }
   // The move markers of the data template over the sample home's pictures.
   QmIndicatorCharMoveMgr* Markers() {
-    auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
-    if (!packed) return nullptr;
-    std::vector<std::shared_ptr<rt::Texture2D>> textures;
-    for (const rt::PixelImage& image : packed->textures) {
-      auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
-      t->SetPixels32(image.pixels);
-      textures.push_back(t);
-    }
-    markerSprites_ = rt::sprites::SpriteCollectionFromJson(
-        rt::sprites::SpriteCollectionToJson(*packed->collection, {0}), textures, nullptr);
+    markerSprites_ = field_sample_test::SampleHomeSprites();
+    if (!markerSprites_) return nullptr;
     rt::SetTemplateAssetResolver([this](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
       return r.kind == "SpriteCollection" ? markerSprites_ : nullptr;
     });

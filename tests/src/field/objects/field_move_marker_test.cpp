@@ -9,6 +9,7 @@
 
 #include "build_paths.h"
 #include "engine_harness.h"
+#include "../../field_sample_sprites.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
 #include "field/objects/qm_indicator_char_move.h"
@@ -33,16 +34,8 @@ namespace {
 class FieldMoveMarkerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
-    ASSERT_TRUE(packed.has_value());
-    std::vector<std::shared_ptr<rt::Texture2D>> textures;
-    for (const rt::PixelImage& image : packed->textures) {
-      auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
-      t->SetPixels32(image.pixels);
-      textures.push_back(t);
-    }
-    collection_ = rt::sprites::SpriteCollectionFromJson(rt::sprites::SpriteCollectionToJson(*packed->collection, {0}),
-                                                        textures, nullptr);
+    collection_ = field_sample_test::SampleHomeSprites();
+    ASSERT_NE(collection_, nullptr);
     rt::SetTemplateAssetResolver([this](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
       return r.kind == "SpriteCollection" ? collection_ : nullptr;
     });

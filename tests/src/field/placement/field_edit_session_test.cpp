@@ -62,15 +62,6 @@ class FieldEditSessionTest : public FieldPlacementTest {
     boxes_ = std::make_shared<Boxes>();
     UiPresenterSeam().Install(boxes_);
   }
-  // Drags the attached object from its own tile so that the finger ends over the target tile.
-  void DragTo(TileCoord target) {
-    registry_->OnMouseDown();
-    const rt::Vector3 to = TileCentreOnScreen(target);
-    const rt::Vector3 from = registry_->mouseDownScreenPoint;
-    // Half way first: the object jumps only when the finger crosses into another tile.
-    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
-    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
-  }
   std::shared_ptr<Windows> windows_;
   std::shared_ptr<Boxes> boxes_;
 };

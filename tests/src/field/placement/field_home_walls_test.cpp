@@ -15,6 +15,7 @@
 #include "field/placement/qm_placed_block_body.h"
 #include "field/sample/qm_sample_home_field.h"
 #include "../../field_placement_fixture.h"
+#include "../../field_sample_sprites.h"
 #include "foundation/util/qm_game_layers.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
@@ -38,16 +39,8 @@ class FieldHomeWallsTest : public FieldPlacementTest {
     // the route finder the field uses.
     rt::Object::DestroyImmediate(field_);
     FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
-    auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
-    ASSERT_TRUE(packed.has_value());
-    std::vector<std::shared_ptr<rt::Texture2D>> textures;
-    for (const rt::PixelImage& image : packed->textures) {
-      auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
-      t->SetPixels32(image.pixels);
-      textures.push_back(t);
-    }
-    collection_ = rt::sprites::SpriteCollectionFromJson(rt::sprites::SpriteCollectionToJson(*packed->collection, {0}),
-                                                        textures, nullptr);
+    collection_ = field_sample_test::SampleHomeSprites();
+    ASSERT_NE(collection_, nullptr);
     std::string error;
     field_ = QmSampleHome::Author(collection_, &error);
     ASSERT_NE(field_, nullptr) << error;
@@ -69,14 +62,6 @@ class FieldHomeWallsTest : public FieldPlacementTest {
     FieldPlacementTest::TearDown();
   }
 
-  // The same drag as the edit's: the finger from the object's tile onto the target tile.
-  void DragTo(TileCoord target) {
-    registry_->OnMouseDown();
-    const rt::Vector3 to = TileCentreOnScreen(target);
-    const rt::Vector3 from = registry_->mouseDownScreenPoint;
-    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
-    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
-  }
 
   // The wall tiles of one wall kind (left or right), from the areas' own tile lists.
   std::vector<TileCoord> WallTiles() {

@@ -175,8 +175,8 @@ TEST_F(FieldSampleFurnitureTest, WithoutBundlesNoTemplateIsMade) {
 
 class FieldSampleSpawnTest : public FieldPlacementTest {
  protected:
-  // A 2 x 2 chair and a one-tile stool of the sample data's template, placed and built.
-  void PlaceChairAndStool() {
+  // The rows of a 2 x 2 chair (22) and a one-tile stool (23) of the sample data's template.
+  void AddChairAndStoolItems() {
     RegisterGameLayers();
     UseSampleBundles();
     AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
@@ -184,6 +184,10 @@ class FieldSampleSpawnTest : public FieldPlacementTest {
     AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
              Type_ItemFloorType::FUNITURE, 1, 1});
     QmPlacementTemplates::Unregister("obj_022");
+  }
+  // The chair and the stool placed and built.
+  void PlaceChairAndStool() {
+    AddChairAndStoolItems();
     chair_ = Add(22, 1, 11, {2, 2});
     stool_ = Add(23, 2, 12, {8, 3});
     ASSERT_NE(chair_, nullptr);
@@ -232,13 +236,7 @@ TEST_F(FieldSampleSpawnTest, ARecordOfASampleItemSpawnsItsDataTemplateFromThePoo
 // the balloon point found before the first frame (the field set-up's, kept while the object
 // stands still) stands over that shape, a third of its height above its middle.
 TEST_F(FieldSampleSpawnTest, ABalloonPointFoundAtPlacingStandsOverTheBodysShape) {
-  RegisterGameLayers();
-  UseSampleBundles();
-  AddItem({22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 2, 2});
-  AddItem({23, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-           Type_ItemFloorType::FUNITURE, 1, 1});
-  QmPlacementTemplates::Unregister("obj_022");
+  AddChairAndStoolItems();
   for (const auto& [item, tile] : {std::pair{22, TileCoord{2, 2}}, std::pair{23, TileCoord{8, 3}}}) {
     SCOPED_TRACE(item);
     QmPlacementObject* placed = Add(item, item, item + 10, tile);

@@ -13,6 +13,7 @@
 #include "engine_harness.h"
 #include "field_camera_framing.h"
 #include "../../gamedata_support.h"
+#include "../../field_sample_sprites.h"
 #include "field/grid/qm_field_area.h"
 #include "field/sample/qm_field_template_writer.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -44,19 +45,6 @@ namespace {
 
 using S = eQmTileStatus;
 
-std::shared_ptr<rt::sprites::SpriteCollectionData> SampleCollection() {
-  auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
-  if (!packed) return nullptr;
-  std::vector<std::shared_ptr<rt::Texture2D>> textures;
-  for (const rt::PixelImage& image : packed->textures) {
-    auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
-    t->SetPixels32(image.pixels);
-    textures.push_back(t);
-  }
-  return rt::sprites::SpriteCollectionFromJson(rt::sprites::SpriteCollectionToJson(*packed->collection, {0}), textures,
-                                               nullptr);
-}
-
 struct AreaView {
   eQmFieldAreaKind kind;
   TileCoord start, end;
@@ -78,7 +66,7 @@ class FieldTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameLayers();
-    collection_ = SampleCollection();
+    collection_ = field_sample_test::SampleHomeSprites();
     ASSERT_NE(collection_, nullptr);
     rt::SetTemplateAssetResolver([this](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
       requests_.push_back(std::string(r.kind) + "|" + std::string(r.bundle) + "|" + std::string(r.name));

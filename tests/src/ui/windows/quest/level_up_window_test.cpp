@@ -8,6 +8,7 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "cheer_check.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
@@ -136,12 +137,7 @@ TEST_F(LevelUpWindowTest, TheCharacterCheersAtOnceAndAgainEveryFiveSeconds) {
   RunBatches();
   QmObjectChar* body = character->CharObj();
   ASSERT_NE(body, nullptr) << "the double stands in the window";
-  EXPECT_EQ(body->StartAniState, "happy01") << "at once";
-  character->SettingStartAnimInfo("stand01");
-  h.Step(4 * 60);
-  EXPECT_EQ(body->StartAniState, "stand01") << "not before five seconds";
-  h.Step(60 + 10);
-  EXPECT_EQ(body->StartAniState, "happy01") << "again after five seconds";
+  ExpectCheersAtOnceAndEveryFiveSeconds(*character, *body, h);
   EXPECT_EQ(log.CountContaining("routine could not be started"), 0);
   Close(w);
 }

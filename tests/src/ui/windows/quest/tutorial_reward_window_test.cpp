@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../framework_fixture.h"
+#include "cheer_check.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "engine_log_capture.h"
@@ -311,12 +312,7 @@ TEST_F(TutorialRewardWindowTest, TheGuideCheersAtOnceAndAgainEveryFiveSeconds) {
     ASSERT_TRUE(Shown(eQmWindowType::Tutorial_Result));
     QmObjectChar* body = guide->CharObj();
     ASSERT_NE(body, nullptr) << "the guide stands in the window";
-    EXPECT_EQ(body->StartAniState, "happy01") << "at once";
-    guide->SettingStartAnimInfo("stand01");
-    h.Step(4 * 60);
-    EXPECT_EQ(body->StartAniState, "stand01") << "not before five seconds";
-    h.Step(60 + 10);
-    EXPECT_EQ(body->StartAniState, "happy01") << "again after five seconds";
+    ExpectCheersAtOnceAndEveryFiveSeconds(*guide, *body, h);
     EXPECT_EQ(log.Count(rt::LogType::Error, "routine could not be started"), 0);
     Close(w);
   }
