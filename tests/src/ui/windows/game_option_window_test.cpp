@@ -3,6 +3,7 @@
 
 #include "../../framework_fixture.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
@@ -15,6 +16,7 @@
 #include "integration/qm_game_flow_port.h"
 #include "network/qm_network.h"
 #include "ui/windows/qm_ui_window_game_option.h"
+#include "ui_base/framework/notice/qm_ui_common_notify.h"
 #include "temp_dir.h"
 
 namespace framework_test {
@@ -185,6 +187,50 @@ TEST_F(GameOptionWindowTest, EverySwitchCaptionShowsWholeAtItsOwnSizeBesideItsSw
     EXPECT_LT(right, toggleLeft);
   }
   EXPECT_EQ(captions, 9);
+}
+
+// The notice a switch raises stands clear of every row of the window: it once lay over the
+// first row, half hiding its switch and "High performance".
+TEST_F(GameOptionWindowTest, ASwitchsNoticeCoversNoRowOfTheWindow) {
+  QmUIWindowGameOption* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::Camera* hud = Mgr()->HudCamera.Get();
+  rt::Camera* common = Common()->MyCamera();
+  ASSERT_TRUE(hud && common);
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  // A widget's rectangle on the screen; a label's is the text it prints.
+  auto onScreen = [](rt::Camera* camera, rt::ui::UIWidget* widget) {
+    auto c = widget->worldCorners();
+    if (auto* label = dynamic_cast<rt::ui::UILabel*>(widget)) {
+      const rt::Vector3 mid = (c[0] + c[2]) * 0.5f;
+      const float scale = (c[2].x - c[0].x) / static_cast<float>(label->width());
+      const rt::Vector2 half = label->printedSize() * (0.5f * scale);
+      c[0] = {mid.x - half.x, mid.y - half.y, mid.z};
+      c[2] = {mid.x + half.x, mid.y + half.y, mid.z};
+    }
+    const rt::Vector3 low = camera->WorldToScreenPoint(c[0]), high = camera->WorldToScreenPoint(c[2]);
+    return Box{low.x, low.y, high.x, high.y};
+  };
+  for (const char* toggle : {"Switches/Toggle_Sound_FX", "Switches/Toggle_Field_Icon"}) {
+    SCOPED_TRACE(toggle);
+    TapChild(w, toggle);
+    h.Step(10);
+    auto* notice = dynamic_cast<QmUIWindowCommonNotify*>(Common()->m_Global_Notify_Window_Prefab.mWindow.Get());
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->IsShowWindow()) << "the switch raised its notice";
+    const Box board = onScreen(common, notice->GetGameObject()->FindChild("Board")->GetComponent<rt::ui::UIWidget>());
+    int rows = 0;
+    for (const char* part : {"Switches", "GiftCaption", "Btn_GiftHistory", "Account"})
+      for (rt::ui::UIWidget* widget : w->GetGameObject()->FindChild(part)->GetComponentsInChildren<rt::ui::UIWidget>()) {
+        const Box b = onScreen(hud, widget);
+        ++rows;
+        EXPECT_FALSE(b.x0 < board.x1 && board.x0 < b.x1 && b.y0 < board.y1 && board.y0 < b.y1)
+            << widget->GetGameObject()->Name() << " under the notice";
+      }
+    EXPECT_GT(rows, 30);
+  }
 }
 
 TEST_F(GameOptionWindowTest, TheGiftPolicyIsSentOnceOnCloseAndAnUnknownToggleKeepsIt) {

@@ -234,5 +234,41 @@ TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsB
   EXPECT_LE(countHigh.x, frameHigh.x - sprite->borderRight * scale) << "clear of its right band";
 }
 
+// A claimable row the window points at keeps its Get button inside the focus frame's band: the
+// button's lower edge once sat under the frame's bottom border.
+TEST_F(AchieveMainSlotTest, TheGetButtonOfAFocusedClaimableRowStandsClearOfTheFocusFramesBand) {
+  ASSERT_TRUE(indicators);
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto gameAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(gameAtlas) << error;
+  auto focused = Record(24, 4, true);
+  focused->SetIndicatorOption(eQmIndicatorOption::DespawnByTouch);
+  List(row, {focused});
+  h.Step();
+  Slot* slot = Nth<Slot>(0);
+  ASSERT_TRUE(slot);
+  ASSERT_EQ(State(slot), "Achievement_Complete");
+  const auto it = indicators->CurrentIndicatorDic.find(slot->Slot_Body->GetInstanceID());
+  ASSERT_NE(it, indicators->CurrentIndicatorDic.end());
+  auto* frame = dynamic_cast<rt::ui::UISprite*>(it->second.mIndicator->MyWidget.Get());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->GetGameObject()->ActiveInHierarchy());
+  const rt::ui::UISpriteData* sprite = gameAtlas->GetSprite(frame->spriteName());
+  ASSERT_TRUE(sprite && sprite->hasBorder());
+  const auto [frameLow, frameHigh] = Box(frame);
+  const float scale = (frameHigh.x - frameLow.x) / static_cast<float>(frame->width());
+  const auto [buttonLow, buttonHigh] = Box(slot->Btn_GetReward->GetComponent<rt::ui::UISprite>());
+  EXPECT_GE(buttonLow.y, frameLow.y + sprite->borderBottom * scale) << "clear of the frame's lower band";
+  EXPECT_LE(buttonHigh.y, frameHigh.y - sprite->borderTop * scale) << "clear of its upper band";
+  EXPECT_LE(buttonHigh.x, frameHigh.x - sprite->borderRight * scale) << "clear of its right band";
+  // Still clear of the reward it claims and its price.
+  const std::pair<rt::Vector3, rt::Vector3> button{buttonLow, buttonHigh};
+  EXPECT_FALSE(Overlap(button, Box(slot->Sprite_BG_Price.Get()))) << "the price";
+  EXPECT_FALSE(Overlap(button, Box(slot->Icon_RewardItem.Get()))) << "the reward's icon";
+  EXPECT_FALSE(Overlap(button, PrintedBox(slot->Label_Status_Value.Get()))) << "the progress count";
+}
+
 }  // namespace
 }  // namespace slots_test

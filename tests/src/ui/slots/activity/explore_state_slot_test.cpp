@@ -214,6 +214,31 @@ TEST_F(ExploreStateSlotTest, EachTwinDrawsOnlyItsOwnRecordType) {
   EXPECT_EQ(own->m_buttonLabel->text(), "Ranking");
 }
 
+// Both twins' buttons print the game's captions whole on one line inside the button ("Count
+// rewards" and "Map rewards" once wrapped onto two lines).
+TEST_F(ExploreStateSlotTest, EachButtonsCaptionShowsWholeOnOneLineInsideItsButton) {
+  for (const char* name : {"ExploreStateSlot", "VoyExploreStateSlot"}) {
+    SCOPED_TRACE(name);
+    Row* tpl = std::string(name) == "ExploreStateSlot" ? LoadRow<Row>(name) : LoadRow<VoyRow>(name);
+    ASSERT_TRUE(tpl);
+    for (const rt::Ref<rt::ui::UILabel>& ref : {tpl->m_buttonLabel, tpl->m_buttonDisableLabel}) {
+      rt::ui::UILabel* label = ref.Get();
+      ASSERT_NE(label, nullptr);
+      auto* button = label->GetTransform()->Parent()->GetGameObject()->GetComponent<rt::ui::UISprite>();
+      ASSERT_NE(button, nullptr);
+      for (const char* caption : {"Count rewards", "Map rewards", "Ranking"}) {
+        SCOPED_TRACE(caption);
+        label->SetText(caption);
+        label->MarkAsChanged();
+        const rt::Vector2 printed = label->printedSize();
+        EXPECT_EQ(label->lineCount(), 1);
+        EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "not shrunk";
+        EXPECT_LE(printed.x, static_cast<float>(button->width()) - 4) << "inside the button";
+      }
+    }
+  }
+}
+
 // Both twins show the reward's NPC in the row's character view, clipped by the list; a pooled row
 // bound to a record of the other twin hands its NPC back.
 class ExploreStateNpcTest : public ExploreStateSlotTest, public testing::WithParamInterface<bool> {};

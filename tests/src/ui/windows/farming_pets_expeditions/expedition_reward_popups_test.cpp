@@ -16,6 +16,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -428,6 +429,67 @@ TEST_F(RewardPopupsTest, ARankingRewardTakenFromThePopupShowsItsResultAndRefresh
   EXPECT_EQ(result->type(), QmUIWindowExploreResultPopup::CompleteType::Season);
   EXPECT_EQ(User().Profile->Gold(), 1500);
   EXPECT_FALSE(w->m_btnReceive->isEnabled()) << "taken once";
+}
+
+// The ranking popup's texts stand inside their frames, clear of the frames' borders: a rank once
+// touched its row's left edge and a reward row's rank its top, and the player's Receive button
+// hung over the foot of the player's panel.
+TEST_F(RewardPopupsTest, TheRankingPopupsTextsAndButtonsStandInsideTheirFrames) {
+  SetRecord(0, 20, 12345);
+  Ranking* w = OpenRanking({1, 2, 100}, 31, 2);
+  ASSERT_NE(w, nullptr);
+  h.Step(5);
+  rt::Transform* root = w->GetTransform();
+  using Box = std::pair<rt::Vector3, rt::Vector3>;
+  auto box = [&](rt::ui::UIWidget* widget) -> Box {
+    const auto c = widget->worldCorners();
+    Box b{root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
+    if (auto* label = dynamic_cast<rt::ui::UILabel*>(widget)) {
+      const float scale = (b.second.x - b.first.x) / static_cast<float>(label->width());
+      const rt::Vector2 size = label->printedSize() * scale;
+      const float midY = (b.first.y + b.second.y) / 2;
+      const float left = label->pivot() == rt::ui::UIWidget::Pivot::Left ? b.first.x
+                         : label->pivot() == rt::ui::UIWidget::Pivot::Right ? b.second.x - size.x
+                                                                            : (b.first.x + b.second.x - size.x) / 2;
+      b = {{left, midY - size.y / 2, 0}, {left + size.x, midY + size.y / 2, 0}};
+    }
+    return b;
+  };
+  // Every shown text and picture of `row` inside its frame's inner edge.
+  auto inside = [&](rt::GameObject* row, const char* what) {
+    SCOPED_TRACE(what);
+    auto* frame = row->FindChild("Frame")->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(frame, nullptr);
+    const rt::Vector4 border = frame->border();
+    ASSERT_GT(border.x, 0) << frame->spriteName();
+    const auto [low, high] = box(frame);
+    const float scale = (high.x - low.x) / static_cast<float>(frame->width());
+    for (rt::ui::UIWidget* widget : row->GetComponentsInChildren<rt::ui::UIWidget>()) {
+      auto* label = dynamic_cast<rt::ui::UILabel*>(widget);
+      if (widget == frame || (label && label->text().empty()) || (!label && !dynamic_cast<rt::ui::UISprite*>(widget)))
+        continue;
+      const auto [l, u] = box(widget);
+      const std::string name = widget->GetGameObject()->Name();
+      EXPECT_GE(l.x, low.x + border.x * scale) << name << " on the left border";
+      EXPECT_GE(l.y, low.y + border.y * scale) << name << " on the lower border";
+      EXPECT_LE(u.x, high.x - border.z * scale) << name << " on the right border";
+      EXPECT_LE(u.y, high.y - border.w * scale) << name << " on the upper border";
+    }
+  };
+  const auto ranked = w->m_rankingScrollView->FindDrawItems<QmUILayoutExploreRankingInfoSlot>(true, false);
+  ASSERT_EQ(ranked.size(), 3u);
+  for (auto* row : ranked) inside(row->GetGameObject(), "a ranked player");
+  w->OnToggle_RewardInfo();
+  h.Step(5);
+  const auto rewards = w->m_rewardScrollView->FindDrawItems<QmUILayoutExploreRewardInfoSlot>(true, false);
+  ASSERT_EQ(rewards.size(), 2u);
+  for (auto* row : rewards) inside(row->GetGameObject(), "a ranking reward");
+  // The player's panel holds its Receive button.
+  const auto [panelLow, panelHigh] = box(w->GetGameObject()->FindChild("Bg/My")->GetComponent<rt::ui::UIWidget>());
+  const auto [buttonLow, buttonHigh] = box(w->m_btnReceive->GetComponent<rt::ui::UIWidget>());
+  EXPECT_GE(buttonLow.y, panelLow.y) << "the Receive button's foot";
+  EXPECT_GE(buttonLow.x, panelLow.x);
+  EXPECT_LE(buttonHigh.x, panelHigh.x);
 }
 
 TEST_F(RewardPopupsTest, PictureOfTheRankingPopup) {
