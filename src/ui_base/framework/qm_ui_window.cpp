@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 #include "runtime/base/members.h"
 #include "runtime/engine/animation/animator.h"
@@ -12,6 +13,8 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/geometry/ui_rect.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui_base/framework/qm_ui_window_auto_anchor.h"
@@ -65,6 +68,57 @@ bool IsShowRequest(UIState s) { return s == UIState::ShowAction || s == UIState:
 bool IsHideRequest(UIState s) { return s == UIState::HideAction || s == UIState::Hide; }
 bool IsAway(UIState s) { return s == UIState::None || s == UIState::HideAction || s == UIState::Hide; }
 
+// A window's own full-screen dim and the alpha its template gives it.
+struct WindowDim {
+  rt::Ref<rt::ui::UIWidget> widget;
+  float alpha = 0;
+};
+// The windows alive with a dim of their own.
+std::map<QmUIWindow*, WindowDim>& WindowDims() {
+  static std::map<QmUIWindow*, WindowDim> dims;
+  return dims;
+}
+
+// A plain widget dim draws nothing and only holds the taps; it never stands for the others.
+void FindWindowDim(QmUIWindow* window) {
+  rt::GameObject* go = window->GetGameObject();
+  rt::GameObject* dim = go->FindChild("Dim");
+  if (!dim || dim->GetTransform()->Parent() != go->GetTransform()) return;
+  if (auto* sprite = dim->GetComponent<rt::ui::UISprite>()) WindowDims()[window] = {sprite, sprite->alpha()};
+}
+
+bool DimsTheScreen(const QmUIWindow* window, const WindowDim& dim) {
+  const rt::ui::UIWidget* widget = dim.widget.Get();
+  return widget && window->IsShowWindow() && dim.alpha > 0.05f && widget->GetGameObject()->ActiveInHierarchy();
+}
+
+// Drawn after `b`: the panels' own order.
+bool PanelDrawnAbove(const rt::ui::UIPanel* a, const rt::ui::UIPanel* b) {
+  if (a->depth() != b->depth()) return a->depth() > b->depth();
+  return a->GetInstanceID() > b->GetInstanceID();
+}
+
+// Only the top-most of the shown windows draws its dim, so that a popup over a window darkens
+// the field once; the others draw theirs again when they are the top one.
+void RefreshWindowDims() {
+  const QmUIWindow* top = nullptr;
+  const rt::ui::UIPanel* topPanel = nullptr;
+  for (const auto& [window, dim] : WindowDims()) {
+    if (!DimsTheScreen(window, dim)) continue;
+    const rt::ui::UIPanel* panel = rt::ui::UIPanel::Find(dim.widget->GetTransform());
+    if (panel && (!top || PanelDrawnAbove(panel, topPanel))) {
+      top = window;
+      topPanel = panel;
+    }
+  }
+  for (const auto& [window, dim] : WindowDims()) {
+    rt::ui::UIWidget* widget = dim.widget.Get();
+    if (!widget) continue;
+    const float alpha = top && window != top && DimsTheScreen(window, dim) ? 0.0f : dim.alpha;
+    if (widget->alpha() != alpha) widget->SetAlpha(alpha);
+  }
+}
+
 }  // namespace
 
 QmUIWindow::QmUIWindow() {
@@ -78,6 +132,7 @@ QmUIWindow::QmUIWindow() {
 
 QmUIWindow::~QmUIWindow() {
   for (auto* map : {&mShowBatchWindows, &mHideBatchWindows}) map->erase(GetInstanceID());
+  WindowDims().erase(this);
 }
 
 const std::array<int, QmUIWindow::eAni_Max>& QmUIWindow::defaultHash() {
@@ -117,12 +172,14 @@ void QmUIWindow::Awake() {
   mTweenPlayerPiriorityDic.clear();
   for (QmUITweenAnimPlayer* p : mTweenPlayers)
     if (p->IsHaveWidgetTween()) mTweenPlayerPiriorityDic[p->executeOrder].push_back(p);
+  FindWindowDim(this);
   OnAwakeUI();
 }
 
 void QmUIWindow::OnDestroy() {
   OnDestroyUI();
   rt::binding::DataContext::OnDestroy();
+  if (WindowDims().erase(this) > 0) RefreshWindowDims();
 }
 
 void QmUIWindow::EventExecute(Events& events) { rt::ui::EventDelegate::Execute(events); }
@@ -216,6 +273,7 @@ void QmUIWindow::Transition(UIState value) {
     for (const StateListener& l : *listeners) l.call(this, MyWindowType, prev, value);
   }
   WorkOfState(prev, value);
+  if (WindowDims().count(this)) RefreshWindowDims();
 }
 
 void QmUIWindow::ShowActionLayoutPass() {

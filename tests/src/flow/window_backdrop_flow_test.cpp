@@ -2,11 +2,16 @@
 // frame, on a floor tile the avatar would walk to, reaches the field only once the bag is closed
 // (it once walked the avatar off behind the window).
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/user/cd_user.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/grid/qm_field_tile_info.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -15,7 +20,10 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/item/qm_ui_window_inventory.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "../ui/windows/popup_taps.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -40,6 +48,21 @@ class WindowBackdropFlowTest : public FlowTest {
     rt::InputDevice::TouchUp(0);
     RunFrames(2);
     return events;
+  }
+
+  // The windows on the screen whose own dim is drawn.
+  static std::vector<std::string> DrawnDims() {
+    std::vector<std::string> drawn;
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    for (int t = 1; t <= static_cast<int>(eQmWindowType::LuckyBox_Popup_Rate); ++t) {
+      const auto type = static_cast<eQmWindowType>(t);
+      if (!mgr->IsShowWindow(type)) continue;
+      QmUIWindow* w = mgr->GetWindow(type);
+      rt::GameObject* dim = w ? w->GetGameObject()->FindChild("Dim") : nullptr;
+      const rt::ui::UIWidget* widget = dim ? dim->GetComponent<rt::ui::UIWidget>() : nullptr;
+      if (widget && dim->ActiveInHierarchy() && widget->alpha() > 0.001f) drawn.push_back(w->GetGameObject()->Name());
+    }
+    return drawn;
   }
 };
 
@@ -99,6 +122,58 @@ TEST_F(WindowBackdropFlowTest, ATapBesideTheOpenBagStaysOffTheFieldUntilItCloses
   if (beside->floor) {
     EXPECT_NE(own->CharObj()->MyCoord(), standing) << "and the avatar walks there";
   }
+}
+
+// A popup over the open bag darkens the field once: its dim stands for the bag's, which comes
+// back when the popup closes; the taps beside both stay off the field all along.
+TEST_F(WindowBackdropFlowTest, APopupOverTheBagDrawsTheOnlyDim) {
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  RunFrames(60);
+  ASSERT_TRUE(DrawnDims().empty()) << testing::PrintToString(DrawnDims());
+  QmUIWindowInventory::OpenInventory();
+  RunFrames(60);
+  QmUIWindowInventory* bag = QmUIMode::WindowInventory();
+  ASSERT_TRUE(bag && bag->IsShowWindow()) << rt::TemplateData::LastError();
+  const std::string bagName = bag->GetGameObject()->Name();
+  ASSERT_EQ(DrawnDims(), std::vector<std::string>{bagName});
+  ASSERT_FALSE(ClientData::MyUser()->Inventory->StackItemList.empty()) << "the sample bag holds items";
+
+  struct Popup {
+    const char* what;
+    eQmWindowType type;
+    std::function<void()> open;
+  };
+  const Popup popups[] = {
+      {"the item info", eQmWindowType::invenroty_popup_info,
+       [] {
+         QmUIMode::WindowItemInfo()->ShowItemInfo(ClientData::MyUser()->Inventory->StackItemList.front(), nullptr,
+                                                  nullptr, true);
+       }},
+      {"the bag's extension offer", eQmWindowType::invenroty_popup_expand,
+       [] { QmUIMode::WindowPopupExtend()->ShowInventoryExtendWindow(); }},
+  };
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  for (const Popup& p : popups) {
+    SCOPED_TRACE(p.what);
+    p.open();
+    RunFrames(60);
+    QmUIWindow* popup = mgr->GetWindow(p.type);
+    ASSERT_TRUE(popup && popup->IsShowWindow());
+    EXPECT_EQ(DrawnDims(), std::vector<std::string>{popup->GetGameObject()->Name()})
+        << "one dim over the field, the popup's";
+    EXPECT_EQ(FieldEventsOfATap({8, 360}), 0) << "a tap beside the popup and the bag reached the field";
+    QmUIWindow::CloseWindow(popup);
+    RunFrames(60);
+    ASSERT_FALSE(popup->IsShowWindow());
+    EXPECT_EQ(DrawnDims(), std::vector<std::string>{bagName}) << "the bag's dim is back";
+    EXPECT_EQ(FieldEventsOfATap({8, 360}), 0) << "a tap beside the bag reached the field";
+  }
+  QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
+  RunFrames(60);
+  EXPECT_TRUE(DrawnDims().empty()) << testing::PrintToString(DrawnDims());
+  EXPECT_GT(FieldEventsOfATap({8, 360}), 0) << "the field takes the same tap once the bag is closed";
 }
 
 }  // namespace

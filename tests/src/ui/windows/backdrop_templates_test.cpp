@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -134,6 +135,44 @@ TEST(BackdropTemplates, EveryWindowOverTheFieldHoldsTheTapsAroundIt) {
   EXPECT_GT(read, 200) << "the templates were not found";
   EXPECT_EQ(leaking, 0) << "windows let taps through to the field:" << faults;
   for (const std::string& name : named) EXPECT_TRUE(found.count(name)) << name << " is no window template";
+}
+
+// The root panel's depth of a window template; none when it has no panel.
+std::optional<int> PanelDepthOf(const json& node) {
+  const json* panel = Component(node, "UIPanel");
+  if (!panel) return std::nullopt;
+  const json& f = Fields(panel);
+  return f.contains("depth") && f["depth"].is_number_integer() ? f["depth"].get<int>() : 0;
+}
+
+// The lowest depth of the panels inside a window, its root's left out.
+std::optional<int> LowestInnerPanel(const json& node, bool isRoot) {
+  std::optional<int> lowest = isRoot ? std::nullopt : PanelDepthOf(node);
+  for (const json& child : Array(node, "children"))
+    if (const std::optional<int> d = LowestInnerPanel(child, false); d && (!lowest || *d < *lowest)) lowest = d;
+  return lowest;
+}
+
+// A popup opened from a chat while its emoji picker is open draws over the picker, whose
+// buttons then lie under the popup's dim; its own lists draw over its frame.
+TEST(BackdropTemplates, APopupFromAChatCoversTheChatsEmojiPicker) {
+  const std::pair<const char*, const char*> kPopupOverPicker[] = {
+      {"Channel_Popup_info", "Square_Chat_Emoji"},
+      {"Guild_Chat_Channel_Info", "Guild_Chat_Emoji"},
+  };
+  std::map<std::string, json> roots;
+  ForEachTemplate("windows/UI", false, [&](const std::string& name, const json& root) { roots[name] = root; });
+  for (const auto& [popup, picker] : kPopupOverPicker) {
+    SCOPED_TRACE(popup);
+    ASSERT_TRUE(roots.count(popup) && roots.count(picker));
+    const std::optional<int> popupDepth = PanelDepthOf(roots[popup]);
+    const std::optional<int> pickerDepth = PanelDepthOf(roots[picker]);
+    ASSERT_TRUE(popupDepth && pickerDepth);
+    EXPECT_GT(*popupDepth, *pickerDepth) << picker << " draws over " << popup;
+    if (const std::optional<int> inner = LowestInnerPanel(roots[popup], true)) {
+      EXPECT_GT(*inner, *popupDepth) << "a list of " << popup << " draws under its frame";
+    }
+  }
 }
 
 }  // namespace
