@@ -9,11 +9,14 @@
 #include <boost/asio/write.hpp>
 #include <nlohmann/json.hpp>
 #include <chrono>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../tools/loopback_platform_server/loopback_server.h"
+#include "build_paths.h"
 #include "runtime/base/clock.h"
 
 namespace {
@@ -364,6 +367,79 @@ TEST_F(LoopbackFramesTest, TheLoginsSalesPushAndTheStallsListAreTheKeptSales) {
   const nlohmann::ordered_json listed = send("dovrel_game://v1/market/getMySales", nlohmann::json::object())["content"]["data"]["sales"];
   EXPECT_EQ(listed, nlohmann::ordered_json::array({sale}));
   EXPECT_EQ(pushedSales(), nlohmann::ordered_json::array({sale})) << "the next login's push";
+}
+
+namespace {
+
+std::string SampleScript(const char* file) {
+  std::ifstream in(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+// The sample server remembers what the player wrote of the own profile: the worn title and today's
+// words come back in the write's answer, the player's own friend info and every later login, and
+// another player's profile keeps its own. The sample replies name the player as the login does:
+// the chosen name of an account made here, in the guild's member list and in a guest-book
+// entry's JSON text alike.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlayerByTheLoginsName) {
+  for (const char* file : {"login_chain.json", "social_replies.json", "account_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  int tx = 0;
+  auto data = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    // The login's pushes follow its reply.
+    while (reply.is_array() && reply[0] != uri) reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  constexpr const char* kLogin = "dovrel_game://v1/session/login2";
+  constexpr const char* kFriend = "dovrel_game://v1/social/getFriendInfo";
+  data("session://v2/app/login", {{"playerId", "p-7"}});
+  EXPECT_EQ(data(kLogin, nlohmann::json::object())["userInfo"]["profile"]["titleId"], 0);
+  nlohmann::ordered_json set = data("dovrel_game://v1/user/profile/set",
+      {{"nickname", "Mira"}, {"gender", 1}, {"todayWords", "Rain again"}, {"birthday", 946684800000},
+       {"showBirthDay", true}, {"titleId", 7}});
+  EXPECT_EQ(set["profile"]["titleId"], 7) << set.dump();
+  EXPECT_EQ(set["profile"]["todayWord"], "Rain again");
+  EXPECT_EQ(set["profile"]["showBirthday"], true);
+  EXPECT_EQ(set["profile"]["playerId"], "p-7");
+  nlohmann::ordered_json own = data(kFriend, {{"objectPlayerId", "p-7"}})["friendInfo"];
+  EXPECT_EQ(own["profile"]["titleId"], 7) << own.dump();
+  EXPECT_EQ(own["profile"]["birthday"], 946684800000);
+  EXPECT_EQ(own["briefProfile"]["todayWord"], "Rain again");
+  EXPECT_FALSE(own["briefProfile"].contains("titleId")) << "a brief profile carries no title";
+  nlohmann::ordered_json juno = data(kFriend, {{"objectPlayerId", "loopback-friend-1"}})["friendInfo"];
+  EXPECT_EQ(juno["profile"]["nickname"], "Juno");
+  EXPECT_FALSE(juno["profile"].contains("titleId")) << "another player's profile is not the player's";
+  nlohmann::ordered_json again = data(kLogin, nlohmann::json::object())["userInfo"]["profile"];
+  EXPECT_EQ(again["titleId"], 7) << "the title is still worn";
+  EXPECT_EQ(again["todayWord"], "Rain again");
+
+  // A new account: its chosen name, as the login gives it, is the one every reply names.
+  data("session://v2/app/login", {{"playerId", "p-8"}});
+  data("dovrel_game://v1/user/create", {{"nickname", "Rowan \"R\""}, {"characterId", 200}});
+  nlohmann::ordered_json login = data(kLogin, nlohmann::json::object())["userInfo"];
+  EXPECT_EQ(login["profile"]["nickname"], "Rowan \"R\"");
+  EXPECT_EQ(login["profile"]["titleId"], 0) << "another player's writes are not this one's";
+  nlohmann::ordered_json members = data("dovrel_game://v1/guild/member/get", {{"guildId", "guild-1"}})["guildMemberList"];
+  ASSERT_EQ(members.size(), 2u) << members.dump();
+  EXPECT_EQ(members[1]["playerId"], "p-8");
+  EXPECT_EQ(members[1]["profile"]["nickname"], "Rowan \"R\"");
+  nlohmann::ordered_json notice = data("dovrel_social://v1/guestbook/getGuestNotice", nlohmann::json::object())["guestBook"];
+  EXPECT_EQ(notice["nickname"], "Rowan \"R\"");
+  nlohmann::ordered_json inner = nlohmann::ordered_json::parse(notice["content"].get<std::string>(), nullptr, false);
+  ASSERT_TRUE(inner.is_object()) << notice["content"];
+  EXPECT_EQ(inner["nickName"], "Rowan \"R\"");
+  // A nickname change renames the player from then on, the next login too.
+  data("dovrel_game://v1/user/change/nickname", {{"nickname", "Wren"}});
+  EXPECT_EQ(data("dovrel_game://v1/guild/member/get", {{"guildId", "guild-1"}})["guildMemberList"][1]["profile"]["nickname"], "Wren");
+  nlohmann::ordered_json renamed = data(kLogin, nlohmann::json::object())["userInfo"];
+  EXPECT_EQ(renamed["profile"]["nickname"], "Wren");
+  EXPECT_EQ(renamed["guildMember"]["profile"]["nickname"], "Wren");
 }
 
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the

@@ -217,6 +217,38 @@ TEST_F(PlayerRecordsTest, AFieldEditPaysItsSalesAndAnswersTheHomesDecoRecord) {
   EXPECT_FALSE(bare->data.contains("decoInfo"));
 }
 
+// The login carries the home's deco record as an edit answers it, so the deco points shown from
+// the start are the home's: the first login's for the home it gives, a later one's for the home
+// the edits left.
+TEST(PlayerRecordsDecoTest, EveryLoginCarriesTheHomesDecoRecord) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"deco": {"preset": 60, "points": {"21": 1, "31": 11, "38": 18, "40": -3},
+                                             "bonus": [[0, 99, 0], [100, 499, 5]]}})"));
+  Json first = Login();
+  records.FillLogin("p", first);
+  // The workbench, the patch and the wall skin.
+  EXPECT_EQ(first["data"]["userInfo"]["decoInfo"], Json::parse(R"({"usedDecoPoint": 0, "decoBonusRate": 0,
+                                                                   "maxDecoPoint": 90, "currentDecoPoint": 90})"));
+  ASSERT_TRUE(records.Answer("p", PlayerRecords::kBuyUri,
+                             Json::parse(R"({"itemId": 40, "itemValue": 1, "totalItemPrice": 0, "buyPlaceType": 1})"), 0));
+  // The table of minus points placed, the workbench sold.
+  std::optional<PlayerRecords::Outcome> edit = records.Answer("p", PlayerRecords::kFieldEditUri, Json::parse(R"({"fieldSeq": 1,
+      "deployNewFieldObjects": [{"clientKey": 8, "fieldObject": {"id": 0, "zoneSeq": 1, "itemId": 40, "posX": 3, "posY": 3}}],
+      "sellFieldObjectIds": [5001]})"), 0);
+  ASSERT_TRUE(edit && edit->data.contains("decoInfo"));
+  Json next = Login();
+  records.FillLogin("p", next);
+  EXPECT_EQ(next["data"]["userInfo"]["decoInfo"], edit->data["decoInfo"]);
+  EXPECT_EQ(next["data"]["userInfo"]["decoInfo"], Json::parse(R"({"usedDecoPoint": -3, "decoBonusRate": 0,
+                                                                  "maxDecoPoint": 89, "currentDecoPoint": 86})"));
+  // Without deco points configured the login names none.
+  PlayerRecords plain;
+  plain.Configure(Json::object());
+  Json bare = Login();
+  plain.FillLogin("p", bare);
+  EXPECT_FALSE(bare["data"]["userInfo"].contains("decoInfo"));
+}
+
 TEST_F(PlayerRecordsTest, APlantingSetsTheFarmForItsGrowthTimeAndAHarvestClearsItAndAddsItsCrop) {
   Json harvested = Ask(PlayerRecords::kHarvestUri, R"({"fieldSeq": 1, "harvestFarmObjects": [{"fieldObjectId": 5031}]})");
   EXPECT_EQ(harvested["userLevel"], 12);

@@ -121,12 +121,14 @@ TEST(TutorialProgressTest, TheEmbeddedDefaultsPlayerStartsWithTheHomesTutorialTo
   EXPECT_EQ(login["data"]["userInfo"]["gameData"]["completedAllTutorial"], 0);
   const Json first = progress.Save("p", {{"savePointId", 1}}, 0).data;
   EXPECT_EQ(first["completedAllTutorial"], 0);
-  // Each save answers with its reward; the first's shows in the reward window.
+  // The first save answers with the tutorial's one reward, shown in the reward window.
   EXPECT_EQ(first["popUp"], true);
   EXPECT_EQ(first["money"]["gold"], 5010);
   EXPECT_EQ(first["stackItemInventory"]["updated"]["601"]["count"], 13);
+  // The finish shows nothing and pays nothing.
   const Json second = progress.Save("p", {{"savePointId", 2}}, 0).data;
   EXPECT_EQ(second["completedAllTutorial"], 1);
   EXPECT_EQ(second["popUp"], false);
-  EXPECT_EQ(second["money"]["gold"], 5020);
+  EXPECT_FALSE(second.contains("money"));
+  EXPECT_FALSE(second.contains("stackItemInventory"));
 }

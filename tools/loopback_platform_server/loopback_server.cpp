@@ -33,6 +33,7 @@
 #include "chat_channels.h"
 #include "self_signed_certificate.h"
 #include "created_accounts.h"
+#include "player_profiles.h"
 #include "player_records.h"
 #include "tutorial_progress.h"
 
@@ -604,6 +605,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   TutorialProgress tutorial;  // once configured: the login's tutorial state and the saves
   PlayerRecords records;      // once configured: the wallet, bag and placed objects kept
   CreatedAccounts created;    // the name and look of accounts made here, for their logins
+  PlayerProfiles profiles;    // what players set of their profiles here, and their names
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -786,6 +788,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     };
     std::string reply;
     std::string player;
+    std::string nickname;  // the player's name, for the reply's "{nickname}" texts
     std::vector<std::string> pushFrames;
     std::vector<ChatChannels::Delivery> chatPushes;  // to the channel's other sessions
     bool hold = false;
@@ -943,7 +946,18 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               answer.content = content.dump();
             }
           }
+          profiles.Remember(who, uri, frame[2]);
+          if (answer.content && (uri == PlayerProfiles::kLoginUri || uri == PlayerProfiles::kSetUri ||
+                                 uri == PlayerProfiles::kFriendInfoUri)) {
+            // The profile the player set here, which a scripted reply does not know.
+            Json content = Json::parse(*answer.content, nullptr, false);
+            if (!content.is_discarded()) {
+              profiles.Fill(who, uri, frame[2], content);
+              answer.content = content.dump();
+            }
+          }
         }
+        nickname = profiles.Nickname(player).value_or("");
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
                                     uri == "auth://v2/ovt/login" ||
                                     uri == "auth://v2/auth/loginOrvikDevice3")) {
@@ -972,9 +986,10 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         }
         body += "}";
       }
-      reply = FillPlayer("[" + Json(uri).dump() + "," + header.dump() + "," + body + "]", player);
+      reply = FillNickname(FillPlayer("[" + Json(uri).dump() + "," + header.dump() + "," + body + "]", player), nickname);
       for (const auto& [pushUri, pushBody] : answer.pushes)
-        pushFrames.push_back(FillPlayer("[" + Json(pushUri).dump() + ",{}," + pushBody + "]", player));
+        pushFrames.push_back(
+            FillNickname(FillPlayer("[" + Json(pushUri).dump() + ",{}," + pushBody + "]", player), nickname));
       hold = answer.hold;
       delay = answer.delayMs;
     } catch (const std::exception&) {

@@ -122,7 +122,9 @@ class Server {
   // purchases, field edits, plantings and harvests from them. It may also carry "plaza": the chat channels' size and
   // a crowd of scripted members standing in them (ChatChannels::Configure); it switches the chat
   // host on. A text "{player}" in a reply or push becomes the
-  // player the last accepted game-server login named ("loopback-player-1" before one).
+  // player the last accepted game-server login named ("loopback-player-1" before one), and a
+  // text "{nickname}" that player's name (player_profiles.h). What a player writes of the own
+  // profile is kept and answered by the later logins, profile writes and own friend infos.
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
   // From now on the game-server login ("session://v2/app/login") must carry, as its "ovt", a

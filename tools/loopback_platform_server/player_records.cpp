@@ -212,9 +212,14 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     if (info && info->contains("userPetInfo") && (*info)["userPetInfo"].is_object())
       for (const auto& [key, pet] : (*info)["userPetInfo"].items())
         if (pet.is_object() && pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
+    // The home's deco record as an edit would answer it, so the login's deco points are the home's.
+    if (info)
+      if (std::optional<Json> deco = DecoInfo(player)) (*info)["decoInfo"] = std::move(*deco);
     return;
   }
   Player& player = found->second;
+  if (info)
+    if (std::optional<Json> deco = DecoInfo(player)) (*info)["decoInfo"] = std::move(*deco);
   if (info && player.giftPolicy && info->contains("profile") && (*info)["profile"].is_object())
     (*info)["profile"]["presentAllowType"] = *player.giftPolicy;
   if (info && info->contains("gameData") && (*info)["gameData"].is_object()) {

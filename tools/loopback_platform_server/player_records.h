@@ -95,7 +95,8 @@ class PlayerRecords {
   bool Hosting() const { return hosting_; }
 
   // The login reply's content ({"data": {"userInfo": ..., "userFieldData": ...}}): the first
-  // login of a player keeps what it gives; every later one is given the records.
+  // login of a player keeps what it gives; every later one is given the records. Where deco
+  // points are configured, each carries the home's deco record (`decoInfo`), as a field edit's.
   void FillLogin(const std::string& player, Json& content);
   // A push of the login reply: the own sales' push is the records' sales, and the request
   // board's push lists the records' own requests (the first login's gives them).

@@ -101,10 +101,10 @@ TEST_F(TutorialFlowTest, TheHomeTutorialHoldsThePlayAndGoesOnFromItsSavePointAft
   EXPECT_TRUE(progress.isTutorialComplete_MainRoom);
   EXPECT_EQ(progress.Saved_SavePointId, 2);
   EXPECT_FALSE(TouchesLocked());
-  // The second reward on top of the first, which the new login's wallet still held.
+  // The finish pays nothing beyond the one reward shown, which the new login's wallet still held.
   user = ClientData::MyUser();
-  EXPECT_EQ(user->Profile->Gold(), gold + 30);
-  EXPECT_EQ(user->Profile->Heart(), hearts + 30);
+  EXPECT_EQ(user->Profile->Gold(), gold + 10);
+  EXPECT_EQ(user->Profile->Heart(), hearts + 10);
   EXPECT_EQ(user->Inventory->GetStackItemCount(1), apples + 1);
 
   // The next login finds the home's tutorial done and starts nothing.

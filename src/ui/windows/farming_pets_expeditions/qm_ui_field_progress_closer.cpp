@@ -3,6 +3,7 @@
 #include <any>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "field/camera/qm_input_manager.h"
@@ -21,7 +22,11 @@ void QmUIFieldProgressCloser::Start(QmUIWindow* window, StaysOpen staysOpen) {
   Stop();
   window_ = window;
   staysOpen_ = std::move(staysOpen);
-  click_ = rt::ui::UICamera::onClick.Connect([this](rt::GameObject* clicked) {
+  // A button that opens the window (a mine slot) hands its click to the other listeners after
+  // its own handler: that click is the opening one, not one outside the window.
+  const int openedAt = rt::Time::FrameCount();
+  click_ = rt::ui::UICamera::onClick.Connect([this, openedAt](rt::GameObject* clicked) {
+    if (rt::Time::FrameCount() == openedAt) return;
     if (window_ && !Within(clicked, window_->GetTransform())) CloseUnlessKept();
   });
   input_ = QmInputManager::OnInputEvent().Connect([this](eQmInputEvent e, std::any) {

@@ -1,6 +1,7 @@
 #pragma once
 // What closes a progress window over the field: a click on any UI object outside the window, a
-// press on the ground or on a field object, or a drag of the field. Listens only while the
+// press on the ground or on a field object, or a drag of the field (the click that opened the
+// window, in the frame it opened, is not one of them). Listens only while the
 // window's object is enabled; while the tutorial runs nothing closes it, and the owner may name
 // one more reason to stay.
 

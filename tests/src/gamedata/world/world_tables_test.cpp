@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -305,6 +307,119 @@ TEST_F(WorldTables, EverySampleQuestFinishRaisesTheExperienceByItsQuestsReward) 
   }
 }
 
+// Every quest of the sample table has its own finish reply, which pays the rewards the quest
+// windows show for it (its currencies, items and zones; the experience is the test above's): a
+// quest left to the default reply would be finished for nothing.
+TEST_F(WorldTables, EverySampleQuestHasAFinishReplyPayingTheRewardsItsQuestShows) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/commerce_replies.json");
+  ASSERT_TRUE(text);
+  const OVValue script = testing_support::ParseJson(*text);
+  const OVValue* cases = Member(Member(Member(&script, "replies"), "dovrel_game://v1/quest/finish"), "cases");
+  ASSERT_TRUE(cases);
+  const auto* quests = DBC_QuestInfoTable::GetAll();
+  ASSERT_TRUE(quests && !quests->empty());
+  auto whole = [](const OVValue* value) { return value ? value->AsWholeInt32().value_or(0) : 0; };
+  for (const DBC_QuestInfoTable* quest : *quests) {
+    SCOPED_TRACE("quest " + std::to_string(quest->QuestId()));
+    const OVValue* data = Member(Member(cases, std::to_string(quest->QuestId()).c_str()), "data");
+    ASSERT_TRUE(data) << "the quest has no finish reply of its own";
+    EXPECT_EQ(whole(Member(data, "finishedQuestId")), quest->QuestId());
+    std::vector<QmTableReward> shown, paid;
+    for (int slot = 1; slot <= 3; ++slot) {
+      const QmTableReward reward = QmQuestReward(*quest, slot, false);
+      if (reward.type != Ref_RewardType::NONE && reward.type != Ref_RewardType::EXP) shown.push_back(reward);
+    }
+    const OVValue* given = Member(data, "givenRewards");
+    ASSERT_TRUE(given && given->AsList());
+    for (const OVValue& entry : *given->AsList()) {
+      const OVValue* row = Member(&entry, "reward");
+      QmTableReward reward;
+      reward.type = static_cast<Ref_RewardType>(whole(Member(row, "rewardType")));
+      if (reward.type == Ref_RewardType::ITEM) {
+        reward.itemId = whole(Member(row, "itemId"));
+        reward.itemCount = whole(Member(row, "itemCnt"));
+        EXPECT_EQ(whole(Member(Member(&entry, "addingUserItemResult"), "itemCnt")), reward.itemCount)
+            << "the bag gains what the reward names";
+      } else if (reward.type == Ref_RewardType::ZONE) {
+        reward.zoneId = whole(Member(row, "zoneId"));
+      } else {
+        reward.amount = whole(Member(row, "statusValue"));
+      }
+      paid.push_back(reward);
+    }
+    ASSERT_EQ(paid.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(static_cast<int32_t>(paid[i].type), static_cast<int32_t>(shown[i].type)) << "reward " << i;
+      EXPECT_TRUE(paid[i] == shown[i]) << "reward " << i << ": paid " << paid[i].amount << " / item " << paid[i].itemId
+                                       << " x" << paid[i].itemCount << ", shown " << shown[i].amount << " / item "
+                                       << shown[i].itemId << " x" << shown[i].itemCount;
+    }
+  }
+}
+
+// A tutorial save pays the reward its save point's row names, and the reward window shows it: a
+// save that paid without its window would give the player more than was shown. Each sample save
+// reply is written against the sample login's wallet and bag.
+TEST_F(WorldTables, EverySampleTutorialSavePaysOnlyTheRewardItShows) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  auto whole = [](const OVValue* value) { return value ? value->AsWholeInt32().value_or(0) : 0; };
+  const std::vector<OVValue> logins = SampleLoginAnswers("login_chain.json");
+  ASSERT_FALSE(logins.empty());
+  const OVValue* user = Member(Member(&logins.back(), "data"), "userInfo");
+  const OVValue* wallet = Member(user, "gameData");
+  ASSERT_TRUE(wallet);
+  std::map<int32_t, int32_t> bag;
+  if (const OVValue* stacks = Member(user, "stackItemInventory"); stacks && stacks->AsDictionary())
+    for (const auto& [key, stack] : *stacks->AsDictionary()) bag[whole(Member(&stack, "itemId"))] += whole(Member(&stack, "count"));
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/tutorial_replies.json");
+  ASSERT_TRUE(text);
+  const OVValue script = testing_support::ParseJson(*text);
+  const OVValue* points = Member(Member(&script, "tutorial"), "savePoints");
+  ASSERT_TRUE(points && points->AsDictionary() && !points->AsDictionary()->Empty());
+  for (const auto& [key, point] : *points->AsDictionary()) {
+    SCOPED_TRACE("save point " + key);
+    const DBC_TutorialSavePoint* row = DBC_TutorialSavePoint::GetData(std::stoi(key), false);
+    ASSERT_NE(row, nullptr);
+    const int32_t rewardId = whole(Member(&point, "rewardId"));
+    EXPECT_EQ(rewardId, row->TutorialRewardId()) << "the save point's row names its reward";
+    const DBC_TutorialReward* reward = rewardId ? DBC_TutorialReward::GetData(rewardId, false) : nullptr;
+    EXPECT_TRUE(rewardId == 0 || reward) << "reward " << rewardId << " is no row";
+    const OVValue* reply = Member(&point, "reply");
+    const OVValue* popUp = Member(reply, "popUp");
+    const bool shown = popUp && popUp->AsBool() && *popUp->AsBool();
+    // What the reply pays against the login.
+    std::map<std::string, int32_t> money;
+    if (const OVValue* paid = Member(reply, "money"))
+      for (const char* member : {"gold", "heart", "cashFree"})
+        money[member] = whole(Member(paid, member)) - whole(Member(wallet, member));
+    std::map<int32_t, int32_t> items;
+    if (const OVValue* stacks = Member(reply, "stackItemInventory"))
+      for (const char* part : {"added", "updated"})
+        if (const OVValue* listed = Member(stacks, part); listed && listed->AsDictionary())
+          for (const auto& [id, stack] : *listed->AsDictionary()) {
+            const int32_t itemId = whole(Member(&stack, "itemId"));
+            items[itemId] += whole(Member(&stack, "count")) - bag[itemId];
+          }
+    const bool pays = !items.empty() || std::any_of(money.begin(), money.end(), [](const auto& m) { return m.second != 0; });
+    EXPECT_EQ(pays, shown) << "a reward is paid exactly where its window shows it";
+    if (!reward) {
+      EXPECT_FALSE(pays) << "a save point without a reward pays nothing";
+      continue;
+    }
+    EXPECT_EQ(shown, reward->IsPopup()) << "the popup as the reward's row has it";
+    EXPECT_EQ(money["gold"], reward->Reward_Gold());
+    EXPECT_EQ(money["heart"], reward->Reward_Heart());
+    EXPECT_EQ(money["cashFree"], reward->Reward_Cash());
+    std::map<int32_t, int32_t> listed;
+    for (size_t i = 0; i < reward->Reward_ItemsArray.size(); ++i)
+      listed[reward->Reward_ItemsArray[i]] += i < reward->Reward_Item_AmountArray.size() ? reward->Reward_Item_AmountArray[i] : 0;
+    EXPECT_EQ(items, listed);
+  }
+}
+
 // The sample server's records keep each sample farm as its row has it: its growth time and crop,
 // and the kind, item and sowing item by which a harvest leaves a plot growing again, one life
 // less or empty, as the client shows it.
@@ -324,6 +439,8 @@ TEST_F(WorldTables, TheServersRecordsKeepEverySampleFarmAsItsRowHasIt) {
   ASSERT_TRUE(rows && !rows->empty());
   for (const auto& row : *rows) {
     SCOPED_TRACE("farm " + std::to_string(row->FarmId()));
+    // A mine's queued farms are the reply script's (homelife_replies.json), not the records'.
+    if (row->FarmType == Type_FarmType::RESERVETYPE || row->FarmType == Type_FarmType::RESERVEUSEITEMTYPE) continue;
     const OVValue* kept = Member(farms, std::to_string(row->FarmId()).c_str());
     ASSERT_TRUE(kept) << "not in the records";
     EXPECT_EQ(number(kept, "growthSeconds", -1), row->GrowthTime());

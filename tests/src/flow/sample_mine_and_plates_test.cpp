@@ -1,0 +1,141 @@
+// The sample home's mine and its eaten-up dining table, reached as a player reaches them: a tap
+// on the mine shows its slots beside its products (one ready to take, one producing, one free,
+// one to buy), a touch on the producing slot keeps its progress window open, a touch on the
+// ready one takes it and leaves the freed slot without a picture; a tap on the table whose three
+// portions were eaten lists its plate, the other table (a portion left) shows its food.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "field_flow_support.h"
+#include "../flow_fixture.h"
+#include "context/home/cd_farm.h"
+#include "context/home/cd_field_object.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_panel_mine_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
+#include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "ui_base/framework/common/qm_ui_global_common.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui_base/kit/qm_ui_drag_drop_item.h"
+
+namespace sample_mine_and_plates {
+namespace {
+
+constexpr int64_t kMine = 5032, kEatenTable = 5027, kTableWithAPortion = 5011;
+
+// The window framework's screen, its boxes answered OK.
+class OkPresenter final : public QmUIFrameworkPresenter {
+ public:
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { box->Close(QmMsgBoxAnswer::OkYes); }
+};
+
+QmUIWindow* Window(eQmWindowType type) {
+  return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->GetWindow(type) : nullptr;
+}
+bool Shown(eQmWindowType type) {
+  QmUIWindow* window = Window(type);
+  return window && window->IsShowWindow();
+}
+
+class SampleMineAndPlatesTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    UseShippedCharacterTemplates();
+    UiPresenterSeam().Install(std::make_shared<OkPresenter>());
+  }
+  void BeginPlaying() {
+    Begin();
+    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing));
+    RunFrames(30);
+  }
+  static QmPlacementObject* Placed(int64_t uniqueKey) {
+    for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
+      if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey) return placed;
+    return nullptr;
+  }
+  // A finger on a UI object, as the player's touch reaches it.
+  void Touch(rt::GameObject* object) {
+    rt::Camera* camera = QmUIGlobalWindowMgr::Get()->HudCamera.Get();
+    const rt::Vector3 at = camera->WorldToScreenPoint(object->GetTransform()->Position());
+    rt::InputDevice::TouchDown(0, {at.x, at.y});
+    RunFrames(3);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+  }
+  QmUIWindowMineMultiSlot* MineWindow() { return QmUIMode::WindowMineMultiSlot(); }
+  std::vector<eQmUISubState> SlotStates() {
+    std::vector<eQmUISubState> states;
+    QmUIWindowMineMultiSlot* window = MineWindow();
+    for (int32_t i = 0; window && i < window->slotSize(); ++i) states.push_back(window->m_mineSlots[i]->SlotState());
+    return states;
+  }
+};
+
+TEST_F(SampleMineAndPlatesTest, ATapOnTheMineShowsItsSlotsAndTheirTouchesAct) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmPlacementObject* mine = Placed(kMine);
+  ASSERT_NE(mine, nullptr) << "the sample home has its mine";
+  ASSERT_TRUE(mine->OnReleaseObject(false)) << "the mine takes the tap";
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Mine_MultiSlot) && Shown(eQmWindowType::Farming_Bottom_List); },
+                       1000))
+      << "its slots beside its products";
+  RunFrames(20);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+  QmUIWindow* list = Window(eQmWindowType::Farming_Bottom_List);
+  EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 2u) << "ore and gems";
+  using S = eQmUISubState;
+  ASSERT_EQ(SlotStates(), (std::vector<S>{S::MineSlot_Complete, S::MineSlot_Production, S::MineSlot_Empty, S::MineSlot_Open}))
+      << "three owned slots (ore ready, gems producing, one free) and the next to buy";
+
+  // The producing slot's touch opens its progress window, which stays open.
+  QmUIPanelMineSlot* producing = MineWindow()->m_mineSlots[1].Get();
+  Touch(producing->GetGameObject()->FindChild("Btn_Slot"));
+  RunFrames(10);
+  EXPECT_TRUE(Shown(eQmWindowType::Mine_Progress)) << "the touch that opened the progress window does not close it";
+  EXPECT_TRUE(Shown(eQmWindowType::Ampoule_Bottom_List) || Shown(eQmWindowType::Farming_Bottom_List));
+
+  // The ready slot's touch takes the ore; the gems move up and the freed slot shows no product.
+  const std::shared_ptr<CDFarm> gems = producing->farm();
+  Touch(MineWindow()->m_mineSlots[0]->GetGameObject()->FindChild("Btn_Slot"));
+  ASSERT_TRUE(RunUntil([&] { return SlotStates().size() > 1 && SlotStates()[1] == S::MineSlot_Empty; }, 2000));
+  EXPECT_EQ(SlotStates()[0], S::MineSlot_Production) << "the gems in the first slot";
+  rt::GameObject* freedIcon = MineWindow()->m_mineSlots[1]->GetGameObject()->FindChild("SlotInfo/Icon");
+  ASSERT_NE(freedIcon, nullptr);
+  EXPECT_FALSE(freedIcon->ActiveInHierarchy()) << "an emptied slot keeps no picture of what it held";
+  rt::GameObject* producingIcon = MineWindow()->m_mineSlots[0]->GetGameObject()->FindChild("SlotInfo/Icon");
+  EXPECT_TRUE(producingIcon && producingIcon->ActiveInHierarchy());
+}
+
+TEST_F(SampleMineAndPlatesTest, ATapOnTheEatenUpTableListsItsPlateAndTheOtherShowsItsFood) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmPlacementObject* eaten = Placed(kEatenTable);
+  ASSERT_NE(eaten, nullptr);
+  EXPECT_EQ(eaten->contextData()->RemainCount, 0);
+  EXPECT_EQ(eaten->contextData()->EatingUserSlotList.size(), 3u) << "the three who ate it";
+  ASSERT_TRUE(eaten->OnReleaseObject(false));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Food_Empty_List); }, 1000)) << "the plate list";
+  RunFrames(20);
+  EXPECT_TRUE(Shown(eQmWindowType::Food_Empty_List)) << "it holds the plate, so it stays";
+  QmUIWindow::CloseWindow(Window(eQmWindowType::Food_Empty_List));
+  ASSERT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Food_Empty_List); }, 1000));
+
+  QmPlacementObject* other = Placed(kTableWithAPortion);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->contextData()->RemainCount, 2);
+  ASSERT_TRUE(other->OnReleaseObject(false));
+  EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::invenroty_popup_info); }, 1000)) << "its food's information";
+  EXPECT_FALSE(Shown(eQmWindowType::Food_Empty_List));
+}
+
+}  // namespace
+}  // namespace sample_mine_and_plates
