@@ -175,6 +175,8 @@ class FlowTest : public ::testing::Test {
     }
     return true;
   }
+  // A finger on a UI object where the HUD camera shows it, held three frames, then two after.
+  void TouchUIObject(rt::GameObject* object);
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
       AnswerNotices();

@@ -53,15 +53,6 @@ class BackKeyFlowTest : public FlowTest {
     RunFrames(2);
     return true;
   }
-  // A touch on a UI object where it stands on the screen.
-  void TapObject(rt::GameObject* object) {
-    rt::Camera* camera = QmUIGlobalWindowMgr::Get()->HudCamera.Get();
-    const rt::Vector3 at = camera->WorldToScreenPoint(object->GetTransform()->Position());
-    rt::InputDevice::TouchDown(0, {at.x, at.y});
-    RunFrames(3);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
-  }
   void Back() {
     rt::InputDevice::Back();
     RunFrames(2);
@@ -290,7 +281,7 @@ TEST_F(BackKeyFlowTest, TheBackKeyLeavesWhatTheHomeShowsOverItsFieldBeforeAsking
       for (QmUILayoutDailyMissionSlot* row : missions->GetComponentsInChildren<QmUILayoutDailyMissionSlot>()) {
         rt::GameObject* go = row->Btn_goto_collect.Get();
         if (!go || !go->ActiveInHierarchy()) continue;
-        TapObject(go);
+        TouchUIObject(go);
         if (!RunUntil([] { return Shown(eQmWindowType::Quest_Step_ShortCut); }, 60)) continue;
         RunFrames(10);
         if ((offered = Spot(button).has_value())) break;
@@ -317,7 +308,7 @@ TEST_F(BackKeyFlowTest, TheBackKeyLeavesWhatTheHomeShowsOverItsFieldBeforeAsking
                crop = balloons->GetBallon(QmBalloonKind::FARMINGRESULT, placed->contextData()->FieldObject_ClientKey);
            return crop && crop->GetGameObject()->ActiveInHierarchy();
          }, 100000)) << "the ripe carrots' balloon";
-         TapObject(crop->GetGameObject());
+         TouchUIObject(crop->GetGameObject());
        },
        [] { return Shown(eQmWindowType::Farming_GatherTool); }},
       {"the News shortcut", [this] { ASSERT_TRUE(Tap("Room_Hud_Menu/Buttons/Btn_FriendNews")); },

@@ -63,15 +63,6 @@ class SampleMineAndPlatesTest : public FlowTest {
       if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey) return placed;
     return nullptr;
   }
-  // A finger on a UI object, as the player's touch reaches it.
-  void Touch(rt::GameObject* object) {
-    rt::Camera* camera = QmUIGlobalWindowMgr::Get()->HudCamera.Get();
-    const rt::Vector3 at = camera->WorldToScreenPoint(object->GetTransform()->Position());
-    rt::InputDevice::TouchDown(0, {at.x, at.y});
-    RunFrames(3);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
-  }
   QmUIWindowMineMultiSlot* MineWindow() { return QmUIMode::WindowMineMultiSlot(); }
   std::vector<eQmUISubState> SlotStates() {
     std::vector<eQmUISubState> states;
@@ -99,14 +90,14 @@ TEST_F(SampleMineAndPlatesTest, ATapOnTheMineShowsItsSlotsAndTheirTouchesAct) {
 
   // The producing slot's touch opens its progress window, which stays open.
   QmUIPanelMineSlot* producing = MineWindow()->m_mineSlots[1].Get();
-  Touch(producing->GetGameObject()->FindChild("Btn_Slot"));
+  TouchUIObject(producing->GetGameObject()->FindChild("Btn_Slot"));
   RunFrames(10);
   EXPECT_TRUE(Shown(eQmWindowType::Mine_Progress)) << "the touch that opened the progress window does not close it";
   EXPECT_TRUE(Shown(eQmWindowType::Ampoule_Bottom_List) || Shown(eQmWindowType::Farming_Bottom_List));
 
   // The ready slot's touch takes the ore; the gems move up and the freed slot shows no product.
   const std::shared_ptr<CDFarm> gems = producing->farm();
-  Touch(MineWindow()->m_mineSlots[0]->GetGameObject()->FindChild("Btn_Slot"));
+  TouchUIObject(MineWindow()->m_mineSlots[0]->GetGameObject()->FindChild("Btn_Slot"));
   ASSERT_TRUE(RunUntil([&] { return SlotStates().size() > 1 && SlotStates()[1] == S::MineSlot_Empty; }, 2000));
   EXPECT_EQ(SlotStates()[0], S::MineSlot_Production) << "the gems in the first slot";
   rt::GameObject* freedIcon = MineWindow()->m_mineSlots[1]->GetGameObject()->FindChild("SlotInfo/Icon");

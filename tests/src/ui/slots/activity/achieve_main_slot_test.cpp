@@ -66,6 +66,16 @@ class AchieveMainSlotTest : public ActivityRowsTest {
     return std::make_shared<Slot::ItemSlotData>(info);
   }
   static std::string State(Slot* r) { return r && r->SubState ? r->SubState->LastSubStateName() : "no row"; }
+  // The game's own atlas, whose border the focus frame is drawn with; null when it is not built.
+  static std::shared_ptr<rt::ui::UIAtlas> GameAtlas() {
+    std::string error;
+    auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+    EXPECT_TRUE(bundle) << error;
+    if (!bundle) return nullptr;
+    auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+    EXPECT_TRUE(atlas) << error;
+    return atlas;
+  }
   // A widget's lower left and upper right corners in the virtual pixels of the screen.
   std::pair<rt::Vector3, rt::Vector3> Box(const rt::ui::UIWidget* w) const {
     const auto c = w->worldCorners();
@@ -183,11 +193,8 @@ TEST_F(AchieveMainSlotTest, ATimeLimitedAchievementCountsDownItsLastHourAndEnds)
 // window points at (the frame's border as the game's atlas draws it).
 TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsBesideItInsideTheFocusFrame) {
   ASSERT_TRUE(indicators);
-  std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto gameAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(gameAtlas) << error;
+  auto gameAtlas = GameAtlas();
+  ASSERT_TRUE(gameAtlas);
   auto focused = Record(24, 1);
   focused->SetIndicatorOption(eQmIndicatorOption::DespawnByTouch);
   List(row, {focused, Record(22, 3), Record(23, 4)});
@@ -238,11 +245,8 @@ TEST_F(AchieveMainSlotTest, TheProgressFillsFromTheBarsLeftEndAndItsCountStandsB
 // button's lower edge once sat under the frame's bottom border.
 TEST_F(AchieveMainSlotTest, TheGetButtonOfAFocusedClaimableRowStandsClearOfTheFocusFramesBand) {
   ASSERT_TRUE(indicators);
-  std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto gameAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
-  ASSERT_TRUE(gameAtlas) << error;
+  auto gameAtlas = GameAtlas();
+  ASSERT_TRUE(gameAtlas);
   auto focused = Record(24, 4, true);
   focused->SetIndicatorOption(eQmIndicatorOption::DespawnByTouch);
   List(row, {focused});

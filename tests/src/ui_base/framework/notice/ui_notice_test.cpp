@@ -37,6 +37,23 @@ class NoticeTest : public ::testing::Test {
   void SetUp() override { rt::ResetGlobalState(); }
   void TearDown() override { rt::ResetGlobalState(); }
   testing_support::EngineHarness h;
+  // The notice's own template, instantiated and hidden as the window manager leaves it.
+  QmUIWindowCommonNotify* NoticeFromTemplate() {
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/CommonNotify.template";
+    auto text = rt::ReadAllText(file);
+    EXPECT_TRUE(text) << file;
+    if (!text) return nullptr;
+    std::string error;
+    auto tpl = rt::TemplateData::Compile("CommonNotify.template", *text, nullptr, &error);
+    EXPECT_TRUE(tpl) << error;
+    if (!tpl) return nullptr;
+    auto* w = tpl->Instantiate(nullptr)->GetComponent<QmUIWindowCommonNotify>();
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    w->MyWindowType = static_cast<eQmWindowType>(7);
+    w->HideForAccess();
+    return w;
+  }
 };
 
 TEST_F(NoticeTest, ANoticeBarLineCuesTheNextAfterItsWidthAndFinishesOnceScrolledPast) {
@@ -177,16 +194,8 @@ TEST_F(NoticeTest, ASecondNoticeReplacesTheTextAndRestartsTheShow) {
 // The notice's own template: its board fades in, stays for the player's disable delay, fades
 // out, and then the window closes by itself.
 TEST_F(NoticeTest, ANoticeHidesItselfAfterItsStayAndANewTextStartsTheStayOver) {
-  const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/CommonNotify.template";
-  auto text = rt::ReadAllText(file);
-  ASSERT_TRUE(text) << file;
-  std::string error;
-  auto tpl = rt::TemplateData::Compile("CommonNotify.template", *text, nullptr, &error);
-  ASSERT_TRUE(tpl) << error;
-  auto* w = tpl->Instantiate(nullptr)->GetComponent<QmUIWindowCommonNotify>();
+  QmUIWindowCommonNotify* w = NoticeFromTemplate();
   ASSERT_NE(w, nullptr);
-  w->MyWindowType = static_cast<eQmWindowType>(7);
-  w->HideForAccess();
   rt::GameObject* board = w->GetGameObject()->FindChild("Board");
   ASSERT_NE(board, nullptr);
   auto* sprite = board->GetComponent<rt::ui::UIWidget>();
@@ -234,16 +243,8 @@ TEST_F(NoticeTest, TheSettingsNoticesShowWholeAtTheirOwnSize) {
   gamedata_test::ResetFramework();
   DBC_MessageBox::Clear();
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
-  const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/CommonNotify.template";
-  auto text = rt::ReadAllText(file);
-  ASSERT_TRUE(text) << file;
-  std::string error;
-  auto tpl = rt::TemplateData::Compile("CommonNotify.template", *text, nullptr, &error);
-  ASSERT_TRUE(tpl) << error;
-  auto* w = tpl->Instantiate(nullptr)->GetComponent<QmUIWindowCommonNotify>();
+  QmUIWindowCommonNotify* w = NoticeFromTemplate();
   ASSERT_NE(w, nullptr);
-  w->MyWindowType = static_cast<eQmWindowType>(7);
-  w->HideForAccess();
   const float board = static_cast<float>(w->GetGameObject()->FindChild("Board")->GetComponent<rt::ui::UIWidget>()->width());
   auto* label = w->GetGameObject()->FindChild("Board/Message")->GetComponent<rt::ui::UILabel>();
   ASSERT_NE(label, nullptr);
