@@ -134,8 +134,11 @@ void QmPetAICtrl::OnPetMoveComplete() {
 rt::Routine QmPetAICtrl::PlayPetAI() {
   rt::WaitForSeconds first{kFirstCheckSeconds};
   co_await first;
-  while (OnOwnerMoving) {
+  for (;;) {
     if (!OwnerHandler || !PetHandler) co_return;
+    // The check that finds the owner arrived is the last, and it still sends the pet: a walk
+    // ending between two checks would otherwise leave the pet where the last one saw it.
+    const bool ownerMoving = OnOwnerMoving;
     const float limit = distanceFromOwner;
     const rt::Vector3 owner = PositionOf(OwnerHandler), pet = PositionOf(PetHandler);
     const float d = DistanceXY(owner, pet);
@@ -144,6 +147,7 @@ rt::Routine QmPetAICtrl::PlayPetAI() {
     } else if (DistanceXY(owner, OwnerTargetPosition) < DistanceXY(pet, OwnerTargetPosition) && d > limit) {
       FollowToOnwer(FollowType::OTHERPET);
     }
+    if (!ownerMoving) break;
     rt::WaitForSeconds next{kCheckSeconds};
     co_await next;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // QmPetAICtrl: the behaviour on every pet handler. While the owner walks it checks once a second
-// whether the pet fell behind and sends it to a free tile near the owner (another player's pet
-// in the plaza replays the route that player's client sent instead); it plays the pet's
-// reactions, notices a stuck pet, follows an owner placed directly, keeps the pet's balloon
-// over it and takes the pet off the field. Main thread only.
+// (the last time once the owner has stopped) whether the pet fell behind and sends it to a free
+// tile near the owner (another player's pet in the plaza replays the route that player's client
+// sent instead); it plays the pet's reactions, notices a stuck pet, follows an owner placed
+// directly, keeps the pet's balloon over it and takes the pet off the field. Main thread only.
 
 #include <cstdint>
 #include <memory>

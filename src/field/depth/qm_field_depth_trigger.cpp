@@ -1,5 +1,6 @@
 #include "field/depth/qm_field_depth_trigger.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "field/grid/qm_field_tile_mgr.h"
@@ -17,6 +18,14 @@ float Length(rt::Vector3 v) { return std::sqrt(rt::Vector3::Dot(v, v)); }
 rt::WaitUntil NextFixedStep() {
   const float last = rt::Time::FixedTime();
   return rt::WaitUntil{[last] { return rt::Time::FixedTime() > last; }};
+}
+
+// The whole fixed steps run since `since`: a routine resumes once a frame, and a frame slower
+// than the fixed step runs several of them.
+int FixedStepsSince(float since) {
+  const float step = rt::Time::FixedDeltaTime();
+  if (step <= 0) return 1;
+  return std::max(1, static_cast<int>(std::lround((rt::Time::FixedTime() - since) / step)));
 }
 
 rt::Vector3 NodePosition(QmFieldTileMgr* mgr, int32_t id) {
@@ -284,15 +293,18 @@ rt::Routine QmFieldDepthTrigger::_MoveByPath(rt::Ref<QmFieldDepthTrigger> self, 
     float remaining = total;
     if (total > 0) {
       const rt::Vector3 unit = direction * (1 / total);
+      int steps = 1;
       for (;;) {
-        const float stepLength = speed * rt::Time::FixedDeltaTime();
+        const float stepLength = speed * rt::Time::FixedDeltaTime() * static_cast<float>(steps);
         if (remaining <= stepLength) break;
         self->SetPosition(self->GetPosition() + unit * stepLength);
         remaining -= stepLength;
         self->SetCoordinateByCrossIDs(total - remaining, total, crossed);
+        const float before = rt::Time::FixedTime();
         auto step = NextFixedStep();
         co_await step;
         if (!self) co_return;
+        steps = FixedStepsSince(before);
       }
     }
     self->SetPosition(goal);

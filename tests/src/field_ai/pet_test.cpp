@@ -154,6 +154,26 @@ TEST_F(FieldPetTest, APetFollowsItsWalkingOwnerOnceASecondAndStopsCheckingWhenTh
   EXPECT_EQ(moves->targets.size(), after) << "no new walk while the owner stands";
 }
 
+// A walk that ends between two checks, the first having found the pet close enough: the check
+// that finds the owner stopped still sends the pet after it, and is the last.
+TEST_F(FieldPetTest, TheCheckThatFindsTheOwnerStoppedStillSendsAPetLeftBehind) {
+  QmPetAICtrl* pet = SpawnNear("me", true);
+  ASSERT_NE(pet, nullptr);
+  PetBody(pet)->SetPositionByTileCoord({0, 0}, false);
+  owner->CharObj()->SetPositionByTileCoord({1, 1}, false);
+  moves->Of(owner)->onMoveStart();
+  Seconds(0.2);
+  EXPECT_TRUE(moves->targets.empty()) << "beside its owner at the first check";
+  owner->CharObj()->SetPositionByTileCoord({9, 9}, false);
+  moves->Of(owner)->onMoveComplete();
+  Seconds(1.0);
+  ASSERT_EQ(moves->targets.size(), 1u) << "the next check sends it";
+  EXPECT_GE(Chebyshev(moves->targets[0], {9, 9}), 3);
+  EXPECT_FALSE(pet->HasFollowRoutine());
+  Seconds(3);
+  EXPECT_EQ(moves->targets.size(), 1u) << "no check after it";
+}
+
 TEST_F(FieldPetTest, AStuckPetStopsAndAnAngryIdlePetSulksEveryEightSeconds) {
   QmPetAICtrl* pet = SpawnNear("me", true, true);
   ASSERT_NE(pet, nullptr);
