@@ -414,7 +414,7 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlaye
   EXPECT_FALSE(own["briefProfile"].contains("titleId")) << "a brief profile carries no title";
   nlohmann::ordered_json juno = data(kFriend, {{"objectPlayerId", "loopback-friend-1"}})["friendInfo"];
   EXPECT_EQ(juno["profile"]["nickname"], "Juno");
-  EXPECT_FALSE(juno["profile"].contains("titleId")) << "another player's profile is not the player's";
+  EXPECT_EQ(juno["profile"]["titleId"], 6) << "another player's profile keeps her own title, not the player's";
   nlohmann::ordered_json again = data(kLogin, nlohmann::json::object())["userInfo"]["profile"];
   EXPECT_EQ(again["titleId"], 7) << "the title is still worn";
   EXPECT_EQ(again["todayWord"], "Rain again");
@@ -440,6 +440,23 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlaye
   nlohmann::ordered_json renamed = data(kLogin, nlohmann::json::object())["userInfo"];
   EXPECT_EQ(renamed["profile"]["nickname"], "Wren");
   EXPECT_EQ(renamed["guildMember"]["profile"]["nickname"], "Wren");
+}
+
+TEST_F(LoopbackFramesTest, TheSampleNicknameCheckAnswersTheNameItChecked) {
+  for (const char* script : {"account_replies.json", "new_player.json"}) {
+    SCOPED_TRACE(script);
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(script)));
+    int tx = 0;
+    for (const char* name : {"Rowan", "Ro \"Ro\" \\ ok", "Mira"}) {
+      SCOPED_TRACE(name);
+      Write(ClientFrame(0x1, nlohmann::json::array({"dovrel_game://v1/user/profile/checkNickname",
+                                                    {{"txNo", ++tx}}, {{"nickname", name}}}).dump()));
+      nlohmann::ordered_json reply = NextReply();
+      ASSERT_TRUE(reply.is_array()) << reply;
+      EXPECT_EQ(reply[2]["content"]["data"]["nickname"], name) << reply.dump();
+      EXPECT_EQ(reply[2]["content"]["data"]["errorCode"], 0);
+    }
+  }
 }
 
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the

@@ -948,8 +948,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           }
           profiles.Remember(who, uri, frame[2]);
           if (answer.content && (uri == PlayerProfiles::kLoginUri || uri == PlayerProfiles::kSetUri ||
-                                 uri == PlayerProfiles::kFriendInfoUri)) {
-            // The profile the player set here, which a scripted reply does not know.
+                                 uri == PlayerProfiles::kFriendInfoUri || uri == PlayerProfiles::kCheckNicknameUri)) {
+            // The profile the player set here and the name a check asked about, which a scripted
+            // reply does not know.
             Json content = Json::parse(*answer.content, nullptr, false);
             if (!content.is_discarded()) {
               profiles.Fill(who, uri, frame[2], content);

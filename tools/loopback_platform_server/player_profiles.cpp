@@ -74,6 +74,10 @@ void PlayerProfiles::Fill(const std::string& player, const std::string& uri, con
     if (auto name = profile->find("nickname"); name != profile->end() && name->is_string()) kept.name = name->get<std::string>();
   } else if (uri == kSetUri) {
     if (Json* profile = Object(*data, "profile")) Write(kept, *profile, false);
+  } else if (uri == kCheckNicknameUri) {
+    auto checked = request.is_object() ? request.find("nickname") : request.end();
+    if (request.is_object() && checked != request.end() && checked->is_string() && data->contains("nickname"))
+      (*data)["nickname"] = *checked;
   } else if (uri == kFriendInfoUri) {
     auto named = request.is_object() ? request.find("objectPlayerId") : request.end();
     if (!request.is_object() || named == request.end() || !named->is_string() || named->get<std::string>() != player) return;

@@ -20,13 +20,15 @@ class PlayerProfiles {
   static constexpr const char* kSetUri = "dovrel_game://v1/user/profile/set";
   static constexpr const char* kRenameUri = "dovrel_game://v1/user/change/nickname";
   static constexpr const char* kFriendInfoUri = "dovrel_game://v1/social/getFriendInfo";
+  static constexpr const char* kCheckNicknameUri = "dovrel_game://v1/user/profile/checkNickname";
 
   // A request of the player's that was answered with success: a profile write's members and a
   // nickname change's name are kept.
   void Remember(const std::string& player, const std::string& uri, const Json& body);
   // A success's content ({"data": ...}): the login's own profile (and its guild membership's
   // name), a profile write's profile and the player's own friend info carry what was kept. The
-  // name the login's profile then names becomes the player's.
+  // name the login's profile then names becomes the player's. A nickname check answers for the
+  // name it checked.
   void Fill(const std::string& player, const std::string& uri, const Json& request, Json& content);
   // The player's name; none before a login named one.
   std::optional<std::string> Nickname(const std::string& player) const;
