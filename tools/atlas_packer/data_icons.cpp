@@ -210,11 +210,14 @@ std::vector<DataIcon> CollectDataIcons() {
     for (const DBC_LBCapsuleType* row : *capsules)
       for (const std::string* name : {&row->SmallIcon(), &row->MediumIcon(), &row->LargeIcon(), &row->XLargeIcon()})
         Add(icons, seen, *name, Shape::Balloon);
-  // A villager's guide-book page shows the villager met ("_open") or still to meet ("_lock").
+  // A villager's own icon (where a villager stands among players: a food's eaters, mail, rewards,
+  // timeline cards); its guide-book page shows the villager met ("_open") or still to meet ("_lock").
   if (const auto* npcs = DBC_NpcData::GetAll())
-    for (const DBC_NpcData* row : *npcs)
+    for (const DBC_NpcData* row : *npcs) {
+      Add(icons, seen, row->NpcIcon(), Shape::Face);
       if (!row->NpcObjName().empty())
         for (const char* page : {"_open", "_lock"}) Add(icons, seen, row->NpcObjName() + page, Shape::Face);
+    }
   if (const auto* parts = DBC_CharPartData::GetAll())
     for (const DBC_CharPartData* row : *parts) {
       Add(icons, seen, row->IconId(), PartShape(*row));

@@ -152,6 +152,29 @@ TEST_F(WorldTables, EveryZonesIconsAreInTheSampleAtlas) {
       EXPECT_NE(atlas->GetSprite(sprite), nullptr) << "the mark of zone " << mark->Value() << " names " << sprite;
 }
 
+// A villager listed among players (a food's eaters, mail, rewards, timeline cards) shows its own
+// icon, and its guide-book page the met or unmet face: the sample atlas holds each, or the row
+// shows the placeholder.
+TEST_F(WorldTables, EveryNpcsIconsAreInTheSampleAtlas) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  const auto* npcs = DBC_NpcData::GetAll();
+  ASSERT_TRUE(npcs && !npcs->empty());
+  for (const DBC_NpcData* npc : *npcs) {
+    EXPECT_FALSE(npc->NpcIcon().empty()) << "npc " << npc->NpcId();
+    EXPECT_NE(atlas->GetSprite(npc->NpcIcon()), nullptr) << "npc " << npc->NpcId() << " names " << npc->NpcIcon();
+    if (npc->NpcObjName().empty()) continue;
+    for (const char* page : {"_open", "_lock"})
+      EXPECT_NE(atlas->GetSprite(npc->NpcObjName() + page), nullptr)
+          << "the book page of npc " << npc->NpcId() << " names " << npc->NpcObjName() + page;
+  }
+}
+
 // The dictionary under the key, or none.
 const OVValue* Member(const OVValue* value, const char* key) {
   OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;

@@ -8,8 +8,13 @@
 #include "foundation/util/qm_open_url_gate.h"
 #include "runtime/engine/application.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -110,6 +115,39 @@ TEST_F(TimelineNoticeTest, GuildNoticesOfferNoProfile) {
   EXPECT_TRUE(row->m_thumnailButton->isEnabled());
   row->OnClickProfile();
   EXPECT_TRUE(Queued("_GetUserProfile"));
+}
+
+// A notice whose player has no photo (as every sample player) still shows a picture under its
+// profile button; a photo's texture, once given, takes the placeholder's place.
+TEST_F(TimelineNoticeTest, APlayerWithoutAPhotoShowsThePlaceholderUnderTheProfileButton) {
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
+  ASSERT_TRUE(bundle) << error;
+  auto sampleAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(sampleAtlas) << error;
+  for (Group group : {Group::GUEST_BOOK, Group::TIMELINE}) {
+    SCOPED_TRACE(static_cast<int>(group));
+    Notice* row = Show(Make(group, Type::COMMENT));
+    ASSERT_TRUE(row->photo);
+    QmUIUrlImageLoader* photo = row->photo.Get();
+    rt::GameObject* placeholder = photo->m_DefaultDrawGroup.Get();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->ActiveSelf() && photo->GetGameObject()->ActiveSelf());
+    auto* sprite = placeholder->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_NE(sampleAtlas->GetSprite(sprite->spriteName()), nullptr) << sprite->spriteName();
+    EXPECT_GT(sprite->color().a, 0.5f);
+    ASSERT_TRUE(photo->m_UITexture);
+    EXPECT_FALSE(photo->m_UITexture->Enabled());
+    EXPECT_EQ(photo->m_UITexture->GetGameObject()->Parent(), photo->GetGameObject());
+    EXPECT_EQ(photo->GetGameObject()->GetTransform()->LocalPosition(),
+              row->m_thumnailButton->GetGameObject()->GetTransform()->LocalPosition());
+    photo->SetProfileTexture(std::make_shared<rt::Texture2D>(4, 4), false);
+    EXPECT_FALSE(placeholder->ActiveSelf());
+    EXPECT_TRUE(photo->m_UITexture->Enabled());
+    photo->ReleaseLoadedTexture();
+  }
 }
 
 class AdminBannerTest : public SocialRowsTest {
