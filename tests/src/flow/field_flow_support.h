@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 
+#include "context/home/cd_field_object.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "../flow_fixture.h"

@@ -19,14 +19,9 @@
 #include "runtime/engine/time.h"
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
+#include "../flow_windows_support.h"
 
 namespace {
-
-// The window framework's screen; every box is answered OK as a player would.
-class AnsweringPresenter final : public QmUIFrameworkPresenter {
- public:
-  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { box->Close(QmMsgBoxAnswer::OkYes); }
-};
 
 int Chebyshev(TileCoord a, TileCoord b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -35,7 +30,7 @@ class PlazaPetFollowTest : public FlowTest {
   void SetUp() override {
     FlowTest::SetUp();
     UseShippedCharacterTemplates();
-    UiPresenterSeam().Install(std::make_shared<AnsweringPresenter>());
+    UiPresenterSeam().Install(std::make_shared<flow_windows::OkPresenter>());
   }
   bool InPlaza() {
     QmFieldTileMgr* tiles = QmFieldTileMgr::Get();

@@ -26,25 +26,16 @@
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
+#include "../flow_windows_support.h"
 
 namespace sample_mine_and_plates {
 namespace {
 
 constexpr int64_t kMine = 5032, kEatenTable = 5027, kTableWithAPortion = 5011;
 
-// The window framework's screen, its boxes answered OK.
-class OkPresenter final : public QmUIFrameworkPresenter {
- public:
-  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { box->Close(QmMsgBoxAnswer::OkYes); }
-};
-
-QmUIWindow* Window(eQmWindowType type) {
-  return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->GetWindow(type) : nullptr;
-}
-bool Shown(eQmWindowType type) {
-  QmUIWindow* window = Window(type);
-  return window && window->IsShowWindow();
-}
+using flow_windows::OkPresenter;
+using flow_windows::Shown;
+using flow_windows::Window;
 
 class SampleMineAndPlatesTest : public FlowTest {
  protected:

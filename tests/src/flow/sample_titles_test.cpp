@@ -31,23 +31,14 @@
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "../flow_windows_support.h"
 
 namespace sample_titles {
 namespace {
 
-// The window framework's screen, its boxes answered OK.
-class OkPresenter final : public QmUIFrameworkPresenter {
- public:
-  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { box->Close(QmMsgBoxAnswer::OkYes); }
-};
-
-QmUIWindow* Window(eQmWindowType type) {
-  return QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->GetWindow(type) : nullptr;
-}
-bool Shown(eQmWindowType type) {
-  QmUIWindow* window = Window(type);
-  return window && window->IsShowWindow();
-}
+using flow_windows::OkPresenter;
+using flow_windows::Shown;
+using flow_windows::Window;
 rt::GameObject* Child(eQmWindowType type, const std::string& path) {
   QmUIWindow* window = Window(type);
   rt::GameObject* child = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;

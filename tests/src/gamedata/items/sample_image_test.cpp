@@ -24,6 +24,7 @@
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "src/gamedata_support.h"
+#include "../../sample_ui_atlas.h"
 
 namespace items_test {
 namespace {
@@ -226,9 +227,7 @@ TEST_F(ItemSampleImage, EveryAnimationOfTheSampleSkeletonsHasItsRow) {
 // sample atlas holds each, or the slot shows the placeholder.
 TEST_F(ItemSampleImage, EveryBuffsIconIsInTheSampleAtlas) {
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
   const auto* buffs = DBC_BuffDesc::GetAll();
   ASSERT_NE(buffs, nullptr);
@@ -246,9 +245,7 @@ TEST_F(ItemSampleImage, EveryBuffsIconIsInTheSampleAtlas) {
 // nor do the M-points (the lucky boxes' exchange prices) show the gold coin.
 TEST_F(ItemSampleImage, AMoneyItemsIconShowsTheCurrencyItPays) {
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
   const std::shared_ptr<rt::Texture2D> texture = atlas->mainTexture();
   ASSERT_TRUE(texture);

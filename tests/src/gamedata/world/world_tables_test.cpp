@@ -22,6 +22,7 @@
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "world_tables.h"
+#include "../../sample_ui_atlas.h"
 
 namespace world_test {
 namespace {
@@ -136,9 +137,7 @@ TEST_F(WorldTables, EveryZonesIconsAreInTheSampleAtlas) {
   ASSERT_TRUE(
       QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
   const auto* zones = DBC_ZoneList::GetAll();
   const auto* marks = DBC_ZoneIconType::GetAll();
@@ -159,9 +158,7 @@ TEST_F(WorldTables, EveryNpcsIconsAreInTheSampleAtlas) {
   ASSERT_TRUE(
       QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
   const auto* npcs = DBC_NpcData::GetAll();
   ASSERT_TRUE(npcs && !npcs->empty());

@@ -24,6 +24,7 @@
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "../../../sample_ui_atlas.h"
 
 namespace slots_test {
 namespace {
@@ -69,10 +70,7 @@ class AchieveMainSlotTest : public ActivityRowsTest {
   // The game's own atlas, whose border the focus frame is drawn with; null when it is not built.
   static std::shared_ptr<rt::ui::UIAtlas> GameAtlas() {
     std::string error;
-    auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-    EXPECT_TRUE(bundle) << error;
-    if (!bundle) return nullptr;
-    auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+    auto atlas = testing_support::LoadSampleUIAtlas(&error);
     EXPECT_TRUE(atlas) << error;
     return atlas;
   }

@@ -16,6 +16,7 @@
 #include "ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
+#include "../../../sample_ui_atlas.h"
 
 namespace social_rows_test {
 namespace {
@@ -121,9 +122,7 @@ TEST_F(TimelineNoticeTest, GuildNoticesOfferNoProfile) {
 // profile button; a photo's texture, once given, takes the placeholder's place.
 TEST_F(TimelineNoticeTest, APlayerWithoutAPhotoShowsThePlaceholderUnderTheProfileButton) {
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto sampleAtlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto sampleAtlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(sampleAtlas) << error;
   for (Group group : {Group::GUEST_BOOK, Group::TIMELINE}) {
     SCOPED_TRACE(static_cast<int>(group));

@@ -49,6 +49,7 @@
 #include "ui/windows/guild/qm_ui_window_guild_channel_info.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
 #include "ui/windows/guild/qm_ui_window_guild_members.h"
+#include "../../../sample_ui_atlas.h"
 
 namespace {
 
@@ -247,9 +248,7 @@ TEST_F(GuildMembersWindowsTest, AttendanceShowsTheReceivedRewardsAndAppliesTheIn
       {"[1, 2]", R"({"700": {"itemId": 700, "count": 2, "id": 0, "grade": 0}})", false, "x2  x3", false}};
   int round = 0;
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
   std::vector<std::string> pictures;
   for (const Case& c : cases) {

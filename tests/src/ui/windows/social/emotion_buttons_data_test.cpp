@@ -20,6 +20,7 @@
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "../../../gamedata_support.h"
+#include "../../../sample_ui_atlas.h"
 
 namespace emotion_buttons_test {
 namespace {
@@ -98,9 +99,7 @@ TEST_F(EmotionButtonsData, EveryOfferedEmotionHasItsRowMotionAndIcon) {
   const std::set<std::string> motions = BodyAnimations();
   ASSERT_TRUE(motions.count("stand01") && motions.count("hi01")) << "the scan reads the body's animations";
   std::string error;
-  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui", &error);
-  ASSERT_TRUE(bundle) << error;
-  auto atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  auto atlas = testing_support::LoadSampleUIAtlas(&error);
   ASSERT_TRUE(atlas) << error;
 
   for (const OfferedEmotion& o : offered) {
