@@ -33,22 +33,11 @@ namespace {
 
 constexpr int64_t kMine = 5032, kEatenTable = 5027, kTableWithAPortion = 5011;
 
-using flow_windows::OkPresenter;
 using flow_windows::Shown;
 using flow_windows::Window;
 
-class SampleMineAndPlatesTest : public FlowTest {
+class SampleMineAndPlatesTest : public flow_windows::SampleHomeFlowTest {
  protected:
-  void SetUp() override {
-    FlowTest::SetUp();
-    UseShippedCharacterTemplates();
-    UiPresenterSeam().Install(std::make_shared<OkPresenter>());
-  }
-  void BeginPlaying() {
-    Begin();
-    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing));
-    RunFrames(30);
-  }
   static QmPlacementObject* Placed(int64_t uniqueKey) {
     for (QmPlacementObject* placed : ObjectManager::instance()->furnitures())
       if (placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey) return placed;

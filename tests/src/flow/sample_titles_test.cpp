@@ -36,7 +36,6 @@
 namespace sample_titles {
 namespace {
 
-using flow_windows::OkPresenter;
 using flow_windows::Shown;
 using flow_windows::Window;
 rt::GameObject* Child(eQmWindowType type, const std::string& path) {
@@ -66,18 +65,8 @@ struct EarnedTitle {
 };
 const EarnedTitle kEarned[] = {{6, "熱心なコレクター"}, {5, "ロビンの友達"}, {4, "新芽の農家"}, {7, "働き者のご近所さん"}};
 
-class SampleTitlesTest : public FlowTest {
+class SampleTitlesTest : public flow_windows::SampleHomeFlowTest {
  protected:
-  void SetUp() override {
-    FlowTest::SetUp();
-    UseShippedCharacterTemplates();
-    UiPresenterSeam().Install(std::make_shared<OkPresenter>());
-  }
-  void BeginPlaying() {
-    Begin();
-    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing));
-    RunFrames(30);
-  }
   bool Press(eQmWindowType type, const std::string& path) {
     if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
     RunFrames(45);  // a popup's opening scale moves its buttons
