@@ -35,6 +35,7 @@
 #include "created_accounts.h"
 #include "player_profiles.h"
 #include "player_records.h"
+#include "text_fill.h"
 #include "tutorial_progress.h"
 
 namespace loopback {
@@ -125,22 +126,9 @@ std::string StampUtcNow(const std::string& content, StampableContents& known, in
 // the login reply answers for the player who signed in.
 constexpr const char* kDefaultPlayerId = "loopback-player-1";
 
-// Where `needle` first stands in `text` from `from` on, as std::string::find answers. The C
-// library's search is used: the string's own stops at every quote, the first character of the
-// placeholders, and a reply is mostly quotes.
-size_t FindText(const std::string& text, const std::string& needle, size_t from) {
-  if (from > text.size()) return std::string::npos;
-  const void* at = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-  return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string::npos;
-}
-
 std::string FillPlayer(std::string text, const std::string& player) {
   static const std::string placeholder = "\"{player}\"";
-  const std::string quoted = Json(player).dump();
-  for (size_t at = FindText(text, placeholder, 0); at != std::string::npos;
-       at = FindText(text, placeholder, at + quoted.size()))
-    text.replace(at, placeholder.size(), quoted);
-  return text;
+  return ReplaceText(std::move(text), placeholder, Json(player).dump());
 }
 
 // A text "{now+S}" or "{now-S}" (S whole seconds) stands for the server's clock that many seconds

@@ -1,5 +1,7 @@
 #include "player_profiles.h"
 
+#include "text_fill.h"
+
 namespace loopback {
 
 namespace {
@@ -27,12 +29,6 @@ Json* Object(Json& parent, const char* key) {
   if (!parent.is_object()) return nullptr;
   auto it = parent.find(key);
   return it != parent.end() && it->is_object() ? &*it : nullptr;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 }  // namespace
@@ -99,8 +95,8 @@ std::string FillNickname(std::string text, const std::string& name) {
   const std::string quoted = Json(name).dump();
   std::string inner = Json(quoted).dump();  // the quoted name as it stands inside a JSON text's string
   inner = inner.substr(1, inner.size() - 2);
-  text = ReplaceAll(std::move(text), "\\\"{nickname}\\\"", inner);
-  return ReplaceAll(std::move(text), "\"{nickname}\"", quoted);
+  text = ReplaceText(std::move(text), "\\\"{nickname}\\\"", inner);
+  return ReplaceText(std::move(text), "\"{nickname}\"", quoted);
 }
 
 }  // namespace loopback
