@@ -16,7 +16,6 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/pool/pool_messages.h"
-#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
@@ -25,6 +24,7 @@
 #include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 
 RT_ROOT_RECORD(QmUIFieldBalloon, RT_FIELD(Kind), RT_FIELD(UniqueKey), RT_FIELD(DepthOrderList), RT_FIELD(IconNguiSprite),
@@ -112,20 +112,16 @@ void QmUIFieldBalloon::OnClick() {
   if (OnClickFunc) OnClickFunc(Kind, UniqueKey);
 }
 
-void QmUIFieldBalloon::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
-  for (const auto& renderer : DepthOrderList) {
-    if (!renderer) continue;
-    renderer->SetSortingLayerName(sortinglayerName);
-    renderer->SetSortingOrder(depth++);
+void QmUIFieldBalloon::SetSpriteDepth(const std::string& /*sortinglayerName*/, int32_t& depth) {
+  for (const auto& widget : DepthOrderList) {
+    if (!widget) continue;
+    widget->SetDepth(depth++);
   }
 }
 
-void QmUIFieldBalloon::SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, float& /*zPos*/) {
-  for (const auto& renderer : DepthOrderList) {
-    if (!renderer) continue;
-    renderer->SetSortingLayerName(sortinglayerName);
-    renderer->SetSortingOrder(depth);
-  }
+void QmUIFieldBalloon::SetSpriteZPos(const std::string& /*sortinglayerName*/, int32_t depth, float& /*zPos*/) {
+  for (const auto& widget : DepthOrderList)
+    if (widget) widget->SetDepth(depth);
 }
 
 void QmUIFieldBalloon::SetIconImage(const std::string& name) {

@@ -19,13 +19,11 @@
 
 class QmUISubState;
 enum class eQmUISubState : int32_t;
-namespace rt {
-class Renderer;
-}
 namespace rt::ui {
 class UILabel;
 class UIProgressBar;
 class UISprite;
+class UIWidget;
 }  // namespace rt::ui
 
 class QmUIFieldBalloon : public rt::binding::DataContext {
@@ -41,8 +39,8 @@ class QmUIFieldBalloon : public rt::binding::DataContext {
   _OnClick OnClickFunc;
   _OnTweenEnableComplete OnTweenEnableComplete;
   _OnTweenDisableComplete OnTweenDisableComplete;
-  // The renderers the depth pass orders, in drawing order.
-  std::vector<rt::Ref<rt::Renderer>> DepthOrderList;
+  // What the depth pass orders, in drawing order: the widgets the balloon panel draws, by depth.
+  std::vector<rt::Ref<rt::ui::UIWidget>> DepthOrderList;
   rt::Ref<rt::ui::UISprite> IconNguiSprite;
   rt::Ref<rt::ui::UISprite> FoodLockIconSprite;
   // Every tween player on the widget or below it, inactive ones too, collected at creation.
@@ -59,9 +57,11 @@ class QmUIFieldBalloon : public rt::binding::DataContext {
   // The toolkit's tap: touches end first, so the tap does not also reach the field below.
   virtual void OnClick();
 
-  // Each renderer gets the sorting layer and the next order; `depth` ends past the last.
+  // Each widget gets the next order as its depth, so the balloon draws whole above those ordered
+  // before it; `depth` ends past the last. The balloon panel draws all of them in its own
+  // sorting layer, so the layer name changes nothing.
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth);
-  // Each renderer gets the sorting layer and the same order.
+  // Each widget gets the same order as its depth.
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, float& zPos);
   void SetIconImage(const std::string& name);
   void SetFoodLockIconImage(const std::string& passwordColorPath);

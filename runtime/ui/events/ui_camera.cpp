@@ -1,6 +1,7 @@
 #include "runtime/ui/events/ui_camera.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "runtime/engine/physics/physics.h"
@@ -8,6 +9,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_draw_source.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/base/global_reset.h"
 
@@ -91,6 +93,43 @@ void UICamera::Notify(rt::GameObject* go, std::string_view name, const std::any&
   go->SendMessage(name, arg);
 }
 
+namespace {
+// Where the topmost widget a hit shows stands in the drawing: its panel's place among the panels,
+// then the panel's own order (depth, draw source, then the order the widgets joined it; the
+// panel's sort is stable, so this is the order it draws in). Larger draws later.
+using DrawRank = std::array<int, 4>;
+constexpr DrawRank kNotDrawn{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+
+DrawRank RankOf(const UIWidget* w) {
+  const UIPanel* p = w->panel();
+  if (!p) return kNotDrawn;
+  const auto& panels = UIPanel::list();
+  const auto& widgets = p->widgets();
+  const UIDrawSource* src = w->drawSource();
+  return {static_cast<int>(std::find(panels.begin(), panels.end(), p) - panels.begin()), w->depth(),
+          src ? src->SourceId() : 0, static_cast<int>(std::find(widgets.begin(), widgets.end(), w) - widgets.begin())};
+}
+
+bool DrawnAt(const UIWidget* w, rt::Vector3 world) {
+  if (!w->isVisible() || !w->geometry().HasVertices()) return false;
+  const rt::Vector3 local = w->GetTransform()->InverseTransformPoint(world);
+  const auto c = w->localCorners();
+  return local.x >= c[0].x && local.x <= c[2].x && local.y >= c[0].y && local.y <= c[2].y;
+}
+
+// For a collider without a widget of its own (a button whose sprites are its children): the
+// topmost of the widgets below it that its panel draws at the point. Widgets of their own rank
+// by their depth.
+DrawRank DrawnOnTop(rt::GameObject* go, rt::Vector3 point) {
+  if (go->GetComponent<UIWidget>()) return kNotDrawn;
+  const UIPanel* p = UIPanel::Find(go->GetTransform());
+  DrawRank best = kNotDrawn;
+  for (const UIWidget* w : go->GetComponentsInChildren<UIWidget>(false))
+    if (w->panel() == p && DrawnAt(w, point)) best = std::max(best, RankOf(w));
+  return best;
+}
+}  // namespace
+
 rt::GameObject* UICamera::Raycast(rt::Vector2 screenPos) {
   std::vector<UICamera*> cams;
   for (UICamera* c : rt::KindRegistry<UICamera>::Items())
@@ -109,6 +148,7 @@ rt::GameObject* UICamera::Raycast(rt::Vector2 screenPos) {
       int panelDepth, widgetDepth;
       float distance;
       rt::Vector3 point;
+      DrawRank drawn;
     };
     std::vector<Candidate> found;
     for (const rt::RaycastHit& hit : rt::Physics::RaycastAll(ray, dist, mask)) {
@@ -119,12 +159,17 @@ rt::GameObject* UICamera::Raycast(rt::Vector2 screenPos) {
       // A hit on a part of the widget that its panel clips away does not count.
       if (p && !p->IsVisible(hit.point)) continue;
       if (w && (!w->isVisible() || !w->raycastTarget)) continue;
-      found.push_back({go, p ? p->depth() : INT_MIN, w ? w->depth() : INT_MIN, hit.distance, hit.point});
+      found.push_back({go, p ? p->depth() : INT_MIN, w ? w->depth() : INT_MIN, hit.distance, hit.point, {}});
     }
     if (found.empty()) continue;
+    // Colliders without widgets of their own (all at the lowest depth) go to what is drawn on
+    // top at the point, not to the collider tree's order.
+    if (found.size() > 1)
+      for (Candidate& c : found) c.drawn = DrawnOnTop(c.go, c.point);
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
       if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
       if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
+      if (a.drawn != b.drawn) return a.drawn > b.drawn;
       return a.distance < b.distance;
     });
     lastHit = found.front().point;

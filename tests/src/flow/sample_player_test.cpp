@@ -60,6 +60,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_square_mgr.h"
@@ -227,6 +228,17 @@ class SamplePlayerTest : public FlowTest {
     rt::Camera* camera = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->HudCamera.Get() : nullptr;
     const rt::Vector3 at = camera ? camera->WorldToScreenPoint(object->GetTransform()->Position()) : rt::Vector3{};
     return {at.x, at.y};
+  }
+  // The top of a balloon's bubble, clear of a balloon in front that covers its lower half (the
+  // request board's over the carrots').
+  static rt::Vector2 BalloonTop(rt::GameObject* balloon) {
+    rt::GameObject* bubble = balloon->FindChild("Bubble");
+    const auto* widget = bubble ? bubble->GetComponent<rt::ui::UIWidget>() : nullptr;
+    rt::Camera* camera = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get()->HudCamera.Get() : nullptr;
+    if (!widget || !camera) return OnScreen(balloon);
+    const auto corners = widget->worldCorners();
+    const rt::Vector3 left = camera->WorldToScreenPoint(corners[1]), right = camera->WorldToScreenPoint(corners[2]);
+    return {(left.x + right.x) / 2, (left.y + right.y) / 2 - 8};
   }
   // A touch as a finger gives it: down, held a few frames, up.
   void Touch(rt::Vector2 at) {
@@ -479,7 +491,7 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonBringsTheToolThatHarvestsIt) {
 
   const int32_t carrots = user->Inventory->GetStackItemCount(6);
   const size_t boxesBefore = presenter_->boxes.size();  // the login's own
-  Touch(OnScreen(balloon->GetGameObject()));
+  Touch(BalloonTop(balloon->GetGameObject()));
   ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the tool";
   rt::GameObject* tool =
       QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool)->GetGameObject()->FindChild("ToolGroup/Tool");
@@ -531,7 +543,7 @@ TEST_F(SamplePlayerTest, TheBackKeyPutsAwayTheHoeAndTheNewsShortcutBeforeAskingT
   QmUIFieldBalloon* balloon = nullptr;
   ASSERT_TRUE(RunUntil([&] { return (balloon = DrawnCropBalloon(plot->contextData()->FieldObject_ClientKey)) != nullptr; },
                        100000));
-  Touch(OnScreen(balloon->GetGameObject()));
+  Touch(BalloonTop(balloon->GetGameObject()));
   ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the hoe";
   RunFrames(20);
   rt::InputDevice::Back();
@@ -604,7 +616,7 @@ TEST_F(SamplePlayerTest, TheReadyPlotsBalloonIsBackAfterAnEditLeftAsItWas) {
     EXPECT_FALSE(ObjectManager::instance()->isEditMode);
     QmUIFieldBalloon* balloon = balloonDrawn();
     ASSERT_NE(balloon, nullptr) << "the balloon is back";
-    Touch(OnScreen(balloon->GetGameObject()));
+    Touch(BalloonTop(balloon->GetGameObject()));
     EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 200)) << "the tap brings the hoe";
     EXPECT_FALSE(Shown(eQmWindowType::Request_main));
     QmUIWindow::CloseWindow(QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool));
@@ -631,7 +643,7 @@ TEST_F(SamplePlayerTest, TheApplesTakenByATapLeaveTheSaplingOfferingItsSeeds) {
   ASSERT_TRUE(ripe()) << "the ripe apples have their balloon";
 
   const int32_t apples = user->Inventory->GetStackItemCount(7);
-  Touch(OnScreen(balloon->GetGameObject()));
+  Touch(BalloonTop(balloon->GetGameObject()));
   ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(7) == apples + 2; }, 100000))
       << "the apples arrive in the bag";
   EXPECT_FALSE(Shown(eQmWindowType::Farming_GatherTool)) << "apples need no tool";
@@ -685,7 +697,7 @@ TEST_F(SamplePlayerTest, TheOreHerbsAndMilkTakenLeaveEachPlotAsItsKindDoes) {
     const auto ripe = [&] { return (balloon = DrawnCropBalloon(key)) != nullptr; };
     ASSERT_TRUE(RunUntil(ripe, 100000)) << "the ripe crop has its balloon";
     const int32_t held = user->Inventory->GetStackItemCount(c.crop);
-    Touch(OnScreen(balloon->GetGameObject()));
+    Touch(BalloonTop(balloon->GetGameObject()));
     if (RunUntil([] { return Shown(eQmWindowType::Farming_GatherTool); }, 20)) {
       rt::GameObject* tool = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_GatherTool)->GetGameObject()->FindChild(
           "ToolGroup/Tool");
@@ -757,7 +769,7 @@ TEST_F(SamplePlayerTest, TheVeinsLastOreTakesTheVeinAway) {
     RunOnCalendar(*calendar_, 60 * 181, ripe);
     ASSERT_TRUE(ripe());
     RunFrames(30);  // the balloon's show
-    Touch(OnScreen(balloon->GetGameObject()));
+    Touch(BalloonTop(balloon->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return user->Inventory->GetStackItemCount(8) == ore + 2 * taken; }, 100000));
     RunFrames(120);
   }
