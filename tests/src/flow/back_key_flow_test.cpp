@@ -10,6 +10,7 @@
 #include "flow/scenes/qm_start_base.h"
 #include "../flow_fixture.h"
 #include "context/home/cd_field_object.h"
+#include "context/quest/qm_ui_link.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field_overlay/qm_ui_field_balloon.h"
@@ -20,6 +21,9 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
+#include "ui/slots/common/qm_slot_photo.h"
+#include "ui/slots/social/qm_post_row_fill.h"
+#include "ui/windows/social/qm_ui_window_popup_profile.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -186,6 +190,95 @@ TEST_F(BackKeyFlowTest, ASecondBackKeyWhileTheTopWindowHidesAsksNothing) {
   EXPECT_EQ(QuitBox(), nullptr);
   Back();
   EXPECT_TRUE(RunUntil([] { return QuitBox() != nullptr; })) << "the bare home's back key asks to quit";
+}
+
+// The achievement book opened from the profile's title button covers the profile: one back key,
+// or the book's close button (the same button), closes the book and brings the profile back;
+// the next back key closes the profile, and the home is back without the quit question.
+TEST_F(BackKeyFlowTest, TheBookOpenedFromTheProfileClosesBackToTheProfile) {
+  PlayToTheHome();
+  struct Case {
+    const char* how;
+    std::function<void()> close;
+  } cases[] = {
+      {"the back key", [this] { Back(); }},
+      {"the book's close button", [this] { ASSERT_TRUE(Tap("Achievement_main/BackKey")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(Tap("Room_Hud_Top/Bar/Btn_Profile"));
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); }));
+    RunFrames(30);
+    ASSERT_TRUE(Tap("Profile_Main/Bg/Buttons/Btn_Title"));
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Achievement_main) && !Shown(eQmWindowType::Profile_Main); }))
+        << "the book over the profile";
+    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(c.close());
+    EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Achievement_main); }, 600)) << "the book stays";
+    EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); }, 600)) << "the profile closed with the book";
+    RunFrames(30);
+    EXPECT_TRUE(Shown(eQmWindowType::Profile_Main));
+    EXPECT_EQ(QuitBox(), nullptr);
+
+    Back();
+    EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Profile_Main); }));
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); }));
+    RunFrames(30);
+    EXPECT_EQ(QuitBox(), nullptr) << "the back key on the profile asked to quit";
+  }
+}
+
+// The same over every screen that can show the own profile: its rows (the timeline's, the guest
+// book's, the guild timeline's), the air-balloon expedition's ranking (whose own row shows the profile as
+// the home's button does) and the links of the daily missions. The book covers the screen; one
+// back key brings back both the screen and the profile over it, the next closes only the
+// profile, and the screen's mode then ends back to the home.
+TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatProfile) {
+  PlayToTheHome();
+  const auto ownRow = [] { QmPostRowFill::OpenAuthorProfile(QmSlotPhoto::OwnUserId(), ""); };
+  const auto ownRanking = [] { QmUIWindow::ShowWindow(QmUIWindowPopupProfile::Get()); };
+  const auto profileLink = [] { QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::PROFILE); };
+  struct Case {
+    eQmUIMode mode;
+    eQmWindowType screen;
+    std::function<void()> openProfile;
+  } cases[] = {
+      {eQmUIMode::TimeLine, eQmWindowType::TimeLine_main, ownRow},
+      {eQmUIMode::Guestbook, eQmWindowType::Guestbook_main, ownRow},
+      {eQmUIMode::Guild_Time_Line, eQmWindowType::Guild_Timeline_Main, ownRow},
+      {eQmUIMode::HotAirBalloon_Main, eQmWindowType::AirBalloon_main, ownRanking},
+      {eQmUIMode::Daily_Mission_Main, eQmWindowType::Daily_Mission_Main, profileLink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(static_cast<int>(c.mode)));
+    ASSERT_TRUE(QmUIMode::Begin(c.mode, QmUIMode::useWindowTask));
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.screen); })) << "the screen";
+    RunFrames(30);
+    c.openProfile();
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); })) << "the profile over the screen";
+    RunFrames(30);
+    ASSERT_TRUE(Tap("Profile_Main/Bg/Buttons/Btn_Title"));
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Achievement_main) && !Shown(eQmWindowType::Profile_Main); }))
+        << "the book over the profile";
+    RunFrames(30);
+    Back();
+    EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Achievement_main); }, 600)) << "the book stays";
+    EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); }, 600)) << "the profile closed with the book";
+    RunFrames(30);
+    EXPECT_TRUE(Shown(eQmWindowType::Profile_Main));
+    EXPECT_TRUE(Shown(c.screen)) << "the screen under the profile";
+    EXPECT_EQ(QmUIMode::Current(), c.mode);
+
+    Back();
+    EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Profile_Main); })) << "the profile stays";
+    RunFrames(30);
+    EXPECT_TRUE(Shown(c.screen)) << "the back key on the profile closed the screen too";
+    EXPECT_EQ(QuitBox(), nullptr);
+
+    QmUIMode::End(c.mode, QmUIMode::useWindowTask);
+    ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); })) << "the home";
+    RunFrames(30);
+  }
 }
 
 // The home's edit, plain (no object in focus): the back key leaves it as its Done button does,

@@ -64,14 +64,17 @@ int HandlerCount(const std::string& window) {
 std::string Leaf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The UI modes and the windows each shows, from the root template's table.
-std::map<std::string, std::vector<std::string>> Modes() {
+// With `openingOnly`, only the windows a mode opens whenever it begins (not those it brings back
+// after a mode over it ends).
+std::map<std::string, std::vector<std::string>> Modes(bool openingOnly = false) {
   std::map<std::string, std::vector<std::string>> modes;
   std::function<void(const json&)> walk = [&](const json& node) {
     for (const json& c : node.value("components", json::array())) {
       if (c.value("type", "") != "QmUIGlobalWindowMgr") continue;
       for (const json& mode : c["fields"].value("ModeDatas", json::array()))
         for (const json& w : mode.value("ShowWindowInfos", json::array()))
-          modes[mode.value("ModeType", "")].push_back(w.value("WindowType", ""));
+          if (!openingOnly || w.value("IsDefaultShow", true))
+            modes[mode.value("ModeType", "")].push_back(w.value("WindowType", ""));
     }
     for (const json& child : node.value("children", json::array())) walk(child);
   };
@@ -83,7 +86,7 @@ std::map<std::string, std::vector<std::string>> Modes() {
 // does (the back key steps back, its close button leaves altogether). The home's own bars are
 // the exception below: a panel of theirs that folds up is no window on top.
 TEST(BackKeyTemplatesTest, EveryCloseOrBackButtonAnswersTheBackKeyUnlessTheWindowsBackButtonDoes) {
-  const auto modes = Modes();
+  const auto modes = Modes(true);
   ASSERT_TRUE(modes.count("Room"));
   const std::vector<std::string>& home = modes.at("Room");
   int windows = 0;
@@ -132,7 +135,7 @@ void ShownBackButtons(const json& node, const std::string& path, std::vector<std
 // The home's bars answer the back key only with a panel they fold out over the field (the News
 // button's shortcut), which the key folds up; the bare home leaves the key to the quit question.
 TEST(BackKeyTemplatesTest, TheHomesOwnBarsLeaveTheBackKeyToTheQuitQuestion) {
-  const auto modes = Modes();
+  const auto modes = Modes(true);
   ASSERT_TRUE(modes.count("Room"));
   for (const std::string& w : modes.at("Room")) {
     std::vector<std::string> shown;
