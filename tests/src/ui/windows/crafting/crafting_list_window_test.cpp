@@ -14,6 +14,7 @@
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_window_asks.h"
@@ -145,6 +146,30 @@ TEST_F(CraftingListTest, FavouritesComeFirstAndTheFilterListsOnlyWhatCanBeMadeNo
   w->UpdateCraftingDetailList();
   EXPECT_FALSE(w->m_CraftingListToggle->value()) << "a rebuild starts with the filter off";
   EXPECT_EQ(Rows(*w).size(), 3u);
+}
+
+// The filter's box is plain until it is on, so a caption beside it says what it filters: a label
+// that starts within a box's width right of the box, on its line, and ends before the object's name.
+TEST_F(CraftingListTest, TheFilterBoxHasACaptionBetweenItAndTheObjectsName) {
+  QmUIWindowCraftingDetail* w = Open(50);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->m_CraftingListToggle.Get(), nullptr);
+  auto* box = w->m_CraftingListToggle->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  auto* name = w->GetGameObject()->FindChild("ObjectName");
+  ASSERT_TRUE(box && name);
+  const auto b = box->worldCorners();
+  const float nameLeft = name->GetComponent<rt::ui::UIWidget>()->worldCorners()[0].x;
+  rt::ui::UILabel* caption = nullptr;
+  for (rt::ui::UILabel* label : w->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false)) {
+    if (label->text().empty()) continue;
+    const auto c = label->worldCorners();
+    const float mid = (c[0].y + c[1].y) / 2;
+    if (c[0].x >= b[2].x && c[0].x <= b[2].x + (b[2].x - b[0].x) && mid > b[0].y && mid < b[1].y) caption = label;
+  }
+  ASSERT_NE(caption, nullptr) << "no caption beside the filter";
+  // Its printed text, not its box, must end before the name (both are laid out from their left).
+  const float scale = (b[2].x - b[0].x) / static_cast<float>(box->width());
+  EXPECT_LE(caption->worldCorners()[0].x + caption->printedSize().x * scale, nameLeft) << caption->text();
 }
 
 // The list's short last line keeps the columns: a recipe alone on its line stands in the first

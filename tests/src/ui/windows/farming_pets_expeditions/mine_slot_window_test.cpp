@@ -5,6 +5,7 @@
 // answer's rebuild, and farm-status listeners that neither pile up nor outlive the window.
 
 #include <any>
+#include <cmath>
 
 #include "farming_windows_fixture.h"
 #include "context/home/cd_farm_data.h"
@@ -30,6 +31,7 @@
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
@@ -344,6 +346,45 @@ TEST_F(MineSlotWindowTest, PictureOfAMineWithAProducingSlotAndOneToBuy) {
   ASSERT_TRUE(pic);
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -32, 8), 0.95f, 0.7f, 0.25f, 12)) << "the open button of slot 2";
   windows_test::KeepPicture("QM_MINE_SLOTS_PNG");
+}
+
+// Every state caption of a slot ("Done!", "Producing", ...) prints whole on one line inside the
+// slot's frame, clear of its border and below the product's picture: they once sat on the
+// frame's lower edge, its border through the text.
+TEST_F(MineSlotWindowTest, EachSlotCaptionShowsWholeInsideItsFrameBelowThePicture) {
+  Mine(3);
+  Queue(11, 1, Status::Complete, 100, -1);
+  Queue(10, 2, Status::Produce1);
+  QmUIWindowMineMultiSlot* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  constexpr float kBorder = 4;  // the sliced frame's edge
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i));
+    QmUIPanelMineSlot* slot = Panel(w, i);
+    rt::Transform* at = slot->GetTransform();
+    auto* frame = slot->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+    rt::GameObject* icon = slot->GetGameObject()->FindChild("SlotInfo/Icon");
+    ASSERT_TRUE(frame && icon);
+    const float frameBottom = -frame->height() / 2.0f + kBorder;
+    const float frameHalfWidth = frame->width() / 2.0f - kBorder;
+    const float iconBottom = at->InverseTransformPoint(icon->GetTransform()->Position()).y -
+                             icon->GetComponent<rt::ui::UIWidget>()->height() / 2.0f;
+    for (const char* name : {"Ready", "Production", "Complete", "Empty"}) {
+      SCOPED_TRACE(name);
+      rt::GameObject* caption = slot->GetGameObject()->FindChild(name);
+      ASSERT_NE(caption, nullptr);
+      auto* label = caption->GetComponent<rt::ui::UILabel>();
+      ASSERT_NE(label, nullptr);
+      label->MarkAsChanged();
+      const rt::Vector2 printed = label->printedSize();
+      const rt::Vector3 middle = at->InverseTransformPoint(caption->GetTransform()->Position());
+      EXPECT_EQ(label->lineCount(), 1);
+      EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "not shrunk";
+      EXPECT_GE(middle.y - printed.y / 2, frameBottom) << "above the frame's lower border";
+      EXPECT_LE(printed.x / 2, frameHalfWidth - std::abs(middle.x)) << "within the frame's sides";
+      EXPECT_LE(middle.y + printed.y / 2, iconBottom) << "below the picture";
+    }
+  }
 }
 
 // The seed list and the mine window together, with real touches: a seed row dragged onto the

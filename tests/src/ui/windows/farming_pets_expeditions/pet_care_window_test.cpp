@@ -30,6 +30,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "../../../windows_pictures.h"
 
 namespace farming_windows_test {
@@ -443,6 +444,53 @@ TEST_F(PetCareWindowTest, TheFeedingPopupOverThePetHouseDrawsAboveItAndItsFoodTa
   EXPECT_GT(PanelDepths(guide).first, PanelDepths(w).second) << "the drag hint draws above the food rows";
 }
 
+// The panel's buttons stand inside its frame, clear of the frame's border, and on the screen, in
+// either way: they once sat above the mode way's strip and to either side of the popup's frame.
+TEST_F(PetCareWindowTest, TheButtonsStandInsideThePanelsFrameInEitherWay) {
+  struct Box {
+    float left, bottom, right, top;
+  };
+  auto box = [](rt::ui::UIWidget* widget) {
+    const auto c = widget->worldCorners();
+    const rt::Vector2 low = Virtual(c[0]), high = Virtual(c[2]);
+    return Box{low.x, low.y, high.x, high.y};
+  };
+  const struct {
+    const char* way;
+    const char* frame;
+    bool popup;
+  } ways[] = {{"the mode way", "BackMode", false}, {"the popup way", "BackWindow", true}};
+  int64_t uid = 60;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    QmUIWindowPetCare* w = way.popup ? ShowPopup(Pet(++uid)) : BeginCare(++uid);
+    ASSERT_TRUE(w->IsShowWindow());
+    rt::GameObject* frameObject = w->GetGameObject()->FindChild(way.frame);
+    ASSERT_TRUE(frameObject && frameObject->ActiveInHierarchy()) << way.frame;
+    auto* frame = frameObject->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(frame, nullptr);
+    const Box f = box(frame);
+    const float scale = (f.right - f.left) / static_cast<float>(frame->width());
+    const rt::Vector4 border = frame->border();
+    for (const char* name : {"Btn_Info", "Btn_Play", "Btn_Pass", "Btn_Close"}) {
+      rt::GameObject* button = w->GetGameObject()->FindChild(std::string("Buttons/") + name);
+      ASSERT_NE(button, nullptr) << name;
+      const Box b = box(button->GetComponent<rt::ui::UIWidget>());
+      EXPECT_GE(b.left, f.left + border.x * scale) << name << " on the frame's left";
+      EXPECT_GE(b.bottom, f.bottom + border.y * scale) << name << " on the frame's foot";
+      EXPECT_LE(b.right, f.right - border.z * scale) << name << " on the frame's right";
+      EXPECT_LE(b.top, f.top - border.w * scale) << name << " on the frame's top";
+      EXPECT_GE(b.left, -640) << name;
+      EXPECT_LE(b.right, 640) << name;
+      EXPECT_GE(b.bottom, -360) << name << " below the screen";
+    }
+    w->OnButton_CloseUI();
+    RunBatches();
+    h.Step(20);
+    ASSERT_FALSE(w->IsShowWindow());
+  }
+}
+
 TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {
   QmUIWindowPetCare* w = Window();
   w->ShowPopupFromAirBalloon(Pet(79));
@@ -450,7 +498,7 @@ TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {
   ASSERT_TRUE(w->IsShowWindow());
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 576, -182), 0.8f, 0.3f, 0.3f, 12)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 386, -202), 0.8f, 0.3f, 0.3f, 12)) << "the close button";
   windows_test::KeepPicture("QM_PET_CARE_PNG");
 }
 

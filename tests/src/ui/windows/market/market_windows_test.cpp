@@ -4,8 +4,11 @@
 // window's count and price bounds, the select window's exits, the sales list's filtering and
 // filter, and the purchase gates.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +60,7 @@
 #include "ui_base/kit/qm_ui_small_widgets.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "tutorial/steps/qm_tutorial_windows.h"
@@ -706,6 +710,20 @@ TEST_F(MarketWindowsTest, TheSellWindowHoldsCountAndPriceWithinTheItemsBounds) {
   }
 }
 
+TEST_F(MarketWindowsTest, TheSellWindowsOwnedLineShowsTheCountOnceAndTheSlotCarriesTheEntrysCount) {
+  HoldRequestQueue();
+  AddStack(31, 12);
+  QmUIWindowMarketReady* ready = OpenReady(std::make_shared<CDInventoryItem>(31, 12));
+  ASSERT_NE(ready, nullptr) << rt::TemplateData::LastError();
+  rt::GameObject* owned = ready->GetGameObject()->FindChild("Owned");
+  ASSERT_NE(owned, nullptr);
+  std::vector<std::string> texts;
+  for (rt::ui::UILabel* label : owned->GetComponentsInChildren<rt::ui::UILabel>(true)) texts.push_back(label->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Owned", "12"}));
+  ASSERT_TRUE(ready->m_ItemCountLabel);
+  EXPECT_EQ(ready->m_ItemCountLabel->text(), "12") << "the entry's count still shows, on the item's slot";
+}
+
 TEST_F(MarketWindowsTest, AStoredSalePriceStartsThePriceAndADressRoomItemSellsOneAtATime) {
   HoldRequestQueue();
   ASSERT_TRUE(QmNetworkEtcData::Get()->SetValue("MarketKeyword", "csp31", std::string("500"), "test"));
@@ -759,6 +777,31 @@ TEST_F(MarketWindowsTest, TheSelectWindowsBackReturnsToTheStallAndCloseEndsTheMa
   RunBatches();
   EXPECT_FALSE(Shown(eQmWindowType::Market_Select));
   EXPECT_FALSE(Shown(eQmWindowType::Market_Main));
+}
+
+TEST_F(MarketWindowsTest, TheSelectWindowsShortLastRowStartsAtTheLeftLikeTheFullRowAboveIt) {
+  HoldRequestQueue();
+  for (int32_t bean = 101; bean <= 110; ++bean) AddStack(bean, 2);
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  h.Step(2);
+  ASSERT_TRUE(TapSellRow(market, eMarketSlotState::SignUp));
+  RunBatches();
+  h.Step(2);
+  QmUIWindowMarketSelect* select = QmUIWindowMarketSelect::Existing();
+  ASSERT_NE(select, nullptr) << rt::TemplateData::LastError();
+  ASSERT_EQ(select->LayoutItems.size(), 10u);
+  // Leftmost x of each drawn row's line, keyed by the line's height.
+  std::map<int, float> leftOfLine;
+  for (QmUILayoutMarketSelectSlot* row :
+       select->MarketSelectLayoutScrollView->FindDrawItems<QmUILayoutMarketSelectSlot>(true, false)) {
+    const rt::Vector3 at = row->GetTransform()->LocalPosition();
+    const int line = static_cast<int>(std::lround(at.y));
+    auto [it, added] = leftOfLine.emplace(line, at.x);
+    if (!added) it->second = std::min(it->second, at.x);
+  }
+  ASSERT_EQ(leftOfLine.size(), 2u) << "eight on the first line, two on the second";
+  EXPECT_NEAR(leftOfLine.begin()->second, leftOfLine.rbegin()->second, 0.5f);
 }
 
 TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAppliesTheFilterOnRefresh) {

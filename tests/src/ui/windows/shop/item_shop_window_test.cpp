@@ -5,6 +5,7 @@
 // shop deep link and the picture.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,37 @@ TEST_F(ItemShopWindowTest, AShopLinkOpensTheShopOnItsTabAndALinkToAnUnknownTabOp
   ASSERT_TRUE(Shown(eQmWindowType::Shop_Main));
   EXPECT_EQ(QmUIMode::WindowShop()->m_CurrentTabId, 106);
   EXPECT_EQ(Rows(QmUIMode::WindowShop()), (std::vector<std::string>{"8"}));
+}
+
+TEST_F(ItemShopWindowTest, EveryGoodsTabStartsItsRowsAtTheLeftWhereTheTreeTabDoes) {
+  // The left edge of the shown list's leftmost drawn row, in the list's own space.
+  auto leftEdge = [](QmUIWindowShop* shop) -> std::optional<float> {
+    QmUILayoutScrollView* list = shop->LayoutOfTab(shop->m_CurrentTabId);
+    if (!list) return std::nullopt;
+    std::optional<float> left;
+    for (QmUILayoutShopSlot* row : list->FindDrawItems<QmUILayoutShopSlot>(true, true)) {
+      const float x = row->GetTransform()->LocalPosition().x;
+      if (!left || x < *left) left = x;
+    }
+    return left;
+  };
+  QmUIWindowShop* shop = Open(Tab::TREE);
+  ASSERT_NE(shop, nullptr);
+  const std::optional<float> tree = leftEdge(shop);
+  ASSERT_TRUE(tree);
+  Close();
+  RunBatches();
+  // Fewer goods than a line holds: a line of one or two must not be centred.
+  for (Tab tab : {Tab::CRAFT, Tab::DYE, Tab::POTION}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    shop = Open(tab);
+    ASSERT_NE(shop, nullptr);
+    const std::optional<float> left = leftEdge(shop);
+    ASSERT_TRUE(left);
+    EXPECT_NEAR(*left, *tree, 0.5f);
+    Close();
+    RunBatches();
+  }
 }
 
 TEST_F(ItemShopWindowTest, APictureOfTheTreeTabShowsItsTabOnAndItsGoodsWithTheTreeTwoCellsWide) {

@@ -241,6 +241,35 @@ TEST_F(FriendProfileWindowTest, TheRelationButtonsAskWhereTheyMustAndSendOnOkOnl
   }
 }
 
+// The follow button reads what a tap does: "Follow" for a player not followed, "Following" (a tap
+// asks to unfollow) for one followed, and it turns with an edit while shown.
+TEST_F(FriendProfileWindowTest, TheFollowButtonReadsFollowingOnlyForAFollowedPlayer) {
+  struct Case {
+    OrvikSocialEntity::RelationType relation;
+    bool following;
+  };
+  const Case cases[] = {
+      {OrvikSocialEntity::RelationType::NO_RELATION, false}, {OrvikSocialEntity::RelationType::FOLLOW, true},
+      {OrvikSocialEntity::RelationType::FRIEND, true},       {OrvikSocialEntity::RelationType::FOLLOWED, false},
+  };
+  auto shown = [](QmUIWindowPopupFriendProfile* w, const char* path) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(path);
+    auto* label = go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+    return label && go->ActiveInHierarchy() && label->Enabled();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.relation));
+    QmUIWindowPopupFriendProfile* w = Open(Player("p-7", {}, c.relation));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(shown(w, "Bg/Buttons/Btn_Follow/Label"), !c.following);
+    EXPECT_EQ(shown(w, "Bg/Buttons/Btn_Follow/Following"), c.following);
+    CDPopupFriendProfile::Get()->UpdateByEdit("p-7", c.following ? eEditState::RemoveFriend : eEditState::AddFriend);
+    h.Step(2);
+    EXPECT_EQ(shown(w, "Bg/Buttons/Btn_Follow/Label"), c.following) << "after the edit";
+    EXPECT_EQ(shown(w, "Bg/Buttons/Btn_Follow/Following"), !c.following) << "after the edit";
+  }
+}
+
 TEST_F(FriendProfileWindowTest, FavouriteNeedsAFriendAndNothingActsWithoutAPlayer) {
   QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
   ASSERT_NE(w, nullptr);
