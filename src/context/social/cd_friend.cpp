@@ -239,7 +239,10 @@ bool CDFriend::UpdateByEditOrvikFriend(const std::string& playerId, int32_t edit
     const bool blocked = AddBlockOrvikFriend(playerId);
     result = (removed || blocked) && result;
   } else if (editState & eEditState::RemoveBlock) {
-    result = RemoveBlockOrvikFriend(playerId) && result;
+    const bool unblocked = RemoveBlockOrvikFriend(playerId);
+    // Unblock-then-follow comes here from its unblock reply and again from its follow reply, which
+    // finds the block already lifted: what that reply did is the follow.
+    if (!(editState & eEditState::AddFriend)) result = unblocked && result;
   }
   UpdateCounts();
   m_Edited.Raise(QmFriendEdit{playerId, editState, added, result});

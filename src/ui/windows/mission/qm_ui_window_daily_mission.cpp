@@ -410,8 +410,7 @@ void QmUIWindowDailyMission::SetHudBadges(int progressing, int completed) {
 void QmUIWindowDailyMission::OnClickGetResult() {
   CDDailyMissionMain* main = CDDailyMissionMain::Get();
   if (main->IsLimitTime()) {
-    // The total reward is asked for only once every step's reward was received.
-    if (!main->IsEnableComplete()) return;
+    // The server decides whether the day is finished; an early claim gets its refusal shown.
     QmRequest::Request("QmRequest._GetDailyMission_TotalReward", QmRequestMission::_GetDailyMission_TotalReward());
     return;
   }

@@ -261,9 +261,16 @@ TEST_F(DailyMissionWindowTest, AStepRewardIsClaimedThroughItsRowAndAnsweredByThe
   ASSERT_EQ(board->tempInfos.size(), 1u);
   ClearQueue();
 
-  // The early total claim is refused: not every step is rewarded.
+  // An early total claim is still sent: the server judges the day, and its refusal goes to the
+  // common error handling and leaves the board as it was.
   TapChild(board, "Btn_GetResult");
-  EXPECT_FALSE(Queued("QmRequest._GetDailyMission_TotalReward"));
+  EXPECT_TRUE(Queued("QmRequest._GetDailyMission_TotalReward"));
+  ClearQueue();
+  ReceiveCompleteMissionRewardRes refused;
+  EXPECT_EQ(QmRequestMission::OnResGetDailyMissionTotalReward_Orvik(Ref_CmdResult::INTERNAL_SERVER_ERROR, refused),
+            eCommonResponse::NextExecute);
+  EXPECT_FALSE(Main().IsEnableComplete());
+  EXPECT_FALSE(Glows(*board, 0));
 
   const int64_t gold = User().Profile->Gold();
   ReceiveEachMissionRewardRes res;

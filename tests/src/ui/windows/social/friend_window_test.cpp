@@ -255,6 +255,26 @@ TEST_F(FriendWindowTest, TheListFollowsTheFriendContextWhileShownAndHearsNothing
   EXPECT_EQ(friends->OrvikFriends.size(), 2u) << "the context took both";
 }
 
+// "Unblock and follow" from the block list over the open friend list: the unblock reply and then
+// the follow reply each apply the edit; the follow adds the new friend's row to the list.
+TEST_F(FriendWindowTest, UnblockAndFollowAddsTheFollowedPlayersRow) {
+  QmUIWindowFriend* w = Open({Followed("a", 2)});
+  ASSERT_NE(w, nullptr);
+  CDFriend* friends = CDFriend::Get();
+  friends->AddBlockOrvikFriend("rook");
+  const QmEditTarget target{"rook", eEditState::UnblockThenFollow, std::string("Rook")};
+  QmRequestFriend::OnRes_PlainEdit(Ref_CmdResult::SUCCESS, target, false, false);
+  EXPECT_FALSE(friends->IsBlockOrvikFriend("rook"));
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"a"})) << "the unblock alone follows nobody";
+  FollowRes follow;
+  follow.success = true;
+  follow.friendInfo = Followed("rook", 4);
+  follow.friendInfo->profile = Profile("rook", 4);
+  QmRequestFriend::OnRes_Follow_Orvik(Ref_CmdResult::SUCCESS, follow, target);
+  EXPECT_EQ(RowIds(*w), (std::vector<std::string>{"a", "rook"}));
+  EXPECT_TRUE(friends->IsOrvikFriend("rook"));
+}
+
 TEST_F(FriendWindowTest, APictureOfTheFriendList) {
   auto odd = Followed("[ff0000]odd", 7, 0, false, OrvikSocialEntity::RelationType::FRIEND);
   QmUIWindowFriend* w = Open({Followed("ann", 12, 1, true), Followed("bo", 30), odd}, {Npc("npc-mia")},
