@@ -119,6 +119,25 @@ rt::PixelImage Hair(int w, int h, bool fringe) {
   });
 }
 
+// Curls: a cap whose outline bulges in small waves all round.
+rt::PixelImage Curls(int w, int h) {
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return Paint(w, h, [=](float x, float y) {
+    const float a = std::atan2(y - fh * 0.8f, x - fw / 2);
+    return Grey(225, Ellipse(x, y, fw / 2, fh * 0.8f, fw / 2 - 3, fh * 0.8f - 3) - 2.0f * std::fabs(std::sin(a * 6)));
+  });
+}
+
+// Seen from behind, a ponytail hangs below the cap.
+rt::PixelImage Ponytail(int w, int h) {
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return Paint(w, h, [=](float x, float y) {
+    const float cap = Ellipse(x, y, fw / 2, fh * 0.45f, fw / 2 - 1, fh * 0.45f - 1);
+    const float tail = Ellipse(x, y, fw / 2, fh * 0.75f, 4, fh * 0.25f - 1);
+    return Grey(225, std::min(std::max(cap, y - fh * 0.6f), tail));
+  });
+}
+
 std::vector<CollectionImage> DrawParts() {
   std::vector<CollectionImage> parts;
   auto add = [&](const char* name, rt::PixelImage image) { parts.push_back({name, std::move(image)}); };
@@ -144,6 +163,37 @@ std::vector<CollectionImage> DrawParts() {
   add("cloth_ca_01_back_base", Part(28, 26, 6, 230));
   add("cloth_cb_02_base", Part(28, 24, 10, 245));
   add("cloth_cb_02_layer2", LayerOf(Part(28, 24, 10, 245), [](float x, float) { return std::fabs(x - 14) < 3; }));
+  // The sample item table's other hair and clothes (skins named after the items in the skeletons).
+  add("hair_03_base", Hair(36, 26, true));
+  add("hair_03_back_base", Hair(36, 32, false));
+  add("hair_04_base", Hair(30, 20, true));
+  add("hair_04_back_base", Ponytail(30, 36));
+  add("hair_05_base", Curls(34, 24));
+  add("hair_05_back_base", Curls(34, 30));
+  add("cloth_cc_03_base", Part(30, 34, 4, 245));
+  add("cloth_cc_03_back_base", Part(30, 34, 4, 230));
+  add("cloth_cd_04_base", Part(30, 26, 2, 245));
+  add("cloth_cd_04_back_base", Part(30, 26, 2, 230));
+  // The accessories: a straw hat, glasses, a ribbon, a scarf and a backpack.
+  add("acc_hat_base", Paint(40, 16, [](float x, float y) {
+        return Grey(235, std::min(Ellipse(x, y, 20, 12, 19, 3.5f), RoundBox(x - 10, y - 1, 20, 12, 5)));
+      }));
+  add("acc_hat_back_base", Paint(40, 16, [](float x, float y) {
+        return Grey(220, std::min(Ellipse(x, y, 20, 12, 19, 3.5f), RoundBox(x - 10, y - 1, 20, 12, 5)));
+      }));
+  add("acc_glasses_base", Paint(22, 8, [](float x, float y) {
+        const float ring = std::min(std::fabs(Ellipse(x, y, 5.5f, 4, 4.5f, 3.2f)), std::fabs(Ellipse(x, y, 16.5f, 4, 4.5f, 3.2f)));
+        const float bridge = std::max(std::fabs(x - 11) - 1.5f, std::fabs(y - 3) - 0.6f);
+        return Color32(60, 50, 50, Cover(std::min(ring - 0.6f, bridge)));
+      }));
+  add("acc_ribbon_base", Paint(16, 10, [](float x, float y) {
+        return Grey(240, std::min({Ellipse(x, y, 4, 5, 3.8f, 4.2f), Ellipse(x, y, 12, 5, 3.8f, 4.2f), Ellipse(x, y, 8, 5, 2, 2)}));
+      }));
+  add("acc_scarf_base", Part(28, 8, 3, 235));
+  add("acc_backpack_base", Part(20, 22, 5, 215));
+  add("acc_straps_base", Paint(24, 22, [](float x, float y) {
+        return Grey(215, std::max(std::min(std::fabs(x - 5), std::fabs(x - 19)) - 1.5f, std::fabs(y - 11) - 10));
+      }));
   add("pet_body_base", Paint(30, 18, [](float x, float y) { return Grey(240, Ellipse(x, y, 15, 9, 14, 8)); }));
   add("pet_head_base", Paint(18, 16, [](float x, float y) {
         const float ear = std::min(Ellipse(x, y, 4, 3, 3, 3), Ellipse(x, y, 14, 3, 3, 3));

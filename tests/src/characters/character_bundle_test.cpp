@@ -22,6 +22,7 @@
 #include "foundation/util/qm_template_assets.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/char_tables.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/shop_script_data.h"
 #include "gamedata/world/npc_data.h"
@@ -316,6 +317,60 @@ TEST_F(CharacterBundleTest, EveryBodyAndKeeperAnimationTheSampleTablesNameIsInTh
   DBC_NpcData::Clear();
   DBC_PetData::Clear();
   DBC_ShopScriptData::Clear();
+}
+
+// Every hair, outfit and accessory of the sample item table is a skin of both player skeletons:
+// a missing one leaves the avatar bald, bare or without it once it is worn, in the dress room and
+// in the home. Hair and clothes fill their own slot on both sides; an accessory shows at least
+// from the front (glasses are not seen from behind).
+TEST_F(CharacterBundleTest, EveryHairClothesAndAccessoryOfTheSampleItemTableIsWornByBothPlayerSkeletons) {
+  using namespace Quenmar::GameData;
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  DBC_ItemData::LoadByEditor(MakeImageBytes(*image));
+  std::shared_ptr<SkeletonDataAsset> front = QmSkeletonAssets::Load("Char_Front", Sources());
+  std::shared_ptr<SkeletonDataAsset> back = QmSkeletonAssets::Load("Char_Back", Sources());
+  ASSERT_TRUE(front && front->GetSkeletonData(true));
+  ASSERT_TRUE(back && back->GetSkeletonData(true));
+  // The sprites a skin shows, over every slot of the skeleton.
+  auto shown = [](const QmSpine::SkeletonData& data, const QmSpine::Skin& skin) {
+    std::vector<std::string> sprites;
+    for (int slot = 0; slot < static_cast<int>(data.slots.size()); ++slot) {
+      std::vector<std::shared_ptr<QmSpine::Attachment>> attachments;
+      skin.FindAttachmentsForSlot(slot, attachments);
+      for (const auto& a : attachments)
+        if (auto region = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(a)) sprites.push_back(region->SpriteName);
+    }
+    return sprites;
+  };
+  int checked = 0;
+  for (const DBC_ItemData* row : *DBC_ItemData::GetAll()) {
+    if (row->ItemType != Ref_ItemType::CLOTHITEM) continue;
+    const char* slot = row->SkinType == Type_ItemCharSkinType::HAIR       ? "hair"
+                       : row->SkinType == Type_ItemCharSkinType::CLOTHES ? "cloth"
+                                                                          : nullptr;
+    const bool accessory = row->SkinType == Type_ItemCharSkinType::ZACC;
+    if (!slot && !accessory) continue;
+    ++checked;
+    const std::string skinName(row->SkinName());
+    for (const auto& [side, asset] : {std::pair{"front", front}, std::pair{"back", back}}) {
+      SCOPED_TRACE(std::string(side) + " item " + std::to_string(row->ItemId()) + " " + skinName);
+      const auto& data = asset->skeletonData;
+      std::shared_ptr<QmSpine::Skin> skin = data->FindSkin(skinName);
+      ASSERT_TRUE(skin);
+      if (accessory) {
+        if (asset == front) {
+          EXPECT_FALSE(shown(*data, *skin).empty());
+        }
+        continue;
+      }
+      auto region = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(skin->GetAttachment(data->FindSlotIndex(slot), slot));
+      ASSERT_TRUE(region);
+      EXPECT_FALSE(region->SpriteName.empty());
+    }
+  }
+  EXPECT_GE(checked, 20);
+  DBC_ItemData::Clear();
 }
 
 TEST_F(CharacterBundleTest, FieldSkeletonsStandStillWhileTheirUpdateIsStoppedAndUISkeletonsGoOn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "gamedata/items/book_expand_rules.h"
 #include "gamedata/items/book_tables.h"
 #include "gamedata/items/buff_tables.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "items_support.h"
@@ -94,6 +97,59 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
 // profile look name rows of the kinds they stand for, skins and colours alike the body's own: a
 // part without its row leaves the body bare, and a colour of another body is never among the
 // picks the creation and the dress room list for this one.
+// A dye colours as its name says: its first colour, the one the sample server gives, is the
+// colour named in the dye's name (a "sky blue dye" must not dye orange).
+TEST_F(ItemSampleImage, EveryDyesFirstColourIsTheOneItsNameSaysAndTheOneTheSampleServerGives) {
+  auto records = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
+  ASSERT_TRUE(records);
+  const nlohmann::json given = nlohmann::json::parse(*records).at("records").at("dyeColors");
+  int dyes = 0;
+  for (const DBC_ItemData* row : *DBC_ItemData::GetAll()) {
+    if (row->ItemType != Ref_ItemType::USEITEM || row->UseAloneType != Type_ItemUseAloneType::COLORPOTION) continue;
+    ++dyes;
+    SCOPED_TRACE(row->Name());
+    ASSERT_FALSE(row->DyeColorIdListArray.empty());
+    const DBC_ColorListData* first = DBC_ColorListData::GetData(row->DyeColorIdListArray.front(), false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(row->Name().find(first->Name()), std::string::npos) << "first colour " << first->Name();
+    const std::string id = std::to_string(row->ItemId());
+    ASSERT_TRUE(given.contains(id));
+    EXPECT_EQ(given.at(id).get<int32_t>(), first->ColorId());
+  }
+  EXPECT_GE(dyes, 2);
+}
+
+// A hair is not coloured like the skin of the bodies that wear it, or the avatar looks bald: not
+// by the hair's own colour, nor as the sample login's dress room gives it.
+TEST_F(ItemSampleImage, NoHairOfTheSampleIsColouredLikeTheSkinOfItsBodies) {
+  auto login = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/login_chain.json");
+  ASSERT_TRUE(login);
+  const nlohmann::json dressRoom = nlohmann::json::parse(*login)
+                                       .at("replies").at("dovrel_game://v1/session/login2").at("data").at("userInfo")
+                                       .at("dressroomItems");
+  int hairs = 0;
+  for (const DBC_CharData* body : *DBC_CharData::GetAll()) {
+    const DBC_CharPartData* part = DBC_CharPartData::GetData(body->DefaultBodyColorPartId(), false);
+    ASSERT_NE(part, nullptr) << body->CharId();
+    const int32_t skin = part->DefaultBodyColorId();
+    for (const DBC_ItemData* row : *DBC_ItemData::GetAll()) {
+      if (row->ItemType != Ref_ItemType::CLOTHITEM || row->SkinType != Type_ItemCharSkinType::HAIR) continue;
+      if (!row->ReqBodyTypeArray) continue;
+      const auto& bodies = *row->ReqBodyTypeArray;
+      if (std::find(bodies.begin(), bodies.end(), static_cast<Ref_CharData>(body->CharId())) == bodies.end()) continue;
+      ++hairs;
+      EXPECT_NE(row->SkinColorAId(), skin) << "item " << row->ItemId() << " on body " << body->CharId();
+      if (body->CharId() != 100) continue;  // the sample player's body
+      for (const auto& [key, owned] : dressRoom.items()) {
+        if (owned.at("itemId").get<int32_t>() != row->ItemId()) continue;
+        const int32_t colour = owned.at("skinColorIdA").get<int32_t>();
+        EXPECT_NE(colour == 0 ? row->SkinColorAId() : colour, skin) << "the login's dress-room item " << key;
+      }
+    }
+  }
+  EXPECT_GE(hairs, 5);
+}
+
 TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
   using Kind = Type_CharPartType;
   const auto fault = [](int32_t id, Kind kind, int32_t body) -> std::string {
@@ -163,7 +219,9 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
       return;
     }
     if (!node.is_object()) return;
-    if (node.contains("guestBookId") && node.contains("content")) {
+    // An entry answered with the request's own text carries the look the client wrote into it.
+    if (node.contains("guestBookId") && node.contains("content") &&
+        !node.at("content").get<std::string>().starts_with("{request.")) {
       const nlohmann::json entry = nlohmann::json::parse(node.at("content").get<std::string>());
       const nlohmann::json avatar = nlohmann::json::parse(entry.at("avatarJson").get<std::string>());
       const std::string who = node.at("guestBookId").get<std::string>() + " of " + entry.value("nickName", "?");
