@@ -459,6 +459,332 @@ TEST_F(LoopbackFramesTest, TheSampleNicknameCheckAnswersTheNameItChecked) {
   }
 }
 
+// The sample pet care answers the pet asked: each pet fed together gets its own record, in the
+// order asked (a pet the sample lacks gets none), and an evolution, a play or a rename answers the
+// pet it names; a rename uses up the free one.
+TEST_F(LoopbackFramesTest, TheSamplePetCareAnswersEveryPetAsked) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("homelife_replies.json")));
+  int tx = 0;
+  auto data = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::system_clock::now().time_since_epoch()).count();
+  const struct {
+    std::vector<int64_t> asked;
+    std::vector<int64_t> answered;
+  } feeds[] = {{{9003, 9001, 9005}, {9003, 9001, 9005}}, {{9004}, {9004}}, {{9001, 9999, 9004}, {9001, 9004}}};
+  for (const auto& feed : feeds) {
+    SCOPED_TRACE(nlohmann::json(feed.asked).dump());
+    nlohmann::ordered_json fed = data("dovrel_game://v1/pet/giveFoods",
+        {{"petUids", feed.asked}, {"foodItemId", 15}, {"foodItemCliCnt", 5}});
+    ASSERT_TRUE(fed["changedUserPetInfo"].is_array()) << fed.dump();
+    std::vector<int64_t> uids;
+    for (const auto& pet : fed["changedUserPetInfo"]) {
+      uids.push_back(pet["petUid"].get<int64_t>());
+      EXPECT_GE(pet["foodExpireTime"].get<int64_t>(), before) << pet.dump();
+    }
+    EXPECT_EQ(uids, feed.answered) << fed.dump();
+    EXPECT_EQ(fed["stackItemInventory"]["updated"]["615"]["count"], 4);
+  }
+  const char* named[] = {"dovrel_game://v1/pet/evolve", "dovrel_game://v1/pet/doDefaultAction",
+                         "dovrel_game://v1/pet/changeName"};
+  for (const char* uri : named) {
+    for (int64_t uid : {9001, 9003, 9004, 9005}) {
+      SCOPED_TRACE(std::string(uri) + " " + std::to_string(uid));
+      nlohmann::ordered_json pet =
+          data(uri, {{"petUid", uid}, {"nextEvId", 2}, {"foodPresetId", 1}, {"isFree", true}, {"petName", "Bun"}})
+              ["changedUserPetInfo"];
+      EXPECT_EQ(pet["petUid"], uid) << pet.dump();
+      if (std::string(uri).ends_with("changeName")) {
+        EXPECT_EQ(pet["petName"], "Bun");
+        EXPECT_GE(pet["freeChangeNameTime"].get<int64_t>(), before) << "the next rename is paid";
+      }
+    }
+  }
+}
+
+// A reply's "{request.MEMBER}" texts become that member of the request's body as it came, of
+// whatever kind; a member the request lacks, and look-alikes, stay as written.
+TEST_F(LoopbackFramesTest, ARequestsMembersAreFilledIntoItsReply) {
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"replies": {"test://echo": {"data": {
+      "text": "{request.text}", "n": "{request.n}", "obj": ["{request.obj}", "{request.text}"],
+      "missing": "{request.none}", "inside": "x{request.text}", "empty": "{request.}", "open": "{request.text",
+      "player": "{player}"}}}})"));
+  const nlohmann::json body = {{"text", "Say \"hi\" \\ {player} {now+5}"}, {"n", 7}, {"obj", {{"a", 1}}}};
+  Write(ClientFrame(0x1, nlohmann::json::array({"test://echo", {{"txNo", 1}}, body}).dump()));
+  nlohmann::ordered_json reply = NextReply();
+  ASSERT_TRUE(reply.is_array()) << reply.dump();
+  const nlohmann::ordered_json& data = reply[2]["content"]["data"];
+  EXPECT_EQ(data["text"], body["text"]) << data.dump();
+  EXPECT_EQ(data["n"], 7);
+  EXPECT_EQ(data["obj"], nlohmann::ordered_json::parse(R"([{"a": 1}, "Say \"hi\" \\ {player} {now+5}"])"));
+  EXPECT_EQ(data["missing"], "{request.none}");
+  EXPECT_EQ(data["inside"], "x{request.text}");
+  EXPECT_EQ(data["empty"], "{request.}");
+  EXPECT_EQ(data["open"], "{request.text");
+  EXPECT_EQ(data["player"], "loopback-player-1");
+}
+
+// The sample social replies answer for the player a relation request names and with what the
+// player wrote: a follow adds the player followed, a search finds the name searched, and a
+// guest-book entry, its reply, an article and a comment come back as written, for the book, entry
+// or article they name, written now.
+TEST_F(LoopbackFramesTest, TheSampleSocialRepliesAnswerTheRequestsPlayerAndText) {
+  for (const char* file : {"login_chain.json", "social_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  int tx = 0;
+  auto data = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  const struct {
+    const char* id;
+    const char* nickname;
+  } follows[] = {{"loopback-friend-1", "Juno"}, {"loopback-player-9", "Rook"}, {"loopback-player-2", "Tove"}};
+  for (const auto& f : follows) {
+    SCOPED_TRACE(f.id);
+    nlohmann::ordered_json info = data("dovrel_game://v1/social/follow", {{"objectPlayerId", f.id}})["friendInfo"];
+    EXPECT_EQ(info["profile"]["playerId"], f.id) << info.dump();
+    EXPECT_EQ(info["profile"]["nickname"], f.nickname);
+    EXPECT_EQ(info["briefProfile"]["playerId"], f.id);
+  }
+  const struct {
+    const char* name;
+    std::vector<std::string> found;
+  } searches[] = {{"Juno", {"loopback-friend-1"}}, {"Tove", {"loopback-player-2"}}, {"Nobody", {}}};
+  for (const auto& search : searches) {
+    SCOPED_TRACE(search.name);
+    std::vector<std::string> found;
+    nlohmann::ordered_json answer = data("dovrel_game://v1/social/searchFriend", {{"nickname", search.name}});
+    for (const auto& p : answer["userProfiles"])
+      found.push_back(p["playerId"].get<std::string>());
+    EXPECT_EQ(found, search.found);
+  }
+
+  const auto clock = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  const int64_t before = clock();
+  const std::string body = R"({"userId":"loopback-player-1","nickName":"Mira","level":12,"content":"Hello guests"})";
+  nlohmann::ordered_json entry = data("dovrel_game://v1/timeline/writeGuestBook",
+      {{"hostId", "loopback-friend-1"}, {"content", body}, {"type", "GENERAL"}})["guestBook"];
+  EXPECT_EQ(entry["content"], body) << entry.dump();
+  EXPECT_EQ(entry["hostId"], "loopback-friend-1");
+  EXPECT_EQ(entry["type"], 0);
+  EXPECT_GE(entry["regTime"].get<int64_t>(), before);
+  nlohmann::ordered_json notice = data("dovrel_game://v1/timeline/writeGuestBook",
+      {{"hostId", "loopback-player-1"}, {"content", body}, {"type", "NOTICE"}})["guestBook"];
+  EXPECT_EQ(notice["type"], 2) << "a notice is written as the book's notice";
+  EXPECT_EQ(notice["hostId"], "loopback-player-1");
+  nlohmann::ordered_json edited = data("dovrel_social://v1/guestbook/modifyGuestBook",
+      {{"guestBookId", "gb-7"}, {"content", body}})["guestBook"];
+  EXPECT_EQ(edited["guestBookId"], "gb-7");
+  EXPECT_EQ(edited["content"], body);
+  EXPECT_EQ(edited["type"], 0);
+  nlohmann::ordered_json editedNotice = data("dovrel_social://v1/guestbook/modifyGuestBook",
+      {{"guestBookId", "gb-notice"}, {"content", body}})["guestBook"];
+  EXPECT_EQ(editedNotice["type"], 2) << "the notice edited stays the notice";
+  EXPECT_EQ(editedNotice["content"], body);
+  for (const char* uri : {"dovrel_social://v1/guestbook/writeGuestBookComment", "dovrel_social://v1/guestbook/modifyGuestBookComment"}) {
+    SCOPED_TRACE(uri);
+    nlohmann::ordered_json answered = data(uri, {{"guestBookId", "gb-2"}, {"comment", body}})["guestBook"];
+    EXPECT_EQ(answered["guestBookId"], "gb-2") << "the reply is on the entry answered";
+    EXPECT_EQ(answered["comment"], body);
+    EXPECT_GE(answered["commentTime"].get<int64_t>(), before);
+  }
+  nlohmann::ordered_json article = data("dovrel_game://v1/timeline/writeUserArticle",
+      {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"];
+  EXPECT_EQ(article["content"], "Sunny day") << article.dump();
+  EXPECT_GE(article["regTime"].get<int64_t>(), before);
+  EXPECT_EQ(article["loveCount"], 0) << "nobody loved an article just written";
+  EXPECT_EQ(article["commentCount"], 0);
+  nlohmann::ordered_json comment = data("dovrel_social://v1/timeline/comment/writeComment",
+      {{"articleId", "art-2"}, {"content", "Nice one"}})["comment"];
+  EXPECT_EQ(comment["articleId"], "art-2");
+  EXPECT_EQ(comment["content"], "Nice one");
+  EXPECT_GE(comment["regTime"].get<int64_t>(), before);
+}
+
+// A timeline comment written here is kept: the first page of its article's comments lists it
+// after that article's scripted ones (another article's scripted comments are not listed there)
+// and counts it, under a number of its own, until it is deleted.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheTimelineCommentsWritten) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("social_replies.json")));
+  int tx = 0;
+  auto data = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  constexpr const char* kList = "dovrel_social://v1/timeline/comment/getComments";
+  auto listed = [&](const char* article, int offset) {
+    nlohmann::ordered_json page = data(kList, {{"articleId", article}, {"offset", offset}, {"limit", 20}});
+    std::vector<std::string> texts;
+    for (const auto& c : page["comments"]) texts.push_back(c["content"].get<std::string>() + "@" + c["articleId"].get<std::string>());
+    return std::make_pair(texts, page["commentCount"].get<int64_t>());
+  };
+  using Page = std::pair<std::vector<std::string>, int64_t>;
+  EXPECT_EQ(listed("art-3", 0), (Page{{}, 0})) << "a new article has no comments yet";
+  const int64_t no = data("dovrel_social://v1/timeline/comment/writeComment",
+                          {{"articleId", "art-3"}, {"content", "Nice one"}})["comment"]["commentNo"].get<int64_t>();
+  data("dovrel_social://v1/timeline/comment/writeComment", {{"articleId", "art-1"}, {"content", "Me too"}});
+  const int64_t again = data("dovrel_social://v1/timeline/comment/writeComment",
+                             {{"articleId", "art-3"}, {"content", "Again"}})["comment"]["commentNo"].get<int64_t>();
+  EXPECT_NE(no, again) << "two comments of one article are told apart";
+  EXPECT_EQ(listed("art-3", 0), (Page{{"Nice one@art-3", "Again@art-3"}, 2}));
+  EXPECT_EQ(listed("art-3", 20), (Page{{}, 2})) << "a later page lists none again";
+  EXPECT_EQ(listed("art-1", 0), (Page{{"Lovely!@art-1", "So orange@art-1", "Me too@art-1"}, 3}));
+  data("dovrel_social://v1/timeline/comment/deleteComment", {{"articleId", "art-3"}, {"commentNo", no}});
+  EXPECT_EQ(listed("art-3", 0), (Page{{"Again@art-3"}, 1}));
+  EXPECT_EQ(listed("art-1", 0).second, 3) << "the other article keeps its own";
+}
+
+// What the player writes of the guest book, the timeline and gifts is kept while the server runs:
+// an entry written is listed first in its host's book (not in another's) under an id of its own, a
+// reply or an edit stays on its entry, a removed entry is gone; an article written leads the feed
+// and the player's own page and is fetched as written; a gift sent is listed among the sent gifts.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritten) {
+  for (const char* file : {"login_chain.json", "social_replies.json", "commerce_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  int tx = 0;
+  auto data = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
+  };
+  // A book's first page as "id:text:reply".
+  auto book = [&](const char* host, int offset) {
+    std::vector<std::string> rows;
+    nlohmann::ordered_json page =
+        data("dovrel_social://v1/guestbook/getGuestBooks", {{"hostId", host}, {"offset", offset}, {"limit", 20}});
+    for (const auto& e : page["guestBooks"]) {
+      const std::string content = e["content"].get<std::string>();
+      rows.push_back(e["guestBookId"].get<std::string>() + ":" + (content.size() > 12 ? "scripted" : content) + ":" +
+                     e["comment"].get<std::string>());
+    }
+    return rows;
+  };
+  using Rows = std::vector<std::string>;
+  auto write = [&](const char* host, const char* text) {
+    return data("dovrel_game://v1/timeline/writeGuestBook", {{"hostId", host}, {"content", text}, {"type", "GENERAL"}})
+        ["guestBook"]["guestBookId"].get<std::string>();
+  };
+  const std::string first = write("loopback-friend-1", "Hi Juno");
+  const std::string second = write("loopback-friend-1", "Again");
+  EXPECT_NE(first, second) << "two entries are told apart";
+  write("loopback-player-2", "Hi Tove");
+  data("dovrel_game://v1/timeline/writeGuestBook", {{"hostId", "loopback-friend-1"}, {"content", "n"}, {"type", "NOTICE"}});
+  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{second + ":Again:", first + ":Hi Juno:", "gb-1:scripted:"}));
+  EXPECT_EQ(book("loopback-friend-1", 20), Rows{}) << "a later page lists none";
+  data("dovrel_social://v1/guestbook/writeGuestBookComment", {{"guestBookId", "gb-1"}, {"comment", "Thanks!"}});
+  data("dovrel_social://v1/guestbook/writeGuestBookComment", {{"guestBookId", first}, {"comment", "Hello"}});
+  data("dovrel_social://v1/guestbook/modifyGuestBook", {{"guestBookId", first}, {"content", "Hi!"}});
+  data("dovrel_social://v1/guestbook/removeGuestBook", {{"guestBookId", second}});
+  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{first + ":Hi!:Hello", "gb-1:scripted:Thanks!"}));
+  EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:Thanks!"})) << "the reply stays on the scripted entry";
+  data("dovrel_social://v1/guestbook/removeGuestBookComment", {{"guestBookId", "gb-1"}});
+  EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:"}));
+
+  const nlohmann::ordered_json written = data("dovrel_game://v1/timeline/writeUserArticle",
+      {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"];
+  const std::string article = written["articleId"];
+  EXPECT_NE(article, "art-3") << "a new article is not the scripted one of the player's page";
+  auto ids = [&](const char* uri, const nlohmann::json& body) {
+    std::vector<std::string> listed;
+    const nlohmann::ordered_json page = data(uri, body);
+    for (const auto& id : page["articleIds"]) listed.push_back(id.get<std::string>());
+    return listed;
+  };
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIds", {{"readerId", "loopback-player-1"}, {"offset", 0}}),
+            (Rows{article, "art-2", "art-1"}));
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIdsOfAuthor", {{"authorId", written["authorId"]}, {"offset", 0}}),
+            (Rows{article, "art-3"}));
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIdsOfAuthor", {{"authorId", "loopback-friend-9"}, {"offset", 0}}),
+            (Rows{"art-3"})) << "another's page lists the script's only";
+  nlohmann::ordered_json fetched = data("dovrel_social://v1/timeline/article/getArticles", {{"articleIds", {article, "art-2"}}});
+  ASSERT_FALSE(fetched["articles"].empty());
+  EXPECT_EQ(fetched["articles"][0]["articleId"], article);
+  EXPECT_EQ(fetched["articles"][0]["content"], "Sunny day");
+  EXPECT_EQ(data("dovrel_social://v1/timeline/article/getArticle", {{"articleId", article}})["article"]["content"], "Sunny day");
+  data("dovrel_social://v1/timeline/article/removeArticle", {{"articleId", article}});
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIds", {{"offset", 0}}), (Rows{"art-2", "art-1"}));
+
+  EXPECT_TRUE(data("dovrel_game://v1/shop/get/presentHistories", {{"offset", 0}, {"limit", 20}})["histories"].empty());
+  data("dovrel_game://v1/shop/buy/present", {{"presentShopId", 2}, {"receiverId", "loopback-friend-1"}, {"presentMessage", "For you"}});
+  nlohmann::ordered_json sent = data("dovrel_game://v1/shop/get/presentHistories", {{"offset", 0}, {"limit", 20}});
+  ASSERT_EQ(sent["histories"].size(), 1u) << sent.dump();
+  EXPECT_EQ(sent["histories"][0]["receiverId"], "loopback-friend-1");
+  EXPECT_EQ(sent["histories"][0]["presentShopId"], 2);
+  EXPECT_EQ(sent["histories"][0]["message"], "For you");
+  EXPECT_EQ(sent["receiverProfileInfo"]["loopback-friend-1"]["nickname"], "Juno");
+}
+
+// The sample mail box: each box lists its own mails, and what the player does to them is kept while
+// the server runs. A mail read stays read, a deleted one and one whose every attachment was claimed
+// (one by one or all at once) are gone, and the unread count counts what is left unread.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheMailsReadDeletedAndClaimed) {
+  ASSERT_TRUE(server_.LoadScript(SampleScript("platform_answers.json")));
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("commerce_replies.json")));
+  int tx = 0;
+  auto content = [&](const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    return reply.is_array() ? reply[2]["content"] : nlohmann::ordered_json();
+  };
+  const nlohmann::json states = {"read", "unread"};
+  // Each mail as "id:state:item codes" of a box's page.
+  auto box = [&](const char* id) {
+    nlohmann::ordered_json page =
+        content("delivery://v2/message/getMessages", {{"messageBoxId", id}, {"count", 100}, {"states", states}});
+    std::vector<std::string> listed;
+    for (const auto& m : page["messages"]) {
+      std::string row = m["message"]["messageId"].get<std::string>() + ":" + m["message"]["state"].get<std::string>() + ":";
+      for (const auto& item : m["items"]) row += item["itemCode"].get<std::string>();
+      listed.push_back(row);
+    }
+    EXPECT_EQ(page["totalCount"], listed.size());
+    return listed;
+  };
+  auto unread = [&](const char* id) {
+    return content("delivery://v2/message/getUnreadMessageCount", {{"messageBoxId", id}})["count"].get<int64_t>();
+  };
+  using Rows = std::vector<std::string>;
+  EXPECT_EQ(box("systemMailBox"), (Rows{"mail-1:unread:13", "mail-4:read:"}));
+  EXPECT_EQ(box("adminMailBox"), (Rows{"mail-2:unread:", "mail-3:read:2"}));
+  EXPECT_EQ(unread("systemMailBox"), 1);
+  EXPECT_EQ(unread("adminMailBox"), 1);
+  const int64_t expiry = content("delivery://v2/message/getMessages",
+                                 {{"messageBoxId", "adminMailBox"}, {"count", 100}})["messages"][0]["message"]["expiredTime"]
+                             .get<int64_t>();
+  EXPECT_GT(expiry, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count())
+      << "the sample mails have not expired";
+
+  content("delivery://v2/message/markAsRead", {{"messageIds", {"mail-2"}}});
+  nlohmann::ordered_json claim = content("dovrel_game://v1/messageBox/getAttachedBenefit",
+                                         {{"messageId", "mail-1"}, {"itemId", 1}, {"amount", 2}})["data"]["attachedBenefit"];
+  EXPECT_EQ(claim["messageId"], "mail-1") << "the claim answers for the mail and item asked";
+  EXPECT_EQ(claim["itemId"], 1);
+  EXPECT_EQ(claim["addingUserItemResult"]["itemCnt"], 2);
+  EXPECT_EQ(box("systemMailBox"), (Rows{"mail-1:unread:3", "mail-4:read:"})) << "its second attachment is left";
+  EXPECT_EQ(box("adminMailBox"), (Rows{"mail-2:read:", "mail-3:read:2"}));
+  EXPECT_EQ(unread("adminMailBox"), 0);
+
+  content("delivery://v2/message/deleteMessages", {{"messageIds", {"mail-4"}}});
+  nlohmann::ordered_json all = content("dovrel_game://v1/messageBox/getAttachedBenefits",
+      {{"messageIds", {"mail-1", "mail-3"}}, {"itemIds", {3, 2}}, {"amounts", {1, 5}}})["data"];
+  ASSERT_EQ(all["attachedBenefits"].size(), 2u) << all.dump();
+  EXPECT_EQ(all["attachedBenefits"][1]["messageId"], "mail-3");
+  EXPECT_EQ(all["attachedBenefits"][1]["addingUserItemResult"]["itemCnt"], 5);
+  EXPECT_FALSE(all["attachedBenefits"][1]["addingUserItemResult"]["ids"].empty()) << "a served attachment names its stack";
+  EXPECT_EQ(box("systemMailBox"), Rows{});
+  EXPECT_EQ(box("adminMailBox"), (Rows{"mail-2:read:"}));
+  EXPECT_EQ(unread("systemMailBox"), 0);
+}
+
 // A length no payload can reach (2^64 - 1 bytes) is waited for like any partial frame: the
 // frames before it are answered, nothing after it is taken as a frame, and other sessions go on.
 TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {

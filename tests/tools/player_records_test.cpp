@@ -156,6 +156,42 @@ TEST_F(PlayerRecordsTest, AFieldEditMovesStoresPlacesAndSellsObjectsAndTheNextLo
   EXPECT_FALSE(login["userInfo"]["stackItemInventory"].contains("601"));
 }
 
+// Furniture bought in the edit mode is paid at each copy's price in its item's currency and
+// stands where it was put, in the reply and in every later login; a batch the wallet cannot pay
+// is refused whole.
+TEST_F(PlayerRecordsTest, FurnitureBoughtInTheEditModeIsPaidAndStaysWhereItWasPut) {
+  Json bought = Ask(PlayerRecords::kPlacedBuyUri, R"({"continuousBuyGoodsList": [
+      {"itemId": 22, "itemValue": 1, "totalItemPrice": 220, "zoneSeq": 1, "parentId": 0, "posX": 5, "posY": 6, "isFlip": true},
+      {"itemId": 15, "itemValue": 1, "totalItemPrice": 3, "zoneSeq": 11, "parentId": 0, "posX": 1, "posY": 2}]})");
+  EXPECT_EQ(bought["money"]["gold"], 4780);
+  EXPECT_EQ(bought["money"]["heart"], 27) << "item 15 is priced in hearts";
+  const Json& placed = bought["fieldObjectList"];
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0]["itemId"], 22);
+  EXPECT_EQ(Json::array({placed[0]["zoneSeq"], placed[0]["posX"], placed[0]["posY"], placed[0]["isFlip"]}),
+            Json::array({1, 5, 6, true}));
+  EXPECT_EQ(placed[1]["zoneSeq"], 11);
+  EXPECT_NE(placed[0]["id"], placed[1]["id"]);
+  EXPECT_GT(placed[0]["id"].get<int64_t>(), 5031) << "an id of its own";
+
+  std::optional<PlayerRecords::Outcome> refused = records_.Answer(
+      "p", PlayerRecords::kPlacedBuyUri,
+      Json::parse(R"({"continuousBuyGoodsList": [
+          {"itemId": 22, "itemValue": 1, "totalItemPrice": 4000, "zoneSeq": 1, "posX": 7, "posY": 7},
+          {"itemId": 22, "itemValue": 1, "totalItemPrice": 4000, "zoneSeq": 1, "posX": 8, "posY": 8}]})"),
+      100000);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 302004);
+  EXPECT_EQ(records_.Wallet("p")->at("gold"), 4780) << "nothing paid";
+
+  Json login = NextLogin();
+  const Json& list = login["userFieldData"]["dovrelFieldObjects"];
+  ASSERT_EQ(list.size(), 4u) << "the login's two and the two bought, not the refused";
+  EXPECT_EQ(list[2]["id"], placed[0]["id"]);
+  EXPECT_EQ(list[2]["posX"], 5);
+  EXPECT_EQ(login["userInfo"]["gameData"]["gold"], 4780);
+}
+
 // A skin put on a zone comes out of the bag and one stored goes back into it (type 1 a floor,
 // 2 a wall); the reply names each part touched with what it wears now, and the next login's
 // zones wear the skins.
@@ -1158,6 +1194,9 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
        R"({"petUid": 9001, "nextEvId": 2})", Json::array({4900, 30, 10}), 1, 12, -1, 0},
       {"a step's reward brings its gold and items", kStepReward, SampleReply("commerce_replies.json", kStepReward, "2"),
        R"({"missionId": 2, "missionTime": 1700000000000})", Json::array({5020, 30, 10}), 2, 28, 5210, 602},
+      {"the day's total reward brings the level-1 row's 10 gold, ten of item 11 and 10 hearts",
+       "dovrel_game://v1/mission/receiveCompleteReward", reply("commerce_replies.json", "mission/receiveCompleteReward"),
+       R"({"missionTime": 1700000000000})", Json::array({5010, 40, 10}), 11, 11, 5210, 611},
       {"a quest's reward brings its gold and Timber and, as the quest gives none, no experience", kQuestFinish,
        SampleReply("commerce_replies.json", kQuestFinish, "1"), R"({"questId": 1})", Json::array({5100, 30, 10}), 1, 14,
        5200, 601},
@@ -1205,6 +1244,11 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
        reply("commerce_replies.json", "shop/buy/present", "2"),
        R"({"presentShopId": 2, "receiverId": "loopback-friend-1", "presentMessage": "For you"})",
        Json::array({5000, 30, 0}), 1, 12, -1, 0},
+      {"a treasure chest opened brings its 100 gold and takes the chest", "dovrel_game://v1/item/openRandomBox",
+       reply("commerce_replies.json", "item/openRandomBox"), R"({"boxItemId": 12})", Json::array({5100, 30, 10}), 12, 1,
+       -1, 0},
+      {"a box's pick takes the box", "dovrel_game://v1/item/selectBox", reply("commerce_replies.json", "item/selectBox"),
+       R"({"boxItemId": 13, "selectItemIdList": [1, 2]})", unchanged, 13, 0, -1, 0},
       {"declining the guild contribution's recovery costs nothing", "dovrel_game://v1/guild/recoverContribution",
        reply("social_replies.json", "guild/recoverContribution"), R"({"yesOrNo": false})", unchanged, 1, 12, -1, 0},
       // Prices above what the login holds: refused until the player has more.
@@ -1244,6 +1288,56 @@ TEST(PlayerRecordsSampleTest, TheSampleRepliesPayTheirActionFromTheSampleLogin) 
       EXPECT_EQ(item["addingUserItemResult"]["ids"], Json::array({c.rewardStack})) << "the login's stack of the item";
     }
   }
+}
+
+// Each box opened is taken from the bag and gives its contents again, so the last one opened
+// leaves none to open; a box bought again since the login stays in the bag, not removed.
+TEST(PlayerRecordsSampleTest, EveryBoxOpenedIsTakenAndGivesItsContentsUntilNoneIsLeft) {
+  constexpr const char* kOpen = "dovrel_game://v1/item/openRandomBox";
+  constexpr const char* kPick = "dovrel_game://v1/item/selectBox";
+  PlayerRecords records;
+  records.Configure(ReadSample("data/loopback/player_records.json").at("records"));
+  Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+  records.FillLogin("p", login);
+  const Json chest = SampleReply("commerce_replies.json", kOpen);
+  const Json pick = SampleReply("commerce_replies.json", kPick);
+  ASSERT_EQ(records.BagCount("p", 12), 2) << "the login's two chests";
+  std::optional<PlayerRecords::Outcome> answer;
+  for (int opened = 1; opened <= 2; ++opened) {
+    SCOPED_TRACE(opened);
+    answer = records.Follow("p", kOpen, chest, Json::parse(R"({"boxItemId": 12})"));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->data["modifiedStackItems"]["updated"]["12"]["count"], 2 - opened);
+    EXPECT_EQ(answer->data["modifiedStackItems"]["updated"]["3"]["count"], 5 + opened);
+    EXPECT_EQ(records.Wallet("p")->at("gold"), 5000 + 100 * opened);
+  }
+  answer = records.Follow("p", kOpen, chest, Json::parse(R"({"boxItemId": 12})"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 304002) << "no chest left";
+  EXPECT_EQ(records.Wallet("p")->at("gold"), 5200);
+  EXPECT_EQ(records.BagCount("p", 3), 7);
+
+  answer = records.Follow("p", kPick, pick, Json::parse(R"({"boxItemId": 13, "selectItemIdList": [1, 2]})"));
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->data["modifiedStackItems"]["removed"], Json::array({13}));
+  EXPECT_EQ(records.BagCount("p", 13), 0);
+  EXPECT_EQ(records.BagCount("p", 1), 13);
+  answer = records.Follow("p", kPick, pick, Json::parse(R"({"boxItemId": 13, "selectItemIdList": [1, 2]})"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 304002) << "no box left";
+  EXPECT_EQ(records.BagCount("p", 1), 13);
+
+  // Two bought: the pick takes one and the reply says one is left.
+  for (int bought = 0; bought < 2; ++bought)
+    Ask(records, PlayerRecords::kBuyUri, R"({"buyPlaceType": 1, "itemId": 13, "itemValue": 1, "totalItemPrice": 0})");
+  answer = records.Follow("p", kPick, pick, Json::parse(R"({"boxItemId": 13, "selectItemIdList": [1, 2]})"));
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->data["modifiedStackItems"]["removed"], Json::array());
+  EXPECT_EQ(answer->data["modifiedStackItems"]["updated"]["13"]["count"], 1);
+  EXPECT_EQ(records.BagCount("p", 13), 1);
 }
 
 // A pet's evolution step is kept: every later pet reply (a feeding, the list of a feeding of

@@ -111,15 +111,16 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
     auto text = read(script);
     if (!text || !made->server->LoadGameReplies(*text, error)) return nullptr;
   }
-  // The platform's own services the sample answers: the message box, empty.
+  // The platform's own services the sample answers: the message boxes with the sample mails.
   auto platform = read("/loopback/platform_answers.json");
   if (!platform || !made->server->LoadScript(*platform, error)) return nullptr;
   // The plaza's chat channels are hosted here, with one resident the player meets on entering.
+  // Her title is the one her profile names (titleId 6), as a client playing in Japanese sends it.
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
       1, "loopback-friend-1", "Juno",
       R"({"avatar":{"CI":200,"EC":11,"HS":12,"HC":13,"CS":14,"BC":15,"FS":16,"Equips":{}},"level":7,)"
-      R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
+      R"("title":"熱心なコレクター","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
   made->server->ChatRepeat("loopback-friend-1", SampleResidentLoop(), 6000);
   if (!LoadCdnContent(dataFolder + "/cdn/cdn.json", &made->content, error)) return nullptr;

@@ -34,6 +34,9 @@
 #include "self_signed_certificate.h"
 #include "created_accounts.h"
 #include "player_profiles.h"
+#include "written_comments.h"
+#include "kept_mails.h"
+#include "kept_writes.h"
 #include "player_records.h"
 #include "text_fill.h"
 #include "tutorial_progress.h"
@@ -149,6 +152,28 @@ std::string FillNow(std::string text, int64_t nowMs) {
   return text;
 }
 
+// A text "{request.MEMBER}" stands for that member of the request's body, whatever its kind: a
+// write is answered with what the player wrote and for the entry it names. A member the request
+// lacks leaves the text as written.
+std::string FillRequest(std::string text, const Json& body) {
+  static const std::string open = "\"{request.";
+  static const std::string close = "}\"";
+  if (!body.is_object()) return text;
+  size_t from = 0;
+  for (size_t at = FindText(text, open, from); at != std::string::npos; at = FindText(text, open, from)) {
+    const size_t name = at + open.size();
+    const size_t end = FindText(text, close, name);
+    if (end == std::string::npos) break;
+    const std::string member = text.substr(name, end - name);
+    from = at + 1;
+    if (member.empty() || member.find('"') != std::string::npos || !body.contains(member)) continue;
+    const std::string value = body[member].dump();
+    text.replace(at, end + close.size() - at, value);
+    from = at + value.size();
+  }
+  return text;
+}
+
 // One game reply of a reply script as a session answer.
 Answer GameReplyFromJson(const Json& j) {
   if (!j.is_object()) throw std::invalid_argument("a reply is not an object");
@@ -175,30 +200,51 @@ Answer GameReplyFromJson(const Json& j) {
   }
   if (j.contains("cases")) {
     answer.caseField = j.at("by").get<std::string>();
+    answer.eachMember = j.value("each", std::string());
     for (const auto& [key, reply] : j["cases"].items()) answer.cases.emplace_back(key, GameReplyFromJson(reply));
   }
   return answer;
 }
 
+// The key a request's field names a case by: a text, a whole number (a mission's id, written as
+// its digits in the script) or a flag ("true" or "false": a paid restock's fetch); none otherwise.
+std::optional<std::string> CaseKey(const Json& field) {
+  if (field.is_string()) return field.get<std::string>();
+  if (field.is_number_integer()) return std::to_string(field.get<int64_t>());
+  if (field.is_boolean()) return std::string(field.get<bool>() ? "true" : "false");
+  return std::nullopt;
+}
+
+// A list answered entry by entry (see Answer::eachMember): the reply's member lists, in the
+// request's order, what each entry's case holds there; an entry without a case is left out.
+Answer GatherCases(Answer answer, const Json& list) {
+  Json content = Json::parse(answer.content.value_or("{}"));
+  Json gathered = Json::array();
+  for (const Json& entry : list) {
+    const std::optional<std::string> key = CaseKey(entry);
+    for (const auto& [name, reply] : answer.cases) {
+      if (!key || name != *key || !reply.content) continue;
+      const Json part = Json::parse(*reply.content);
+      if (part.contains("data") && part["data"].contains(answer.eachMember))
+        gathered.push_back(part["data"][answer.eachMember]);
+      break;
+    }
+  }
+  content["data"][answer.eachMember] = std::move(gathered);
+  answer.content = content.dump();
+  return answer;
+}
+
 // The case of a reply for the player a request names (see Answer::cases).
-// The field may be a text, a whole number (a mission's id, written as its digits in the script) or
-// a flag ("true" or "false": a paid restock's fetch).
 Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
   if (answer.caseField.empty() || !body.is_object() || !body.contains(answer.caseField)) return answer;
-  // A list names its case by its first entry (the articles asked for by their ids).
   const Json& member = body[answer.caseField];
-  const Json& field = member.is_array() && !member.empty() ? member.front() : member;
-  std::string named;
-  if (field.is_string())
-    named = field.get<std::string>();
-  else if (field.is_number_integer())
-    named = std::to_string(field.get<int64_t>());
-  else if (field.is_boolean())
-    named = field.get<bool>() ? "true" : "false";
-  else
-    return answer;
+  if (member.is_array() && !answer.eachMember.empty()) return GatherCases(std::move(answer), member);
+  // Otherwise a list names its case by its first entry (the articles asked for by their ids).
+  const std::optional<std::string> named = CaseKey(member.is_array() && !member.empty() ? member.front() : member);
+  if (!named) return answer;
   for (auto& [key, reply] : answer.cases)
-    if (key == named || (key == "{player}" && named == player)) return std::move(reply);
+    if (key == *named || (key == "{player}" && *named == player)) return std::move(reply);
   return answer;
 }
 
@@ -594,6 +640,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   PlayerRecords records;      // once configured: the wallet, bag and placed objects kept
   CreatedAccounts created;    // the name and look of accounts made here, for their logins
   PlayerProfiles profiles;    // what players set of their profiles here, and their names
+  WrittenComments comments;   // the timeline comments written here
+  KeptMails mails;            // what the player did to the scripted mails here
+  KeptWrites writes;          // the guest-book entries, articles and gifts written here
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -837,7 +886,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         }
         player = gamePlayerId;
         answer = ChooseCase(std::move(answer), frame[2], connection->playerId.empty() ? gamePlayerId : connection->playerId);
-        if (answer.content) answer.content = FillNow(*answer.content, NowMs());
+        if (answer.content) answer.content = FillRequest(FillNow(*answer.content, NowMs()), frame[2]);
         for (auto& [pushUri, pushBody] : answer.pushes) pushBody = FillNow(pushBody, NowMs());
         if (hostChat && ChatChannels::IsChatUri(uri)) {
           ChatChannels::Outcome outcome =
@@ -944,6 +993,32 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               profiles.Fill(who, uri, frame[2], content);
               answer.content = content.dump();
             }
+          }
+        }
+        if (answer.status == 200 && answer.content && WrittenComments::Handles(uri)) {
+          Json content = Json::parse(*answer.content, nullptr, false);
+          if (!content.is_discarded() && content.contains("data")) {
+            comments.Answer(uri, frame[2], content["data"]);
+            answer.content = content.dump();
+          }
+        }
+        if (answer.status == 200 && answer.content && KeptWrites::Handles(uri)) {
+          Json content = Json::parse(*answer.content, nullptr, false);
+          if (!content.is_discarded() && content.contains("data")) {
+            writes.Answer(uri, connection->playerId.empty() ? gamePlayerId : connection->playerId, frame[2],
+                          content["data"], NowMs());
+            answer.content = content.dump();
+          }
+        }
+        if (answer.status == 200 && answer.content && KeptMails::Handles(uri)) {
+          Json content = Json::parse(*answer.content, nullptr, false);
+          Json list;
+          if (uri == KeptMails::kUnreadUri)
+            if (auto found = answers.find(KeptMails::kListUri); found != answers.end() && found->second.content)
+              list = Json::parse(*found->second.content, nullptr, false);
+          if (!content.is_discarded()) {
+            mails.Answer(uri, frame[2], list, content);
+            answer.content = content.dump();
           }
         }
         nickname = profiles.Nickname(player).value_or("");

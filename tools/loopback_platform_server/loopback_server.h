@@ -54,6 +54,9 @@ struct Answer {
   // this one; without a matching case this one answers.
   std::string caseField;
   std::vector<std::pair<std::string, Answer>> cases;
+  // Not empty: a list `caseField` is answered entry by entry, this member of "data" gathering
+  // that member of each entry's case (a request for several pets answers every one).
+  std::string eachMember;
 };
 
 // An HTTP answer for one route.

@@ -261,6 +261,7 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Answer(const std::string& i
     return Outcome{200, Buy(player, body, nowMs)};
   }
   if (uri == kCashGoodsUri) return BuyCurrency(player, body);
+  if (uri == kPlacedBuyUri) return BuyPlaced(player, body, nowMs);
   if (uri == kSellUri) return Sell(player, body);
   if (uri == kFieldEditUri) return Outcome{200, Edit(player, body, nowMs)};
   if (uri == kPlantUri) return Plant(player, body, nowMs);
@@ -651,6 +652,20 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
     auto start = player.startBag.find(itemId);
     bagChange[itemId] = (Int(*stack, "count") - (start == player.startBag.end() ? 0 : start->second)) * times;
   }
+  // A stack change's "removed" names by item id what the action used up of the login's bag.
+  Json* gone = data.contains("modifiedStackItems") && data["modifiedStackItems"].is_object() &&
+                       data["modifiedStackItems"].contains("removed") && data["modifiedStackItems"]["removed"].is_array()
+                   ? &data["modifiedStackItems"]["removed"]
+                   : nullptr;
+  std::vector<int32_t> goneItems;
+  if (gone)
+    for (const Json& id : *gone)
+      if (id.is_number_integer() && !bagChange.count(id.get<int32_t>())) {
+        const int32_t itemId = id.get<int32_t>();
+        auto start = player.startBag.find(itemId);
+        bagChange[itemId] = -(start == player.startBag.end() ? 0 : start->second) * times;
+        goneItems.push_back(itemId);
+      }
   // An item reward names what it adds, not the stack after: its count is the gain itself. So does
   // a currency reward, which the client adds to its wallet itself; a reply that carries a wallet
   // has it counted there already.
@@ -691,12 +706,74 @@ std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& i
   std::map<int32_t, Json> after;
   for (const auto& [itemId, by] : bagChange) after[itemId] = AddToBag(player, itemId, by);
   for (Json* stack : stacks) *stack = after[static_cast<int32_t>(Int(*stack, "itemId"))];
+  // One the bag still holds some of (bought again since the login) is an update, not a removal.
+  if (gone) {
+    Json left = Json::array();
+    for (const Json& id : *gone) {
+      const bool ours = id.is_number_integer() &&
+                        std::find(goneItems.begin(), goneItems.end(), id.get<int32_t>()) != goneItems.end();
+      const Json* stack = ours ? &after[id.get<int32_t>()] : nullptr;
+      if (stack && Int(*stack, "count") > 0) {
+        Json& updated = data["modifiedStackItems"]["updated"];
+        if (!updated.is_object()) updated = Json::object();
+        updated[std::to_string(id.get<int32_t>())] = *stack;
+      } else {
+        left.push_back(id);
+      }
+    }
+    data["modifiedStackItems"]["removed"] = std::move(left);
+  }
   for (Json* result : rewards)
     (*result)["ids"] = Json::array({Int(after[static_cast<int32_t>(Int(*result, "itemId"))], "id")});
   if (data.contains("userExp") && data["userExp"].is_number_integer()) {
     player.exp += (data["userExp"].get<int64_t>() - player.startExp) * times;
     data["userExp"] = player.exp;
   }
+  return Outcome{200, std::move(data)};
+}
+
+void PlayerRecords::StartGrowing(Json& object, int64_t nowMs) const {
+  // Empty, such a plot would answer no tap.
+  if (Int(object, "farmingDataId") != 0) return;
+  for (const auto& [farmId, farm] : farms_)
+    if (farm.itemId == Int(object, "itemId") && GrowsAgain(farm.farmType)) {
+      object["farmingDataId"] = farmId;
+      Regrow(object, farmId, nowMs);
+      return;
+    }
+}
+
+int64_t PlayerRecords::Owned(const Player& player, int32_t currency) const {
+  return currency == kCash    ? Int(player.wallet, "cashFree") + Int(player.wallet, "cashPay")
+         : currency == kHeart ? Int(player.wallet, "heart")
+                              : Int(player.wallet, "gold");
+}
+
+std::optional<PlayerRecords::Outcome> PlayerRecords::BuyPlaced(Player& player, const Json& body, int64_t nowMs) {
+  const Json* list = Member(body, "continuousBuyGoodsList");
+  if (!list || !list->is_array() || list->empty()) return std::nullopt;  // the scripts' to answer
+  auto currencyOf = [&](int32_t itemId) {
+    auto type = priceTypes_.find(itemId);
+    return type == priceTypes_.end() ? 0 : type->second;
+  };
+  std::map<int32_t, int64_t> owed;
+  for (const Json& one : *list) owed[currencyOf(static_cast<int32_t>(Int(one, "itemId")))] += Int(one, "totalItemPrice");
+  for (const auto& [currency, price] : owed)
+    if (Owned(player, currency) < price) return Outcome{kNotEnoughMoney};
+  Json placed = Json::array();
+  for (const Json& one : *list) {
+    const int32_t itemId = static_cast<int32_t>(Int(one, "itemId"));
+    Pay(player, itemId, Int(one, "totalItemPrice"));
+    const int64_t objectId = player.nextId++;
+    Json object = {{"id", objectId}, {"itemId", itemId}, {"zoneSeq", Int(one, "zoneSeq")},
+                   {"parentId", Int(one, "parentId")}, {"posX", Int(one, "posX")}, {"posY", Int(one, "posY")},
+                   {"isFlip", one.value("isFlip", false)}};
+    StartGrowing(object, nowMs);
+    player.objects[objectId] = object;
+    placed.push_back(std::move(object));
+  }
+  Json data = {{"money", player.wallet}, {"fieldObjectList", std::move(placed)}};
+  if (std::optional<Json> deco = DecoInfo(player)) data["decoInfo"] = std::move(*deco);
   return Outcome{200, std::move(data)};
 }
 
@@ -757,14 +834,7 @@ Json PlayerRecords::Edit(Player& player, const Json& body, int64_t nowMs) {
       Json object = *record;
       const int64_t objectId = player.nextId++;
       object["id"] = objectId;
-      // A plot whose crop grows by itself is placed growing it: empty, it would answer no tap.
-      if (Int(object, "farmingDataId") == 0)
-        for (const auto& [farmId, farm] : farms_)
-          if (farm.itemId == Int(object, "itemId") && GrowsAgain(farm.farmType)) {
-            object["farmingDataId"] = farmId;
-            Regrow(object, farmId, nowMs);
-            break;
-          }
+      StartGrowing(object, nowMs);
       player.objects[objectId] = object;
       added[std::to_string(objectId)] = object;
       bagChange(static_cast<int32_t>(Int(object, "itemId")), -1);
@@ -968,10 +1038,7 @@ PlayerRecords::Outcome PlayerRecords::Complete(Player& player, const Json& body,
   int64_t price = growthMs > 0 ? (farm->second.passPrice * remainMs + growthMs - 1) / growthMs : 0;
   price = std::max<int64_t>(1, price);
   const int32_t currency = farm->second.passPriceType;
-  const int64_t owned = currency == kCash    ? Int(player.wallet, "cashFree") + Int(player.wallet, "cashPay")
-                        : currency == kHeart ? Int(player.wallet, "heart")
-                                             : Int(player.wallet, "gold");
-  if (owned < price) return {kNotEnoughMoney};
+  if (Owned(player, currency) < price) return {kNotEnoughMoney};
   PayIn(player, currency, price);
   record["harvestTime"] = nowMs;
   return {200,

@@ -37,6 +37,7 @@ class PlayerRecords {
   static constexpr const char* kLoginUri = "dovrel_game://v1/session/login2";
   static constexpr const char* kBuyUri = "dovrel_game://v1/shop/buy/goods2";
   static constexpr const char* kCashGoodsUri = "dovrel_game://v1/shop/buy/cashGoods";
+  static constexpr const char* kPlacedBuyUri = "dovrel_game://v1/shop/buy/continuous";
   static constexpr const char* kSellUri = "dovrel_game://v1/shop/sell/item";
   static constexpr const char* kFieldEditUri = "dovrel_game://v1/field/edit";
   static constexpr const char* kPlantUri = "dovrel_game://v1/field/farming/select";
@@ -108,7 +109,8 @@ class PlayerRecords {
   // "userMoney"), the stacks it gives and its "userExp" are written against the login's, so what
   // they differ from the login by is the request's price or gain; an item reward of its
   // "givenRewards" gains its addingUserItemResult's count, and a currency reward its value (unless
-  // the reply carries a wallet, which counts it already). That difference (times the request's
+  // the reply carries a wallet, which counts it already); an item id its "modifiedStackItems"
+  // lists as removed loses what the login held of it. That difference (times the request's
   // member "times" names) is applied to the records and the reply answers what they hold after;
   // a reply the wallet or the bag cannot pay is refused whole. None for another request or a
   // player never logged in.
@@ -194,6 +196,12 @@ class PlayerRecords {
   void Pay(Player& player, int32_t itemId, int64_t price);
   void PayIn(Player& player, int32_t currency, int64_t price);
   Json Buy(Player& player, const Json& body, int64_t nowMs);
+  // Furniture bought in the edit mode: each copy paid at its price in the item's currency and
+  // placed where the request puts it; refused whole when the wallet cannot pay them all.
+  std::optional<Outcome> BuyPlaced(Player& player, const Json& body, int64_t nowMs);
+  // A plot whose crop grows by itself starts growing it when placed.
+  void StartGrowing(Json& object, int64_t nowMs) const;
+  int64_t Owned(const Player& player, int32_t currency) const;
   // A currency shop purchase: its cash paid, the wallet's members it buys added.
   std::optional<Outcome> BuyCurrency(Player& player, const Json& body);
   // A sale of bag stacks: refused whole when the bag holds fewer than it names; none for items

@@ -21,6 +21,7 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_item.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
@@ -37,6 +38,7 @@
 #include "social/qm_square_mgr.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
@@ -262,7 +264,22 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   EXPECT_LT(ScreenWidth(*balloon->Label_Name), 400) << "a name is laid out in screen pixels, not field units";
   // Name over title, side by side in nothing: the balloon lays them out one under the other.
   ASSERT_TRUE(balloon->Label_Title && balloon->Label_Title->GetGameObject()->ActiveInHierarchy());
-  EXPECT_EQ(balloon->Label_Title->text(), "Gardener");
+  // The title she wears in the plaza is the one her profile reply names.
+  {
+    auto social = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
+    ASSERT_TRUE(social.has_value());
+    const int32_t titleId = nlohmann::json::parse(*social)
+                                .at("replies")
+                                .at("dovrel_game://v1/social/getFriendInfo")
+                                .at("data")
+                                .at("friendInfo")
+                                .at("profile")
+                                .at("titleId")
+                                .get<int32_t>();
+    const std::string worn = QmUtil::GetTitle(titleId);
+    ASSERT_FALSE(worn.empty()) << "title " << titleId << " is a row of the achievement table";
+    EXPECT_EQ(balloon->Label_Title->text(), worn);
+  }
   const std::array<float, 4> name = ScreenBox(*balloon->Label_Name), title = ScreenBox(*balloon->Label_Title);
   EXPECT_GT(name[3] - name[1], 0);
   EXPECT_GE(name[1], title[3]) << "the name stands above the title, clear of it";

@@ -20,6 +20,7 @@
 #include "network/messages/home_records.h"
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_care.h"
+#include "requests/qm_request_pet_feeding.h"
 #include "scripted_uris.h"
 #include "../social_requests_fixture.h"
 
@@ -140,6 +141,51 @@ TEST_F(PetCareRequestsTest, EveryPetRequestIsAnsweredByTheSampleRepliesAndLetsGo
   const std::vector<int32_t> boxes = MessageIds();
   EXPECT_NE(std::find(boxes.begin(), boxes.end(), QmRequestPetCare::kPet_House_LockOn), boxes.end());
   EXPECT_NE(std::find(boxes.begin(), boxes.end(), QmRequestPetCare::kPet_House_LockOff), boxes.end());
+}
+
+// The sample care replies answer the pet the request names, with the name asked for: feeding,
+// renaming or locking a pet of the house changes that pet, never the one taken along.
+TEST_F(PetCareRequestsTest, TheSampleCareRepliesChangeThePetTheRequestNames) {
+  UserPetInfo biscuit;
+  biscuit.petUid = 9003;
+  biscuit.petId = 3;
+  biscuit.petName = "Biscuit";
+  biscuit.petExp = 10;
+  biscuit.petGFPoint = 30;
+  House().AddPet(biscuit);
+  House().ChangePetByList({});
+  ReplyFile("homelife_replies.json");
+  using R = QmRequestPetCare;
+  struct Case {
+    const char* name;
+    std::function<rt::Routine()> start;
+    std::function<void(const CDPet&)> check;
+  };
+  const Case cases[] = {
+      {"QmRequest._GiveFood", [] { return QmRequestPetFeeding::_GiveFood(9003, 15, 5); },
+       [](const CDPet& pet) {
+         EXPECT_GT(pet.PetExp(), 10);
+         EXPECT_GT(pet.PetGFPoint(), 30);
+       }},
+      {"QmRequest._ChangePetName", [] { return R::_ChangePetName(9003, true, "Fluffy"); },
+       [](const CDPet& pet) { EXPECT_EQ(pet.PetName(), std::optional<std::string>("Fluffy")); }},
+      {"QmRequest._LockPet", [] { return R::_LockPet(9003); }, [](const CDPet& pet) { EXPECT_TRUE(pet.IsLocked()); }},
+      {"QmRequest._UnLockPet", [] { return R::_UnLockPet(9003); }, [](const CDPet& pet) { EXPECT_FALSE(pet.IsLocked()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.name, c.start());
+    ASSERT_NE(House().GetPet(9003), nullptr);
+    c.check(*House().GetPet(9003));
+    const std::shared_ptr<CDPet> momo = House().GetPet(9001);
+    ASSERT_NE(momo, nullptr);
+    EXPECT_EQ(momo->PetName(), std::optional<std::string>("Momo")) << "the pet taken along is left as it was";
+    EXPECT_FALSE(momo->IsLocked());
+    EXPECT_EQ(momo->PetExp(), 0);
+  }
+  // The one taken along is renamed to the name asked for too.
+  Run("QmRequest._ChangePetName", R::_ChangePetName(9001, false, "Pudding"));
+  EXPECT_EQ(House().GetPet(9001)->PetName(), std::optional<std::string>("Pudding"));
 }
 
 TEST_F(PetCareRequestsTest, AnEvolutionShowsThePetFromItsOldStepAndARefusedOneChangesNothing) {

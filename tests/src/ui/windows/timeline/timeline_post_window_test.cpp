@@ -185,7 +185,8 @@ TEST_F(TimelinePostWindowTest, AWrittenCommentReloadsTheFirstPageAndABlockingAut
   EXPECT_EQ(Int64(Bodies(kComments).back(), "offset"), 0);
   EXPECT_EQ(post_->CommentInput->value(), "");
   EXPECT_EQ(post_->List.WriteCommentNo, -1);
-  EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1}));
+  // The sample server keeps the comment written: the reloaded page lists it after the scripted one.
+  EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1, 3}));
 
   CDFriend::Get()->BlockerOrvikPlayerIds = {"p2"};
   post_->CommentInput->SetValue("hello");

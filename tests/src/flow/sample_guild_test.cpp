@@ -1,0 +1,150 @@
+// The sample player's guild, played as a player plays it. The guild square's office: its empty
+// donation slot opens the picker of what the guild takes (her two cupboards), one cupboard is
+// chosen, the count raised to both, the donation sent and answered: the cupboards leave her bag
+// and her badge points, contribution and the guild's experience grow. The member list's table
+// of attendance rewards counts down to the guild's next day. On the guild board, a post she
+// writes comes back as she wrote it, new and of now.
+
+#include <string>
+#include <vector>
+
+#include "context/client_data.h"
+#include "context/guild/cd_guild.h"
+#include "context/guild/cd_guild_office.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "field_flow_support.h"
+#include "../flow_fixture.h"
+#include "../flow_windows_support.h"
+#include "network/messages/guild_board_messages.h"
+#include "network/qm_network.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
+#include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
+#include "ui/windows/guild/qm_ui_window_guild_timeline_write.h"
+#include "ui/windows/item/qm_ui_window_exchange_item.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/kit/qm_ui_layout.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
+
+namespace sample_guild {
+namespace {
+
+using flow_windows::Shown;
+using flow_windows::Window;
+
+constexpr int32_t kCupboard = 26;
+
+rt::GameObject* Child(eQmWindowType type, const std::string& path) {
+  QmUIWindow* window = Window(type);
+  rt::GameObject* child = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;
+  return child && child->ActiveInHierarchy() ? child : nullptr;
+}
+CDUser* Me() { return ClientData::MyUser(); }
+CDProfile* Profile() { return Me() && Me()->Profile ? Me()->Profile.get() : nullptr; }
+int32_t Held(int32_t itemId) { return Me() && Me()->Inventory ? Me()->Inventory->GetItemCount(itemId) : -1; }
+
+class SampleGuildTest : public flow_windows::SampleHomeFlowTest {
+ protected:
+  bool Press(eQmWindowType type, const std::string& path) {
+    if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
+    RunFrames(45);  // a popup's opening scale moves its buttons
+    if (!Child(type, path)) return false;
+    TouchUIObject(Child(type, path));
+    return true;
+  }
+  // The picker's rows on the screen.
+  std::vector<QmUILayoutExchangeItemSlot*> PickerRows() {
+    QmUIWindowExchangeItemSelect* picker = QmUIWindowExchangeItemSelect::Existing();
+    if (!picker || !picker->IsShowWindow() || !picker->ExchangeItemLayout) return {};
+    std::vector<QmUILayoutExchangeItemSlot*> rows;
+    for (QmUILayoutExchangeItemSlot* row : picker->ExchangeItemLayout->FindDrawItems<QmUILayoutExchangeItemSlot>(true, false))
+      if (row->m_data && row->GetGameObject()->ActiveInHierarchy()) rows.push_back(row);
+    return rows;
+  }
+};
+
+TEST_F(SampleGuildTest, TheOfficeTakesHerCupboardsAndTheDonationIsAnswered) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_EQ(Held(kCupboard), 2) << "the sample player keeps two cupboards";
+  ASSERT_NE(Profile(), nullptr);
+  const int32_t badges = Profile()->BadgePoint();
+  const int32_t contribution = Profile()->UserGuildContribution();
+
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office")) << "the guild square's menu";
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Office_Main, "Bg/Donation/Btn_Slot_Empty")) << "the office's empty slot";
+  ASSERT_TRUE(RunUntil([&] { return Shown(eQmWindowType::ExchangeMachine_Select) && LoadingDone(); }, 100000));
+  RunFrames(45);
+  std::vector<QmUILayoutExchangeItemSlot*> rows = PickerRows();
+  ASSERT_EQ(rows.size(), 1u) << "the picker offers what the guild takes of her bag";
+  EXPECT_EQ(rows.front()->m_data->m_itemId, kCupboard);
+
+  TouchUIObject(rows.front()->GetGameObject());
+  ASSERT_TRUE(RunUntil([] { return !Shown(eQmWindowType::ExchangeMachine_Select) && LoadingDone(); }, 100000))
+      << "a choice closes the picker";
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Office_Main, "Bg/Donation/Btn_Plus")) << "both cupboards";
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Office_Main, "Bg/Donation/Btn_Donate"));
+  // The boxes (the confirmation, then the badges taken) are answered OK by the screen.
+  ASSERT_TRUE(RunUntil([] { return Held(kCupboard) == 0 && LoadingDone(); }, 100000))
+      << "the server took both; the bag still holds " << Held(kCupboard);
+  RunFrames(10);
+  EXPECT_EQ(Profile()->BadgePoint(), badges + 26) << "13 badge points a cupboard";
+  EXPECT_EQ(Profile()->UserGuildContribution(), contribution + 26);
+  EXPECT_EQ(CDGuildOffince::Get()->GuildExp(), 1476) << "the guild's experience from the reply";
+}
+
+TEST_F(SampleGuildTest, TheAttendanceRewardTableCountsDownToTheGuildsNextDay) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Members"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Member_Main, "Bg/Btn_Reward"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Guild_Popup_Reward) && LoadingDone(); }, 100000));
+  RunFrames(30);
+  const double hoursLeft = (CDGuild::Get()->expireTime - QmNetwork::CalculateServerUtcNow()).TotalHours();
+  EXPECT_GT(hoursLeft, 22.0) << "the lounge names the next day a day ahead";
+  EXPECT_LE(hoursLeft, 23.0);
+  const std::optional<std::string> shown = CDGuild::Get()->MissionRemainTime();
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->find("22"), 0u) << *shown << ": hours left, not a spent day";
+}
+
+// The board's post of that id, as its shown tab holds it.
+std::shared_ptr<GuildBoard> BoardPost(const std::string& id) {
+  QmUIWindowGuildTimeLineMain* board = QmUIMode::WindowGuildTimeLineMain();
+  if (!board || !board->IsShowWindow()) return nullptr;
+  for (const auto& item : board->LayoutItemDatas()) {
+    auto data = item ? item->GetDrawData<QmUILayoutGuildTimeLineArticleSlot::ArticleSlotData>() : nullptr;
+    if (data && data->mArticle && data->mArticle->guildBoardId.value_or("") == id) return data->mArticle;
+  }
+  return nullptr;
+}
+
+TEST_F(SampleGuildTest, APostOnTheGuildBoardComesBackAsSheWroteIt) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Board"));
+  ASSERT_TRUE(RunUntil([] { return BoardPost("gb-board-1") != nullptr && LoadingDone(); }, 100000)) << "the board's posts";
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Timeline_Main, "Bg/Btn_Write"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Guild_Timeline_Write); }, 100000));
+  QmUIWindowGuildTimeLineWrite* write = QmUIMode::WindowGuildTimeLineWrite();
+  ASSERT_TRUE(write && write->InputContent);
+  write->InputContent->SetValue("Seeds for everyone");
+  RunFrames(2);
+  ASSERT_TRUE(Press(eQmWindowType::Guild_Timeline_Write, "Btn_Write"));
+  ASSERT_TRUE(RunUntil([] { return BoardPost("gb-board-3") != nullptr && LoadingDone(); }, 100000)) << "her new post";
+  const int64_t nowMs = QmNetwork::CalculateServerUtcNow().ToUnixTimeMilliseconds();
+  const std::shared_ptr<GuildBoard> post = BoardPost("gb-board-3");
+  EXPECT_EQ(post->content.value_or(""), "Seeds for everyone");
+  EXPECT_EQ(post->loveCount, 0) << "nobody has liked it yet";
+  EXPECT_EQ(post->commentCount, 0) << "nor replied";
+  EXPECT_NEAR(static_cast<double>(post->regTime), static_cast<double>(nowMs), 60000.0) << "written now";
+}
+
+}  // namespace
+}  // namespace sample_guild
