@@ -1,10 +1,14 @@
 #pragma once
 // What the flow tests ask of the running client's windows: a screen whose boxes a player answers
-// with OK, whether a window is shown, and the sample home played from the start.
+// with OK, whether a window is shown, its active children, and the sample home played from the
+// start, where a player presses them.
 
 #include <memory>
+#include <string>
 
 #include "flow_fixture.h"
+#include "flow/field_flow_support.h"
+#include "runtime/engine/game_object.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -24,6 +28,12 @@ inline bool Shown(eQmWindowType type) {
   QmUIWindow* window = Window(type);
   return window && window->IsShowWindow();
 }
+// A shown window's child at `path`, while it is active.
+inline rt::GameObject* Child(eQmWindowType type, const std::string& path) {
+  QmUIWindow* window = Window(type);
+  rt::GameObject* child = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;
+  return child && child->ActiveInHierarchy() ? child : nullptr;
+}
 
 // The running client signed in to the sample player's home, its boxes answered OK.
 class SampleHomeFlowTest : public FlowTest {
@@ -37,6 +47,14 @@ class SampleHomeFlowTest : public FlowTest {
     Begin();
     ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing));
     RunFrames(30);
+  }
+  // A player's touch on the window's child once the loading is over and it is shown.
+  bool Press(eQmWindowType type, const std::string& path) {
+    if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
+    RunFrames(45);  // a popup's opening scale moves its buttons
+    if (!Child(type, path)) return false;
+    TouchUIObject(Child(type, path));
+    return true;
   }
 };
 

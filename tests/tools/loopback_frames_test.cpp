@@ -128,6 +128,20 @@ class LoopbackFramesTest : public ::testing::Test {
     return nlohmann::ordered_json::parse(frame->payload, nullptr, false);
   }
 
+  // A game request under the next transaction number, and the next reply.
+  nlohmann::ordered_json Ask(const char* uri, const nlohmann::json& body) {
+    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx_}}, body}).dump()));
+    return NextReply();
+  }
+  // The part of that reply at `part` ("" for the whole answer), or null.
+  nlohmann::ordered_json AskFor(const char* uri, const nlohmann::json& body, std::initializer_list<const char*> part) {
+    nlohmann::ordered_json reply = Ask(uri, body);
+    if (!reply.is_array()) return nlohmann::ordered_json();
+    nlohmann::ordered_json at = reply[2];
+    for (const char* key : part) at = at.is_object() && at.contains(key) ? at[key] : nlohmann::ordered_json();
+    return at;
+  }
+
   // The transaction number of the next frame, which must be a text reply.
   int NextReplyTxNo() {
     std::optional<ServerFrame> frame = Next();
@@ -137,6 +151,7 @@ class LoopbackFramesTest : public ::testing::Test {
     return reply[1]["txNo"].get<int>();
   }
 
+  int tx_ = 0;
   loopback::Server server_;
   asio::io_context io_;
   asio::ip::tcp::socket socket_{io_};
@@ -314,12 +329,7 @@ TEST_F(LoopbackFramesTest, TheRecordsSeeTheRequestOfAFollowedReplyAndAVisitLists
         "dovrel_game://v1/field/heart/harvest": {"data": {"harvestHeartInfo": {"friendId": "juno",
                                                  "friendFieldObjectId": 7101, "heartCnt": 1}}},
         "dovrel_game://v1/social/visit": {"data": {"todayVisitCount": 1, "harvestedFriendHeart": []}}}})"));
-  int tx = 0;
-  auto ask = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
-  };
+  auto ask = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
   ask("dovrel_game://v1/session/login2", nlohmann::json::object());
   const nlohmann::ordered_json crafted = ask("dovrel_game://v1/field/object/craft", {{"craftingId", 1}, {"count", 3}});
   EXPECT_EQ(crafted["money"]["gold"], 350) << crafted.dump();
@@ -345,12 +355,7 @@ TEST_F(LoopbackFramesTest, TheLoginsSalesPushAndTheStallsListAreTheKeptSales) {
             {"saleId": "sale-2", "sellerId": "{player}", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]}}]},
         "dovrel_game://v1/market/getMySales": {"data": {"userMarketId": 1, "sales": [
             {"saleId": "sale-2", "sellerId": "{player}", "state": 2, "itemId": 18, "itemPrice": 100, "itemCount": 1}]}}}})"));
-  int tx = 0;
-  auto send = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2] : nlohmann::ordered_json();
-  };
+  auto send = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {}); };
   auto pushedSales = [&] {
     send("dovrel_game://v1/session/login2", nlohmann::json::object());
     nlohmann::ordered_json push = NextReply();
@@ -464,12 +469,7 @@ TEST_F(LoopbackFramesTest, TheSampleNicknameCheckAnswersTheNameItChecked) {
 // pet it names; a rename uses up the free one.
 TEST_F(LoopbackFramesTest, TheSamplePetCareAnswersEveryPetAsked) {
   ASSERT_TRUE(server_.LoadGameReplies(SampleScript("homelife_replies.json")));
-  int tx = 0;
-  auto data = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
-  };
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
   const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::system_clock::now().time_since_epoch()).count();
   const struct {
@@ -535,12 +535,7 @@ TEST_F(LoopbackFramesTest, ARequestsMembersAreFilledIntoItsReply) {
 TEST_F(LoopbackFramesTest, TheSampleSocialRepliesAnswerTheRequestsPlayerAndText) {
   for (const char* file : {"login_chain.json", "social_replies.json"})
     ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
-  int tx = 0;
-  auto data = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
-  };
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
   const struct {
     const char* id;
     const char* nickname;
@@ -614,12 +609,7 @@ TEST_F(LoopbackFramesTest, TheSampleSocialRepliesAnswerTheRequestsPlayerAndText)
 // and counts it, under a number of its own, until it is deleted.
 TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheTimelineCommentsWritten) {
   ASSERT_TRUE(server_.LoadGameReplies(SampleScript("social_replies.json")));
-  int tx = 0;
-  auto data = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
-  };
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
   constexpr const char* kList = "dovrel_social://v1/timeline/comment/getComments";
   auto listed = [&](const char* article, int offset) {
     nlohmann::ordered_json page = data(kList, {{"articleId", article}, {"offset", offset}, {"limit", 20}});
@@ -650,12 +640,7 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheTimelineCommentsWritten) {
 TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritten) {
   for (const char* file : {"login_chain.json", "social_replies.json", "commerce_replies.json"})
     ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
-  int tx = 0;
-  auto data = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
-  };
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
   // A book's first page as "id:text:reply".
   auto book = [&](const char* host, int offset) {
     std::vector<std::string> rows;
@@ -729,12 +714,7 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
 TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheMailsReadDeletedAndClaimed) {
   ASSERT_TRUE(server_.LoadScript(SampleScript("platform_answers.json")));
   ASSERT_TRUE(server_.LoadGameReplies(SampleScript("commerce_replies.json")));
-  int tx = 0;
-  auto content = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    return reply.is_array() ? reply[2]["content"] : nlohmann::ordered_json();
-  };
+  auto content = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content"}); };
   const nlohmann::json states = {"read", "unread"};
   // Each mail as "id:state:item codes" of a box's page.
   auto box = [&](const char* id) {

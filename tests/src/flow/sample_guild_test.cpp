@@ -37,27 +37,16 @@ namespace {
 
 using flow_windows::Shown;
 using flow_windows::Window;
+using flow_windows::Child;
 
 constexpr int32_t kCupboard = 26;
 
-rt::GameObject* Child(eQmWindowType type, const std::string& path) {
-  QmUIWindow* window = Window(type);
-  rt::GameObject* child = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;
-  return child && child->ActiveInHierarchy() ? child : nullptr;
-}
 CDUser* Me() { return ClientData::MyUser(); }
 CDProfile* Profile() { return Me() && Me()->Profile ? Me()->Profile.get() : nullptr; }
 int32_t Held(int32_t itemId) { return Me() && Me()->Inventory ? Me()->Inventory->GetItemCount(itemId) : -1; }
 
 class SampleGuildTest : public flow_windows::SampleHomeFlowTest {
  protected:
-  bool Press(eQmWindowType type, const std::string& path) {
-    if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
-    RunFrames(45);  // a popup's opening scale moves its buttons
-    if (!Child(type, path)) return false;
-    TouchUIObject(Child(type, path));
-    return true;
-  }
   // The picker's rows on the screen.
   std::vector<QmUILayoutExchangeItemSlot*> PickerRows() {
     QmUIWindowExchangeItemSelect* picker = QmUIWindowExchangeItemSelect::Existing();

@@ -38,11 +38,7 @@ namespace {
 
 using flow_windows::Shown;
 using flow_windows::Window;
-rt::GameObject* Child(eQmWindowType type, const std::string& path) {
-  QmUIWindow* window = Window(type);
-  rt::GameObject* child = window && window->IsShowWindow() ? window->GetGameObject()->FindChild(path) : nullptr;
-  return child && child->ActiveInHierarchy() ? child : nullptr;
-}
+using flow_windows::Child;
 std::string LabelText(eQmWindowType type, const std::string& path) {
   rt::GameObject* object = Child(type, path);
   rt::ui::UILabel* label = object ? object->GetComponent<rt::ui::UILabel>() : nullptr;
@@ -67,13 +63,6 @@ const EarnedTitle kEarned[] = {{6, "熱心なコレクター"}, {5, "ロビン�
 
 class SampleTitlesTest : public flow_windows::SampleHomeFlowTest {
  protected:
-  bool Press(eQmWindowType type, const std::string& path) {
-    if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
-    RunFrames(45);  // a popup's opening scale moves its buttons
-    if (!Child(type, path)) return false;
-    TouchUIObject(Child(type, path));
-    return true;
-  }
   QmUIWindowAchievement* Book() { return Shown(eQmWindowType::Achievement_main) ? QmUIMode::WindowAchievementMain() : nullptr; }
   // The profile opened from the top bar and its title button pressed.
   void OpenTitles() {
