@@ -122,6 +122,22 @@ TEST_F(PostSlotTest, TheMailTextFollowsTheClientsLanguage) {
   EXPECT_EQ(Text(Show(Mail(korOnly))->m_SenderMsg), "K");
 }
 
+// A long text stays on its line and ends before the receive button, shrunk to fit.
+TEST_F(PostSlotTest, ALongMailTextEndsBeforeTheReceiveButton) {
+  Slot* row = Show(Mail(R"({"messageId":"m","messageBoxId":"adminMailBox","body":"Welcome to the village! The plaza festival starts this weekend, with music and games for everyone.","resourceMap":{}})"));
+  ASSERT_TRUE(row && row->m_SenderMsg);
+  rt::ui::UILabel* text = row->m_SenderMsg.Get();
+  rt::GameObject* receive = row->GetGameObject()->FindChild("Receive");
+  ASSERT_TRUE(receive);
+  text->MarkAsChanged();
+  rt::Transform* at = row->GetTransform();
+  const float textLeft = at->InverseTransformPoint(text->GetTransform()->Position()).x;
+  const float receiveLeft = at->InverseTransformPoint(receive->GetTransform()->Position()).x -
+                            receive->GetComponent<rt::ui::UIWidget>()->width() / 2.0f;
+  EXPECT_EQ(text->lineCount(), 1);
+  EXPECT_LT(textLeft + text->printedSize().x, receiveLeft) << "the text runs under the button";
+}
+
 TEST_F(PostSlotTest, TheAttachmentShowsItsIconLayersAndCountAndAReusedRowForgetsIt) {
   Slot* row = Show(Mail(R"({"messageId":"a","messageBoxId":"systemMailBox","items":[{"itemCode":"3","quantity":5}]})"));
   EXPECT_TRUE(On(row->m_BgItem));
