@@ -446,6 +446,7 @@ TEST_F(PetCareWindowTest, TheFeedingPopupOverThePetHouseDrawsAboveItAndItsFoodTa
 
 // The panel's buttons stand inside its frame, clear of the frame's border, and on the screen, in
 // either way: they once sat above the mode way's strip and to either side of the popup's frame.
+// The popup shows no care or action icon.
 TEST_F(PetCareWindowTest, TheButtonsStandInsideThePanelsFrameInEitherWay) {
   struct Box {
     float left, bottom, right, top;
@@ -475,6 +476,10 @@ TEST_F(PetCareWindowTest, TheButtonsStandInsideThePanelsFrameInEitherWay) {
     for (const char* name : {"Btn_Info", "Btn_Play", "Btn_Pass", "Btn_Close"}) {
       rt::GameObject* button = w->GetGameObject()->FindChild(std::string("Buttons/") + name);
       ASSERT_NE(button, nullptr) << name;
+      // The popup hides the one pet's care and action icons (its info and its play).
+      if (std::string(name) == "Btn_Info" || std::string(name) == "Btn_Play") {
+        EXPECT_EQ(button->ActiveInHierarchy(), !way.popup) << name << " shown";
+      }
       const Box b = box(button->GetComponent<rt::ui::UIWidget>());
       EXPECT_GE(b.left, f.left + border.x * scale) << name << " on the frame's left";
       EXPECT_GE(b.bottom, f.bottom + border.y * scale) << name << " on the frame's foot";
