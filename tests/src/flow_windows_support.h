@@ -8,6 +8,7 @@
 
 #include "flow_fixture.h"
 #include "flow/field_flow_support.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/engine/game_object.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -48,11 +49,13 @@ class SampleHomeFlowTest : public FlowTest {
     ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing));
     RunFrames(30);
   }
-  // A player's touch on the window's child once the loading is over and it is shown.
+  // A player's touch on the window's child once it is shown, the loading is over and no request
+  // holds the input (a reply that comes late keeps the input lock over the screen).
   bool Press(eQmWindowType type, const std::string& path) {
-    if (!RunUntil([&] { return LoadingDone() && Child(type, path); }, 100000)) return false;
+    auto touchable = [&] { return LoadingDone() && !QmUiServices::IsInputLocked() && Child(type, path); };
+    if (!RunUntil(touchable, 100000)) return false;
     RunFrames(45);  // a popup's opening scale moves its buttons
-    if (!Child(type, path)) return false;
+    if (!RunUntil(touchable, 100000)) return false;
     TouchUIObject(Child(type, path));
     return true;
   }
