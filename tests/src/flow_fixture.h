@@ -175,6 +175,12 @@ class FlowTest : public ::testing::Test {
     }
     return true;
   }
+  // No request playing or waiting on the main task group and the input free: a touch now is not
+  // swallowed by the lock of a queued request that starts under the finger.
+  static bool RequestsSettled() {
+    const QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
+    return !QmUiServices::IsInputLocked() && (!group || group->CurrentState() != QmTaskGroup::eState::Doing);
+  }
   // A finger on a UI object where the HUD camera shows it, held three frames, then two after.
   void TouchUIObject(rt::GameObject* object);
   void RunFrames(int count) {

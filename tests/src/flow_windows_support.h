@@ -8,7 +8,6 @@
 
 #include "flow_fixture.h"
 #include "flow/field_flow_support.h"
-#include "foundation/ui_services/qm_ui_services.h"
 #include "runtime/engine/game_object.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -50,9 +49,9 @@ class SampleHomeFlowTest : public FlowTest {
     RunFrames(30);
   }
   // A player's touch on the window's child once it is shown, the loading is over and no request
-  // holds the input (a reply that comes late keeps the input lock over the screen).
+  // holds the input or waits to (a reply that comes late keeps the input lock over the screen).
   bool Press(eQmWindowType type, const std::string& path) {
-    auto touchable = [&] { return LoadingDone() && !QmUiServices::IsInputLocked() && Child(type, path); };
+    auto touchable = [&] { return LoadingDone() && RequestsSettled() && Child(type, path); };
     if (!RunUntil(touchable, 100000)) return false;
     RunFrames(45);  // a popup's opening scale moves its buttons
     if (!RunUntil(touchable, 100000)) return false;

@@ -210,6 +210,7 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromTheProfileClosesBackToTheProfile) {
     ASSERT_TRUE(Tap("Room_Hud_Top/Bar/Btn_Profile"));
     ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); }));
     RunFrames(30);
+    ASSERT_TRUE(RunUntil(RequestsSettled)) << "the profile's reply";
     ASSERT_TRUE(Tap("Profile_Main/Bg/Buttons/Btn_Title"));
     ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Achievement_main) && !Shown(eQmWindowType::Profile_Main); }))
         << "the book over the profile";
@@ -229,8 +230,8 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromTheProfileClosesBackToTheProfile) {
   }
 }
 
-// The same over the screens that can show the own profile: its rows (the timeline's, the guest
-// book's), the air-balloon expedition's ranking (whose own row shows the profile as
+// The same over every screen that can show the own profile: its rows (the timeline's, the guest
+// book's, the guild timeline's), the air-balloon expedition's ranking (whose own row shows the profile as
 // the home's button does) and the links of the daily missions. The book covers the screen; one
 // back key brings back both the screen and the profile over it, the next closes only the
 // profile, and the screen's mode then ends back to the home.
@@ -246,6 +247,7 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
   } cases[] = {
       {eQmUIMode::TimeLine, eQmWindowType::TimeLine_main, ownRow},
       {eQmUIMode::Guestbook, eQmWindowType::Guestbook_main, ownRow},
+      {eQmUIMode::Guild_Time_Line, eQmWindowType::Guild_Timeline_Main, ownRow},
       {eQmUIMode::HotAirBalloon_Main, eQmWindowType::AirBalloon_main, ownRanking},
       {eQmUIMode::Daily_Mission_Main, eQmWindowType::Daily_Mission_Main, profileLink},
   };
@@ -257,8 +259,9 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
     c.openProfile();
     ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); })) << "the profile over the screen";
     RunFrames(30);
-    // The profile's own request holds the input until its reply, which may come late.
-    ASSERT_TRUE(RunUntil([] { return !QmUiServices::IsInputLocked(); })) << "the profile's reply";
+    // The profile's own request holds the input until its reply, which may come late, and may
+    // wait behind the screen's.
+    ASSERT_TRUE(RunUntil(RequestsSettled)) << "the profile's reply";
     ASSERT_TRUE(Tap("Profile_Main/Bg/Buttons/Btn_Title"));
     ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Achievement_main) && !Shown(eQmWindowType::Profile_Main); }))
         << "the book over the profile";
