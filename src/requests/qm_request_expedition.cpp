@@ -65,6 +65,41 @@ rt::Routine Send(eQmLock key, std::shared_ptr<Req_Orvik> req, eCommonResponse (*
   co_await wait;
 }
 
+// Whether the expedition's window showed when its season record was asked. Asked from the shown
+// window (its opening, the party tab), the answer refreshes it; once the player has left the
+// window before the answer, the answer keeps the record and does not open the window again.
+// Asked with the window closed (the menu's button), the answer opens it.
+struct SeasonAsk {
+  bool fromShownWindow = false;
+};
+
+void KeepSeason(CDAirBalloon& balloon, GetGmHabSeasonRecordRes& res) { balloon.SetGMHabSeasonRecord(res.gmHabSeasonRecord); }
+void KeepSeason(CDVoyage& voyage, GetGmVoySeasonRecordRes& res) { voyage.SetGMVoySeasonRecord(res.gmVoySeasonRecord); }
+
+template <class TContext, class TRes, eCommonResponse (*Answer)(Ref_CmdResult, TRes&)>
+eCommonResponse AnswerSeasonAsk(Ref_CmdResult code, TRes& res, SeasonAsk& ask) {
+  TContext* context = TContext::Get();
+  if (ask.fromShownWindow && code == Ref_CmdResult::SUCCESS && !QmUiServices::IsWindowShown(context->MainWindowType())) {
+    KeepSeason(*context, res);
+    return eCommonResponse::PassThrough;
+  }
+  return Answer(code, res);
+}
+
+template <class TContext, class TRes, class TReq, eCommonResponse (*Answer)(Ref_CmdResult, TRes&)>
+rt::Routine AskSeason(eQmLock key, std::shared_ptr<SeasonAsk> ask) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(key);
+  rt::RoutineHandle wait =
+      SendCommerce<TRes, SeasonAsk>(std::make_shared<TReq>(), &AnswerSeasonAsk<TContext, TRes, Answer>, std::move(ask));
+  co_await wait;
+}
+
+// Made when the request is queued, not when it is sent: a player may leave the window between.
+template <class TContext>
+std::shared_ptr<SeasonAsk> SeasonAskNow() {
+  return std::make_shared<SeasonAsk>(SeasonAsk{QmUiServices::IsWindowShown(TContext::Get()->MainWindowType())});
+}
+
 }  // namespace
 
 rt::Routine QmRequestExpedition::_GoHabExpedition(std::vector<int64_t> petUIds) {
@@ -166,8 +201,8 @@ eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code,
 }
 
 rt::Routine QmRequestExpedition::_GetHabSeasonRecord() {
-  return Send<GetGmHabSeasonRecordRes>(eQmLock::_GetHabSeasonRecord, std::make_shared<GetGmHabSeasonRecordReq>(),
-                                       &Res_GetHabSeasonRecord);
+  return AskSeason<CDAirBalloon, GetGmHabSeasonRecordRes, GetGmHabSeasonRecordReq, &Res_GetHabSeasonRecord>(
+      eQmLock::_GetHabSeasonRecord, SeasonAskNow<CDAirBalloon>());
 }
 
 eCommonResponse QmRequestExpedition::Res_GetHabSeasonRecord(Ref_CmdResult code, GetGmHabSeasonRecordRes& res) {
@@ -276,8 +311,8 @@ eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdRes
 }
 
 rt::Routine QmRequestExpedition::_GetVoySeasonRecord() {
-  return Send<GetGmVoySeasonRecordRes>(eQmLock::_GetVoySeasonRecord, std::make_shared<GetGmVoySeasonRecordReq>(),
-                                       &Res_GetVoySeasonRecord_Orvik);
+  return AskSeason<CDVoyage, GetGmVoySeasonRecordRes, GetGmVoySeasonRecordReq, &Res_GetVoySeasonRecord_Orvik>(
+      eQmLock::_GetVoySeasonRecord, SeasonAskNow<CDVoyage>());
 }
 
 eCommonResponse QmRequestExpedition::Res_GetVoySeasonRecord_Orvik(Ref_CmdResult code, GetGmVoySeasonRecordRes& res) {

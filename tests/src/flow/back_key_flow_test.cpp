@@ -231,10 +231,10 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromTheProfileClosesBackToTheProfile) {
 }
 
 // The same over every screen that can show the own profile: its rows (the timeline's, the guest
-// book's, the guild timeline's), the air-balloon expedition's ranking (whose own row shows the profile as
-// the home's button does) and the links of the daily missions. The book covers the screen; one
-// back key brings back both the screen and the profile over it, the next closes only the
-// profile, and the screen's mode then ends back to the home.
+// book's, the guild timeline's), the air-balloon and voyage expeditions' rankings (whose own row
+// shows the profile as the home's button does) and the links of the daily missions. The book
+// covers the screen; one back key brings back both the screen and the profile over it, the next
+// closes only the profile, and the screen's mode then ends back to the home.
 TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatProfile) {
   PlayToTheHome();
   const auto ownRow = [] { QmPostRowFill::OpenAuthorProfile(QmSlotPhoto::OwnUserId(), ""); };
@@ -249,6 +249,7 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
       {eQmUIMode::Guestbook, eQmWindowType::Guestbook_main, ownRow},
       {eQmUIMode::Guild_Time_Line, eQmWindowType::Guild_Timeline_Main, ownRow},
       {eQmUIMode::HotAirBalloon_Main, eQmWindowType::AirBalloon_main, ownRanking},
+      {eQmUIMode::Voyage_Main, eQmWindowType::Voyage_main, ownRanking},
       {eQmUIMode::Daily_Mission_Main, eQmWindowType::Daily_Mission_Main, profileLink},
   };
   for (const Case& c : cases) {
@@ -284,6 +285,22 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
     ASSERT_TRUE(RunUntil([] { return Spot("Room_Hud_Menu/Buttons/Btn_Inventory").has_value(); })) << "the home";
     RunFrames(30);
   }
+}
+
+// The voyage asks the server for its season as it opens; a player who leaves it with the back key
+// before the answer comes stays out: the late answer does not open the voyage again.
+TEST_F(BackKeyFlowTest, AVoyageLeftBeforeItsSeasonsAnswerStaysClosed) {
+  PlayToTheHome();
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Voyage_Main, QmUIMode::useWindowTask));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Voyage_main); }));
+  ASSERT_FALSE(RequestsSettled()) << "the season's request is expected to be on its way";
+  Back();
+  EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Voyage_main); }, 600)) << "the back key left the voyage on";
+  ASSERT_TRUE(RunUntil(RequestsSettled));
+  RunFrames(60);
+  EXPECT_FALSE(Shown(eQmWindowType::Voyage_main)) << "the late answer opened the voyage again";
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Voyage_Main);
+  EXPECT_EQ(QuitBox(), nullptr);
 }
 
 // The home's edit, plain (no object in focus): the back key leaves it as its Done button does,
