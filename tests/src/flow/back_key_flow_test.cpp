@@ -21,6 +21,8 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
+#include "network/messages/quest_messages.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "ui/slots/common/qm_slot_photo.h"
 #include "ui/slots/social/qm_post_row_fill.h"
 #include "ui/windows/social/qm_ui_window_popup_profile.h"
@@ -240,6 +242,21 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
   const auto ownRow = [] { QmPostRowFill::OpenAuthorProfile(QmSlotPhoto::OwnUserId(), ""); };
   const auto ownRanking = [] { QmUIWindow::ShowWindow(QmUIWindowPopupProfile::Get()); };
   const auto profileLink = [] { QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::PROFILE); };
+  // The voyage's ranking, opened by its button as a player does, and the player's own picture in
+  // it: the profile shows over the ranking, its title button reachable.
+  const auto ownVoyageRow = [this] {
+    ASSERT_TRUE(RunUntil(RequestsSettled)) << "the voyage's opening requests";
+    ASSERT_TRUE(Tap("Voyage_main/RewardButtons/Rank/On"));
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Voyage_Ranking); })) << "the ranking";
+    RunFrames(30);
+    rt::GameObject* own = nullptr;
+    QmUIWindow* ranking = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Voyage_Ranking);
+    for (auto* row : ranking->GetGameObject()->GetComponentsInChildren<QmUILayoutExploreRankingInfoSlot>())
+      if (row->m_rankedUserInfo && row->m_rankedUserInfo->playerId == QmSlotPhoto::OwnUserId())
+        own = row->GetGameObject()->FindChild("Photo");
+    ASSERT_NE(own, nullptr) << "the player's own row";
+    TouchUIObject(own);
+  };
   struct Case {
     eQmUIMode mode;
     eQmWindowType screen;
@@ -249,7 +266,7 @@ TEST_F(BackKeyFlowTest, TheBookOpenedFromAProfileOverAnyScreenClosesBackToThatPr
       {eQmUIMode::Guestbook, eQmWindowType::Guestbook_main, ownRow},
       {eQmUIMode::Guild_Time_Line, eQmWindowType::Guild_Timeline_Main, ownRow},
       {eQmUIMode::HotAirBalloon_Main, eQmWindowType::AirBalloon_main, ownRanking},
-      {eQmUIMode::Voyage_Main, eQmWindowType::Voyage_main, ownRanking},
+      {eQmUIMode::Voyage_Main, eQmWindowType::Voyage_main, ownVoyageRow},
       {eQmUIMode::Daily_Mission_Main, eQmWindowType::Daily_Mission_Main, profileLink},
   };
   for (const Case& c : cases) {

@@ -182,8 +182,9 @@ TEST(SampleReplies, RankingsFreeDrawsAndMissionBoardsAnswerWhatTheWindowsShow) {
     std::function<void(const Json& data)> check;
   };
   auto listsPlaces = [](const Json& data) {
-    // A voyage ranking without "useRank" is never shown as a list.
-    if (!data.value("useRank", true)) return;
+    // A voyage ranking answered with "useRank" false is never shown as a list; the sample echoes
+    // the request's.
+    if (data.contains("useRank") && data["useRank"].is_boolean() && !data["useRank"].get<bool>()) return;
     const int64_t mine = data.value("myRank", int64_t{0});
     std::set<int64_t> places;
     for (const Json& ranker : data.value("rankers", Json::array())) places.insert(ranker.value("rank", int64_t{0}));

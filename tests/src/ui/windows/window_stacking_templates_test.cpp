@@ -83,6 +83,11 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Inventory_main", "Treasurebox"},           {"AirBalloon_main", "Treasurebox"},
       {"Voyage_main", "Treasurebox"},              {"Treasurebox", "Treasurebox_Select"},
       {"Treasurebox_Select", "Popup_Treasurebox_Select"}, {"Treasurebox", "invenroty_popup_sell"},
+      // The expeditions' rankings over their windows, and a ranker's profile from its row.
+      {"AirBalloon_main", "AirBalloon_Ranking"},    {"Voyage_main", "Voyage_Ranking"},
+      {"AirBalloon_Ranking", "Profile_Main"},       {"Voyage_Ranking", "Profile_Main"},
+      {"AirBalloon_Ranking", "Profile_Friend"},     {"Voyage_Ranking", "Profile_Friend"},
+      {"AirBalloon_Ranking", "AirBalloon_SeasonEnd_Result"}, {"Voyage_Ranking", "Voyage_SeasonEnd_Result"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;
