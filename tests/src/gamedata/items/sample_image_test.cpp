@@ -234,6 +234,25 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
   };
   walk(replies);
   EXPECT_GE(entries, 4);
+  // The player's own avatar presets, as the login and the preset replies carry them: a preset
+  // without its looks draws nothing where the voyage's crew and the preset list show it.
+  int presets = 0;
+  for (const char* file : {"login_chain.json", "homelife_replies.json"}) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+    ASSERT_TRUE(text) << file;
+    std::function<void(const nlohmann::json&)> presetsIn = [&](const nlohmann::json& node) {
+      if (node.is_array() || node.is_object())
+        for (const auto& [key, value] : node.items()) presetsIn(value);
+      if (!node.is_object() || !node.contains("avatarId") || !node.contains("avatarName")) return;
+      const std::string who = std::string(file) + " " + node.at("avatarName").get<std::string>();
+      const int32_t body = node.value("characterId", 0);
+      EXPECT_NE(DBC_CharData::GetData(body, false), nullptr) << who << ", body " << body;
+      for (const auto& [member, kind] : members) EXPECT_EQ(fault(node.value(member, 0), kind, body), "") << who << "'s " << member;
+      ++presets;
+    };
+    presetsIn(nlohmann::json::parse(*text));
+  }
+  EXPECT_GE(presets, 4);
 }
 
 // Every object the player can place draws a coloured footprint in the flat view: an item kind
