@@ -35,6 +35,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/social_records.h"
 #include "network/qm_game_server_message.h"
+#include "network/qm_net_orvik_msg_post.h"
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
 #include "network/qm_server_constants.h"
@@ -161,6 +162,7 @@ rt::Routine QmPlayStart::_PlayingStart() {
       QmFlowPorts::Requests().SetWaitExtraData(false);
     }
     if (pushes) pushes->ExecuteParkedLoginPushes();
+    QmNetOrvikMsg_Post::LoadUnreadMessage();
   }
   host_.RoutineHost().StartRoutine(_SettingMyCharacter());
   CDUser* user = ClientData::MyUser();

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -50,6 +51,48 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kStoreReceiptUri = "dovrel_game://v1/shop/buy/storeReceipt";
 constexpr int64_t kReceiptRefused = 301001;  // the game's "invalid parameter"
+
+// A reply's content read, changed by `fill` and written back; a text that does not read stays as
+// scripted, and so does one a `fill` returning false leaves.
+template <typename Fill>
+void Rewrite(std::string& text, Fill&& fill) {
+  Json content = Json::parse(text, nullptr, false);
+  if (content.is_discarded()) return;
+  if constexpr (std::is_void_v<std::invoke_result_t<Fill&, Json&>>) {
+    fill(content);
+  } else if (!fill(content)) {
+    return;
+  }
+  text = content.dump();
+}
+
+template <typename Fill>
+void Rewrite(std::optional<std::string>& text, Fill&& fill) {
+  if (text) Rewrite(*text, fill);
+}
+
+// The same for the content's "data"; a content without one stays as scripted.
+template <typename Fill>
+void RewriteData(std::optional<std::string>& text, Fill&& fill) {
+  Rewrite(text, [&](Json& content) {
+    if (!content.contains("data")) return false;
+    if constexpr (std::is_void_v<std::invoke_result_t<Fill&, Json&>>) {
+      fill(content["data"]);
+      return true;
+    } else {
+      return fill(content["data"]);
+    }
+  });
+}
+
+// The answer of what the server keeps itself: its data on a success, an empty content otherwise.
+Answer KeptAnswer(int64_t status, Json data) {
+  Answer kept;
+  kept.status = status;
+  kept.desc = status == 200 ? "Success" : "Fail";
+  kept.content = status == 200 ? Json{{"data", std::move(data)}}.dump() : std::string("{}");
+  return kept;
+}
 
 std::string TextField(const Json& body, const char* key) {
   return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
@@ -885,141 +928,85 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
           connection->playerId = gamePlayerId;
         }
         player = gamePlayerId;
-        answer = ChooseCase(std::move(answer), frame[2], connection->playerId.empty() ? gamePlayerId : connection->playerId);
+        const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
+        answer = ChooseCase(std::move(answer), frame[2], who);
         if (answer.content) answer.content = FillRequest(FillNow(*answer.content, NowMs()), frame[2]);
         for (auto& [pushUri, pushBody] : answer.pushes) pushBody = FillNow(pushBody, NowMs());
         if (hostChat && ChatChannels::IsChatUri(uri)) {
           ChatChannels::Outcome outcome =
-              chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()),
-                          connection->playerId.empty() ? gamePlayerId : connection->playerId, uri, frame[2],
-                          NowMs());
-          answer = Answer{};
-          answer.status = outcome.status;
-          answer.desc = outcome.status == 200 ? "Success" : "Fail";
-          answer.content = outcome.status == 200 ? Json{{"data", outcome.data}}.dump() : std::string("{}");
+              chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()), who, uri, frame[2], NowMs());
+          answer = KeptAnswer(outcome.status, std::move(outcome.data));
           chatPushes = std::move(outcome.pushes);
         }
         if (tutorial.Hosting()) {
-          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
           if (uri == TutorialProgress::kSaveUri && !scripted) {
             // A scripted reply for the save (a test's refusal) goes first; otherwise the
             // player's records answer.
             TutorialProgress::Outcome outcome = tutorial.Save(who, frame[2], NowMs());
-            answer = Answer{};
-            answer.status = outcome.status;
-            answer.desc = outcome.status == 200 ? "Success" : "Fail";
-            answer.content = outcome.status == 200 ? Json{{"data", outcome.data}}.dump() : std::string("{}");
+            answer = KeptAnswer(outcome.status, std::move(outcome.data));
             answer.stampUtcNow = outcome.status == 200;
           } else if (uri == TutorialProgress::kLoginUri && answer.status == 200) {
-            if (answer.content) {
-              Json content = Json::parse(*answer.content, nullptr, false);
-              if (!content.is_discarded()) {
-                tutorial.FillLogin(who, content);
-                answer.content = content.dump();
-              }
-            }
+            Rewrite(answer.content, [&](Json& content) { tutorial.FillLogin(who, content); });
             for (auto& [pushUri, pushBody] : answer.pushes)
               if (pushUri == TutorialProgress::kRecordsPush) pushBody = tutorial.RecordsPush(who).dump();
           }
         }
         if (records.Hosting()) {
-          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
           if (uri == PlayerRecords::kLoginUri && answer.status == 200 && answer.content) {
-            Json content = Json::parse(*answer.content, nullptr, false);
-            if (!content.is_discarded()) {
-              records.FillLogin(who, content);
-              answer.content = content.dump();
-            }
-            for (auto& [pushUri, pushBody] : answer.pushes) {
-              Json body = Json::parse(pushBody, nullptr, false);
-              if (body.is_discarded()) continue;
-              records.FillLoginPush(who, pushUri, body);
-              pushBody = body.dump();
-            }
+            Rewrite(answer.content, [&](Json& content) { records.FillLogin(who, content); });
+            for (auto& [pushUri, pushBody] : answer.pushes)
+              Rewrite(pushBody, [&](Json& body) { records.FillLoginPush(who, pushUri, body); });
           } else if (!fromQueue) {
             // A queued reply (a test's refusal) goes first; otherwise the records answer what
             // they keep.
             std::optional<PlayerRecords::Outcome> outcome = records.Answer(who, uri, frame[2], NowMs());
-            if (!outcome && answer.status == 200 && answer.content) {
+            if (!outcome && answer.status == 200) {
               // A scripted success the records follow: its wallet and stacks become the player's,
               // the rest of the reply stays as scripted.
-              Json content = Json::parse(*answer.content, nullptr, false);
-              if (!content.is_discarded() && content.contains("data")) {
-                outcome = records.Follow(who, uri, content["data"], frame[2]);
-                if (outcome && outcome->status == 200) {
-                  content["data"] = std::move(outcome->data);
-                  answer.content = content.dump();
-                  outcome.reset();
-                }
-              }
+              RewriteData(answer.content, [&](Json& data) {
+                outcome = records.Follow(who, uri, data, frame[2]);
+                if (!outcome || outcome->status != 200) return false;
+                data = std::move(outcome->data);
+                outcome.reset();
+                return true;
+              });
             }
             if (outcome) {
-              Answer kept;
-              kept.status = outcome->status;
-              kept.desc = outcome->status == 200 ? "Success" : "Fail";
-              kept.content = outcome->status == 200 ? Json{{"data", std::move(outcome->data)}}.dump() : std::string("{}");
+              Answer kept = KeptAnswer(outcome->status, std::move(outcome->data));
               kept.stampUtcNow = outcome->status == 200;
               if (outcome->status == 200) kept.pushes = std::move(answer.pushes);
               answer = std::move(kept);
             }
           }
-          if (PlayerRecords::Fills(uri) && answer.status == 200 && answer.content) {
+          if (PlayerRecords::Fills(uri) && answer.status == 200) {
             // What the records add to a scripted success (the hearts a visit lists as taken).
-            Json content = Json::parse(*answer.content, nullptr, false);
-            if (!content.is_discarded() && content.contains("data")) {
-              records.FillReply(who, uri, frame[2], content["data"]);
-              answer.content = content.dump();
-            }
+            RewriteData(answer.content, [&](Json& data) { records.FillReply(who, uri, frame[2], data); });
           }
         }
         if (answer.status == 200) {
-          const std::string who = connection->playerId.empty() ? gamePlayerId : connection->playerId;
           if (uri == CreatedAccounts::kCreateUri) {
             created.Remember(who, frame[2]);
-          } else if (uri == CreatedAccounts::kLoginUri && answer.content && created.Knows(who)) {
-            Json content = Json::parse(*answer.content, nullptr, false);
-            if (!content.is_discarded()) {
-              created.FillLogin(who, content);
-              answer.content = content.dump();
-            }
+          } else if (uri == CreatedAccounts::kLoginUri && created.Knows(who)) {
+            Rewrite(answer.content, [&](Json& content) { created.FillLogin(who, content); });
           }
           profiles.Remember(who, uri, frame[2]);
-          if (answer.content && (uri == PlayerProfiles::kLoginUri || uri == PlayerProfiles::kSetUri ||
-                                 uri == PlayerProfiles::kFriendInfoUri || uri == PlayerProfiles::kCheckNicknameUri)) {
+          if (uri == PlayerProfiles::kLoginUri || uri == PlayerProfiles::kSetUri ||
+              uri == PlayerProfiles::kFriendInfoUri || uri == PlayerProfiles::kCheckNicknameUri) {
             // The profile the player set here and the name a check asked about, which a scripted
             // reply does not know.
-            Json content = Json::parse(*answer.content, nullptr, false);
-            if (!content.is_discarded()) {
-              profiles.Fill(who, uri, frame[2], content);
-              answer.content = content.dump();
-            }
+            Rewrite(answer.content, [&](Json& content) { profiles.Fill(who, uri, frame[2], content); });
           }
         }
-        if (answer.status == 200 && answer.content && WrittenComments::Handles(uri)) {
-          Json content = Json::parse(*answer.content, nullptr, false);
-          if (!content.is_discarded() && content.contains("data")) {
-            comments.Answer(uri, frame[2], content["data"]);
-            answer.content = content.dump();
-          }
-        }
-        if (answer.status == 200 && answer.content && KeptWrites::Handles(uri)) {
-          Json content = Json::parse(*answer.content, nullptr, false);
-          if (!content.is_discarded() && content.contains("data")) {
-            writes.Answer(uri, connection->playerId.empty() ? gamePlayerId : connection->playerId, frame[2],
-                          content["data"], NowMs());
-            answer.content = content.dump();
-          }
-        }
+        if (answer.status == 200 && WrittenComments::Handles(uri))
+          RewriteData(answer.content, [&](Json& data) { comments.Answer(uri, frame[2], data); });
+        if (answer.status == 200 && KeptWrites::Handles(uri))
+          RewriteData(answer.content, [&](Json& data) { writes.Answer(uri, who, frame[2], data, NowMs()); });
         if (answer.status == 200 && answer.content && KeptMails::Handles(uri)) {
-          Json content = Json::parse(*answer.content, nullptr, false);
           Json list;
           if (uri == KeptMails::kUnreadUri)
             if (auto found = answers.find(KeptMails::kListUri); found != answers.end() && found->second.content)
               list = Json::parse(*found->second.content, nullptr, false);
-          if (!content.is_discarded()) {
-            mails.Answer(uri, frame[2], list, content);
-            answer.content = content.dump();
-          }
+          Rewrite(answer.content, [&](Json& content) { mails.Answer(uri, frame[2], list, content); });
         }
         nickname = profiles.Nickname(player).value_or("");
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||

@@ -4,10 +4,13 @@
 #include <string>
 #include <unordered_set>
 
+#include "context/client_data.h"
 #include "context/home/cd_field.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/home/cd_field_object.h"
+#include "context/postbox/cd_post_box.h"
+#include "context/user/cd_user.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -285,6 +288,15 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   if (t.CollectFarmPosSetting(t.SettingOption)) t.coordDirty_ = true;
   registry->SettingCollectFarmsVisible(t.CurrentField, mgr, true);
   FieldBuildBalloonsSeam().Get().SettingFieldBalloons(*t.CurrentField, t.SettingOption, t.isEditField);
+  if (CDUser* me = ClientData::MyUser(); me && me->PostBox) {
+    // The own mailbox shows its mail once it stands; edited or in a friend's home it stays shut.
+    if (edit || registry->isFriendHome()) {
+      me->PostBox->NewPostState(false);
+      me->PostBox->PostBoxObjectState(true);
+    } else {
+      me->PostBox->RefreshPostBoxObject();
+    }
+  }
   RoomCharacterPlacementSeam().Get().SettingRoomCharPosition(t.SettingOption, t.PrevCharCoord);
   if (!t.AddCollectFarms.empty() || !t.AddNormalItems.empty() || !t.AddPutOnItems.empty() || !t.ResetPutOnItems.empty() ||
       t.coordDirty_ || t.Has(eQmSettingFieldOption::CharIsFirstSet))
