@@ -304,6 +304,18 @@ TEST_P(MessageBoxTexts, TheQuestChoiceNamesTheQuestsItGivesUp) {
   EXPECT_NE(row->Name().find("{0}"), std::string::npos) << row->Name();
 }
 
+// The feeding questions name what the code gives them: the pet and the food for one pet, the food
+// and the count for a group ("Feed all the chosen pets?" never said which food).
+TEST_P(MessageBoxTexts, TheFeedingQuestionsNameTheirPetsAndTheFood) {
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  for (Ref_MessageBox id : {Ref_MessageBox::Eat_Petfood_Confirm, Ref_MessageBox::Pet_Multi_Feeding_Ask}) {
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
+    ASSERT_NE(row, nullptr);
+    for (const char* place : {"{0}", "{1}"})
+      EXPECT_NE(row->Name().find(place), std::string::npos) << static_cast<int>(id) << ": " << row->Name();
+  }
+}
+
 // The questions whose code weighs three answers offer all three, each with its caption: the two
 // leave questions (one place, the other, stay) and the unblock (unblock, unblock and follow,
 // cancel).
