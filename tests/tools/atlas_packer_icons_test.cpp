@@ -6,8 +6,10 @@
 // balloon kind without an icon row keeps its template's placeholder picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_paths.h"
@@ -101,31 +103,41 @@ TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
   EXPECT_GT(read, 100);
 }
 
-// The stall's two balloons tell apart what they mean: gold to collect from a sold lot, and goods
-// still on sale.
-TEST(SampleAtlas, TheStallsSoldAndOnSaleBalloonsLookApart) {
+// Balloons that mean different things look apart: the stall's gold to collect from a sold lot
+// and its goods still on sale; the mailbox's new mail and the request board's requests (both were
+// scrolls of one purple). Pixels count as apart only where their colours clearly differ.
+TEST(SampleAtlas, BalloonsThatMeanDifferentThingsLookApart) {
   const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
   ASSERT_TRUE(sample.atlas) << sample.error;
-  const rt::ui::UISpriteData* sold = sample.atlas->GetSprite("balloon_market_sold");
-  const rt::ui::UISpriteData* onSale = sample.atlas->GetSprite("balloon_market_sale");
-  ASSERT_TRUE(sold && onSale);
   const rt::ui::UIPixels pixels = sample.atlas->texture();
   ASSERT_FALSE(pixels.Empty() || !pixels.data);
-  ASSERT_EQ(sold->width, onSale->width);
-  ASSERT_EQ(sold->height, onSale->height);
   // Sprite rectangles count rows from the top; the texture's rows run from the bottom.
   auto at = [&](const rt::ui::UISpriteData& sprite, int x, int y) {
     return pixels.data[(pixels.height - 1 - (sprite.y + y)) * pixels.width + sprite.x + x];
   };
-  int differing = 0, drawn = 0;
-  for (int y = 0; y < sold->height; ++y)
-    for (int x = 0; x < sold->width; ++x) {
-      const rt::Color32 a = at(*sold, x, y), b = at(*onSale, x, y);
-      differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
-      drawn += a.a > 0;
-    }
-  ASSERT_GT(drawn, 0) << "the sold balloon draws nothing";
-  EXPECT_GT(differing, sold->width * sold->height / 10) << "the two balloons are drawn alike";
+  const std::pair<const char*, const char*> pairs[] = {
+      {"balloon_market_sold", "balloon_market_sale"},
+      {"balloon_mail_new", "balloon_request"},
+      {"balloon_mail", "balloon_request"},
+  };
+  for (const auto& [first, second] : pairs) {
+    SCOPED_TRACE(std::string(first) + " / " + second);
+    const rt::ui::UISpriteData* a = sample.atlas->GetSprite(first);
+    const rt::ui::UISpriteData* b = sample.atlas->GetSprite(second);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->width, b->width);
+    ASSERT_EQ(a->height, b->height);
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < a->height; ++y)
+      for (int x = 0; x < a->width; ++x) {
+        const rt::Color32 p = at(*a, x, y), q = at(*b, x, y);
+        const int distance = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
+        differing += distance > 96;
+        drawn += p.a > 0;
+      }
+    ASSERT_GT(drawn, 0) << "the first balloon draws nothing";
+    EXPECT_GT(differing, a->width * a->height / 10) << "the two balloons are drawn alike";
+  }
 }
 
 // The achievement row names its medals by the UI atlas's sprite names, so its two medal sprites

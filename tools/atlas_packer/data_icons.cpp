@@ -251,7 +251,7 @@ std::vector<DataIcon> CollectDataIcons() {
                           // goods still on sale: a listing, not the coin of a sale to collect
                           : n.find("market_sale") != std::string::npos ? Shape::Scroll
                           : n.find("market") != std::string::npos ? Shape::Coin
-                          : n.find("mail") != std::string::npos   ? Shape::Scroll
+                          : n.find("mail") != std::string::npos   ? Shape::Envelope
                           : n.find("upgrade") != std::string::npos || n.find("zone") != std::string::npos
                               ? Shape::Tool
                           : n.find("npc") != std::string::npos ? Shape::Face
@@ -263,7 +263,9 @@ std::vector<DataIcon> CollectDataIcons() {
   if (const auto* links = DBC_UiLinkType::GetAll())
     for (const DBC_UiLinkType* row : *links) {
       const std::string& n = row->BalloonIconName();
-      const Shape shape = n.find("mail") != std::string::npos || n.find("request") != std::string::npos ? Shape::Scroll
+      // Mail is an envelope, so the mailbox's balloon never reads as the request board's scroll.
+      const Shape shape = n.find("mail") != std::string::npos                                         ? Shape::Envelope
+                          : n.find("request") != std::string::npos                                     ? Shape::Scroll
                           : n.find("wardrobe") != std::string::npos                                    ? Shape::Clothes
                           : n.find("market") != std::string::npos                                      ? Shape::Coin
                                                                                                        : Shape::Chest;
@@ -316,6 +318,14 @@ rt::PixelImage PaintDataIcon(const DataIcon& icon) {
            {[](float x, float y) { return Box(x, y, 24, 8, 17, 4, 3); }, main},
            {[](float x, float y) { return Box(x, y, 24, 40, 17, 4, 3); }, main},
            {[](float x, float y) { return std::min(Box(x, y, 24, 20, 9, 1), Box(x, y, 24, 28, 9, 1)); }, dark}};
+      break;
+    case Shape::Envelope:  // a letter with its flap closed over it
+      s = {{[](float x, float y) { return Box(x, y, 24, 26, 19, 13, 2); }, white},
+           {[](float x, float y) {
+              // The flap: a triangle from the top edge down to the middle.
+              return std::max({14 - y, y - (14 + 13 * (1 - std::fabs(x - 24) / 19)), std::fabs(x - 24) - 19});
+            },
+            main}};
       break;
     case Shape::Chest:
       s = {{[](float x, float y) { return Box(x, y, 24, 30, 18, 11, 2); }, wood},

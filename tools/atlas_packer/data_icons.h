@@ -16,7 +16,7 @@ namespace atlas_icons {
 enum class Shape {
   Material, Crop, Scroll, Chest, Vial, Treat, Food, Furniture, Plot, Sapling, Skin, WallItem,
   Hair, Clothes, Accessory, Coin, Bottle, Droplet, Face, Swatch, Grade, Heart, Gem, Balloon,
-  Tool, Zone, ZoneMark, ZoneMarkSelected
+  Tool, Zone, ZoneMark, ZoneMarkSelected, Envelope
 };
 
 struct DataIcon {
