@@ -99,7 +99,7 @@ void QmUIWindowAccountCreate::UpdateVisibleSlots(bool isSpawn) {
 void QmUIWindowAccountCreate::OnClickPartRow(QmUILayoutCharPartSlot* row) {
   auto data = row ? row->GetDrawData<QmUILayoutCharPartSlot::SlotData>() : nullptr;
   if (!data || !data->CharPartData()) return;
-  SelectPartItem(data->CharPartData()->CharPartId(), row->GetGameObject()->GetTransform()->Position());
+  SelectPartItem(data->CharPartData()->CharPartId(), row->GetGameObject()->GetTransform());
   UpdateVisibleSlots(false);
 }
 
@@ -321,7 +321,7 @@ void QmUIWindowAccountCreate::SelectPartType(int32_t type, bool force) {
   ApplyAvatarLook();
 }
 
-void QmUIWindowAccountCreate::SelectPartItem(int32_t charPartId, rt::Vector3 at) {
+void QmUIWindowAccountCreate::SelectPartItem(int32_t charPartId, rt::Transform* target) {
   const DBC_CharPartData* row = DBC_CharPartData::GetData(charPartId, false);
   if (!row) return;
   nSelectCharPartId = charPartId;
@@ -344,7 +344,8 @@ void QmUIWindowAccountCreate::SelectPartItem(int32_t charPartId, rt::Vector3 at)
   }
   if (QmUIGlobalWindowMgr::IsInstancing()) {
     if (QmUIWindowTooltipString* tooltip = QmUIMode::WindowTooltipString())
-      tooltip->ShowTooltip(std::string(row->Name()), at, nullptr, rt::ui::UIWidget::Pivot::Center, true, false);
+      tooltip->ShowTooltip(std::string(row->Name()), target ? target->Position() : rt::Vector3{}, target,
+                           rt::ui::UIWidget::Pivot::Center, true, false);
   }
 }
 

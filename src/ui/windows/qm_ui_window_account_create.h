@@ -82,8 +82,8 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   void UpdateCharEditItemList();
   void SelectPartType(int32_t type, bool force);
   // A chosen row: the look takes it (a body type brings that body's default parts), its name
-  // shows in the string tooltip at `at`.
-  void SelectPartItem(int32_t charPartId, rt::Vector3 at = {});
+  // shows in the string tooltip over `target`, the tapped row (the tooltip sits at its target).
+  void SelectPartItem(int32_t charPartId, rt::Transform* target = nullptr);
   bool IsSelectedSlot(int32_t charPartId) const override { return charPartId == nSelectCharPartId; }
   const Quenmar::GameData::DBC_CharPartData* GetCurrentPartData(int32_t partType) const override;
   // The list of part choices: a scroll view made on waking from the template's "PartList/Row".

@@ -16,6 +16,8 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ui_string.h"
 #include "offline/qm_local_tutorial_messages.h"
@@ -80,6 +82,50 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
   for (int x = -300; x <= 300; x += 20)
     if (differs(x, -200)) ++comment;
   EXPECT_GT(comment, 10) << "the comment window across the lower screen";
+}
+
+// The comment window's line is printed inside its frame at the template's font size: a label
+// left at the default size shrank the sample's first line to a narrow column in the middle.
+TEST_F(TutorialGuidesPictureTest, ACommentLineFillsTheFrameAtItsFontSize) {
+  struct Line {
+    const char* text;
+    bool fullSize;  // short enough to need no shrinking
+  };
+  const Line lines[] = {
+      {"Welcome home! Tap the Bag to see what you have.", true},
+      {"\u304a\u304b\u3048\u308a\uff01\u30d0\u30c3\u30b0\u3092\u30bf\u30c3\u30d7\u3057\u3066\u307f\u3088"
+       "\u3046\u3002",
+       true},
+      {"Now tap it.", true},
+      {"The chair goes by the window, the table in the middle of the room, and the lamp next to "
+       "the bed, so that everyone who visits can sit down and talk for a while.",
+       false},
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.text);
+    QmUIWindowTutorialComment::ShowComment(3, -200, line.text);
+    RunBatches();
+    h.Step(5);
+    QmUIWindowTutorialComment* w = QmUIWindowTutorialComment::Get();
+    ASSERT_NE(w, nullptr);
+    rt::GameObject* frame = w->GetGameObject()->FindChild("Bg")->FindChild("Frame");
+    ASSERT_NE(frame, nullptr);
+    const rt::ui::UIWidget* box = frame->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(box, nullptr);
+    rt::ui::UILabel* label = w->Label_Comment.Get();
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text(), line.text);
+    const rt::Vector2 printed = label->printedSize();
+    EXPECT_TRUE(label->fitsAll());
+    EXPECT_LE(printed.x, box->width()) << "the line stays inside the frame";
+    EXPECT_LE(printed.y, box->height());
+    if (line.fullSize) {
+      EXPECT_EQ(label->finalFontSize(), label->fontSize()) << "a short line is not shrunk";
+      EXPECT_LE(label->lineCount(), 2);
+    } else {
+      EXPECT_GE(label->finalFontSize(), label->fontSize() * 3 / 4) << "a long line still reads";
+    }
+  }
 }
 
 // The drag guide from its template with the sample atlas: a pointing hand whose fingertip is on

@@ -1,7 +1,8 @@
 // The account creation window: the nickname typed on the touch keyboard, checked by the name
 // rules and then by the loopback server, refused and then accepted; the tree buttons' names, the
-// tree and the avatar's turning.
+// tree and the avatar's turning; a tapped part row's name in the tooltip over it.
 
+#include "../../framework_fixture.h"
 #include "../../integration_fixture.h"
 #include "runtime/sdk/touch_keyboard.h"
 #include "context/character/cd_account_create.h"
@@ -11,6 +12,9 @@
 #include "requests/qm_request.h"
 #include "ui/windows/qm_ui_window_account_create.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/framework/modes/qm_ui_mode.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
+#include "runtime/engine/transform.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
@@ -19,7 +23,10 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "windows_stage.h"
 
+#include <cmath>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -357,5 +364,58 @@ TEST_F(AccountCreateWindowTest, PartRowsListTheTypeAndATappedRowPicksItsPart) {
   Quenmar::GameData::DBC_CharData::Clear();
 }
 
+// A tapped row names its part in the string tooltip over that row: the tooltip sits at the
+// transform it is given and stayed where it was when given none. Under the window manager, which
+// makes the tooltip window.
+class AccountCreateTooltipTest : public framework_test::FrameworkTest {
+ protected:
+  ~AccountCreateTooltipTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    Quenmar::GameData::DBC_CharPartData::Clear();
+    Quenmar::GameData::DBC_CharData::Clear();
+  }
+};
+
+TEST_F(AccountCreateTooltipTest, ATappedPartRowNamesItsPartInATooltipOverTheRow) {
+  LoadParts();
+  UseModes({Mode(eQmUIMode::AccountCreate, {eQmWindowType::Account_Create})});
+  QmUIMode::Begin(eQmUIMode::AccountCreate, 0);
+  RunBatches();
+  h.Step(30);
+  QmUIWindowAccountCreate* window = QmUIMode::WindowAccountCreate();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString();
+  ASSERT_NE(tip, nullptr) << rt::TemplateData::LastError();
+  CDAccountCreate& look = window->Look();
+  window->SubState->SetState("CreateAccount_InputName", true);
+  look.SetChar_ID(100);
+  window->UpdateCharEditItemList();
+  window->SelectPartType(4, true);
+  h.Step(3);
+  std::map<int32_t, QmUILayoutCharPartSlot*> rows;
+  for (QmUILayoutCharPartSlot* row : window->CharacterEditSlotLayout->FindDrawItems<QmUILayoutCharPartSlot>(true, false))
+    if (auto data = row->GetDrawData<QmUILayoutCharPartSlot::SlotData>(); data && data->CharPartData())
+      rows[data->CharPartData()->CharPartId()] = row;
+  ASSERT_TRUE(rows.count(31) && rows.count(32)) << "the two skin colours of body 100";
+  std::map<int32_t, rt::Vector3> shownAt;
+  for (int32_t id : {31, 32}) {
+    SCOPED_TRACE(id);
+    rt::Transform* row = rows[id]->GetGameObject()->GetTransform();
+    window->OnClickPartRow(rows[id]);
+    RunBatches();
+    h.Step(3);
+    EXPECT_EQ(look.BodyColorDataID(), id);
+    ASSERT_TRUE(tip->IsShowWindow());
+    EXPECT_EQ(CDTooltipString::Shared()->TooltipText(),
+              std::optional<std::string>(rows[id]->GetDrawData<QmUILayoutCharPartSlot::SlotData>()->CharPartData()->Name()));
+    EXPECT_EQ(tip->TargetTrans.Get(), row) << "the tooltip follows the tapped row";
+    shownAt[id] = tip->GetGameObject()->GetTransform()->Position();
+  }
+  const rt::Vector3 rowStep = rows[32]->GetGameObject()->GetTransform()->Position() -
+                              rows[31]->GetGameObject()->GetTransform()->Position();
+  ASSERT_GT(std::abs(rowStep.x) + std::abs(rowStep.y), 0.0f);
+  EXPECT_NEAR(shownAt[32].x - shownAt[31].x, rowStep.x, 1e-4f) << "it moves with the row tapped";
+  EXPECT_NEAR(shownAt[32].y - shownAt[31].y, rowStep.y, 1e-4f);
+}
 }  // namespace
 
