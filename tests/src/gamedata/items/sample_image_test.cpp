@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -253,6 +255,35 @@ TEST_F(ItemSampleImage, BodiesAndTheSampleCrowdsLooksNamePartsOfTheirKinds) {
     presetsIn(nlohmann::json::parse(*text));
   }
   EXPECT_GE(presets, 4);
+}
+
+// Each sample player is one level wherever the sample server names her: in the friend list, a
+// profile, a ranking, the guild's lists, a guest-book entry (Tove read 3, 7, 8 and 9 from one
+// screen to the next). The player's own "{nickname}" takes her login's level.
+TEST(SampleReplies, EveryOtherPlayerHasOneLevelInEveryReply) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::map<int64_t, std::string>> levels;  // name -> level -> a file naming it
+  for (const auto& entry : fs::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
+    if (entry.path().extension() != ".json") continue;
+    auto text = rt::ReadAllText(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const std::string file = entry.path().filename().string();
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+      if (!node.is_object() && !node.is_array()) return;
+      for (const auto& [key, value] : node.items()) walk(value);
+      if (!node.is_object() || !node.contains("level") || !node.at("level").is_number_integer()) return;
+      for (const char* member : {"nickname", "nickName"})
+        if (node.contains(member) && node.at(member).is_string() && node.at(member).get<std::string>() != "{nickname}")
+          levels[node.at(member).get<std::string>()].emplace(node.at("level").get<int64_t>(), file);
+    };
+    walk(nlohmann::json::parse(*text));
+  }
+  ASSERT_TRUE(levels.count("Tove") && levels.count("Juno"));
+  for (const auto& [name, seen] : levels) {
+    std::string all;
+    for (const auto& [level, file] : seen) all += " " + std::to_string(level) + " (" + file + ")";
+    EXPECT_EQ(seen.size(), 1u) << name << " reads" << all;
+  }
 }
 
 // Every object the player can place draws a coloured footprint in the flat view: an item kind
