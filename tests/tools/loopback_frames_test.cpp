@@ -464,6 +464,23 @@ TEST_F(LoopbackFramesTest, TheSampleNicknameCheckAnswersTheNameItChecked) {
   }
 }
 
+// A player who has just made her account wears the looks she chose: the new player's login gives
+// her the sample's clothes and hair to keep, worn by nobody (worn, the sample's short hair and
+// striped shirt replaced the chosen hair colour and clothes at home).
+TEST_F(LoopbackFramesTest, TheNewPlayersLoginWearsNothingOfTheSamplesDressroom) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("new_player.json")));
+  // The first login finds no account; the one after the account is made answers the player.
+  AskFor("dovrel_game://v1/session/login2", nlohmann::json::object(), {});
+  nlohmann::ordered_json login = AskFor("dovrel_game://v1/session/login2", nlohmann::json::object(), {"content", "data"});
+  ASSERT_TRUE(login.contains("userInfo"));
+  const nlohmann::ordered_json& items = login["userInfo"]["dressroomItems"];
+  ASSERT_FALSE(items.empty());
+  for (const auto& [id, item] : items.items()) {
+    EXPECT_FALSE(item.value("isEquip", false)) << "item " << id << " is worn";
+    EXPECT_EQ(item.value("avatarId", 0), 0) << "item " << id;
+  }
+}
+
 // The sample pet care answers the pet asked: each pet fed together gets its own record, in the
 // order asked (a pet the sample lacks gets none), and an evolution, a play or a rename answers the
 // pet it names; a rename uses up the free one.
