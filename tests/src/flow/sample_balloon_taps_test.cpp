@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +151,75 @@ TEST_F(SampleBalloonTapsTest, EachBalloonDrawsWholeAboveTheBalloonOfTheObjectBeh
   QmFieldDepthChecker::SettingBalloonDepth("test");
   RunFrames(2);
   EXPECT_LT(drawnParts(back).back(), drawnParts(front).front());
+}
+
+// The balloons that stand over no placed object (a zone to open, a dialogue spot's line) are not
+// in the objects' order: they draw whole above every object's balloon, never cut through one.
+TEST_F(SampleBalloonTapsTest, TheBalloonsOfNoObjectDrawWholeAboveEveryObjectsBalloon) {
+  ASSERT_NO_FATAL_FAILURE(FindTheOverlap());
+  rt::GameObject* spot = OwnerOf(carrots) ? OwnerOf(carrots)->GetGameObject() : nullptr;
+  ASSERT_NE(spot, nullptr);
+  const rt::ui::UIPanel* drawing =
+      carrots->GetGameObject()->FindChild("Bubble")->GetComponent<rt::ui::UIWidget>()->panel();
+  ASSERT_NE(drawing, nullptr);
+  // Where in the panel's drawing order the balloon's shown parts fall.
+  auto drawnParts = [&](const QmUIFieldBalloon* b) {
+    std::vector<long> at;
+    const auto& widgets = drawing->widgets();
+    for (const rt::ui::UIWidget* w : b->GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>(false))
+      if (w->panel() == drawing && w->isVisible()) at.push_back(std::find(widgets.begin(), widgets.end(), w) - widgets.begin());
+    std::sort(at.begin(), at.end());
+    return at;
+  };
+  // The last part drawn of any balloon an object owns.
+  auto lastObjectPart = [&] {
+    long last = -1;
+    for (const auto& [kind, keys] : panel->KindDic)
+      for (const auto& [key, record] : keys) {
+        const QmUIFieldBalloon* b = record ? record->Balloon.Get() : nullptr;
+        if (!b || !b->GetGameObject()->ActiveInHierarchy() || !OwnerOf(b)) continue;
+        const std::vector<long> parts = drawnParts(b);
+        if (!parts.empty()) last = std::max(last, parts.back());
+      }
+    return last;
+  };
+
+  struct Case {
+    const char* what;
+    std::function<QmUIFieldBalloon*()> balloon;
+  };
+  const Case cases[] = {
+      {"a zone to open",
+       [&]() -> QmUIFieldBalloon* {
+         if (const auto* keys = panel->KindDic.Find(QmBalloonKind::ZONEOPEN))
+           for (const auto& [key, record] : *keys)
+             if (record && record->Balloon) return record->Balloon.Get();
+         return nullptr;
+       }},
+      {"a dialogue line over the carrots",
+       [&]() -> QmUIFieldBalloon* {
+         const auto record = panel->AddDialogBalloon(spot, "Ripe!");
+         return record ? record->Balloon.Get() : nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmUIFieldBalloon* apart = c.balloon();
+    ASSERT_NE(apart, nullptr);
+    RunFrames(30);  // its show tween
+    ASSERT_TRUE(apart->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(OwnerOf(apart), nullptr) << "the balloon has an object";
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::vector<long> parts = drawnParts(apart);
+      ASSERT_GE(parts.size(), 2u) << "the bubble and what it shows";
+      const long last = lastObjectPart();
+      ASSERT_GE(last, 0) << "no object's balloon";
+      EXPECT_GT(parts.front(), last) << "an object's balloon draws over a part of it";
+      // The same after the objects' balloons are set again.
+      QmFieldDepthChecker::SettingBalloonDepth("test");
+      RunFrames(2);
+    }
+  }
 }
 
 TEST_F(SampleBalloonTapsTest, AFingerWhereTwoBalloonsOverlapReachesTheOneDrawnOnTopThere) {

@@ -88,6 +88,8 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"AirBalloon_Ranking", "Profile_Main"},       {"Voyage_Ranking", "Profile_Main"},
       {"AirBalloon_Ranking", "Profile_Friend"},     {"Voyage_Ranking", "Profile_Friend"},
       {"AirBalloon_Ranking", "AirBalloon_SeasonEnd_Result"}, {"Voyage_Ranking", "Voyage_SeasonEnd_Result"},
+      // The own profile from a quest step's link.
+      {"Quest_Retention", "Profile_Main"},        {"Quest_main", "Profile_Main"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;
