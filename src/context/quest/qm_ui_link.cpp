@@ -1,6 +1,8 @@
 #include "context/quest/qm_ui_link.h"
 
 #include "context/field/qm_field_world.h"
+#include "context/guild/cd_guild_join_ask.h"
+#include "context/inventory/cd_inventory_open_ask.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/shop/cd_lucky_box.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -26,6 +28,9 @@ void Begin(int32_t mode) {
 // The window side of a link that has one (the others are the mode the link begins, or nothing).
 void Open(Ref_UiLinkType link) {
   switch (link) {
+    // The bag and the guild's search open as their buttons open them, by their windows.
+    case Ref_UiLinkType::INVENTORY: InventoryOpenAsk().Raise(); return;
+    case Ref_UiLinkType::GUILD: GuildJoinAsk().Raise(); return;
     case Ref_UiLinkType::PROFILE: QmUiServices::ShowWindow(eQmWindowType::Profile_Main); return;
     // The search shows on top of the friend list, whose mode the link begins first.
     case Ref_UiLinkType::FRIENDSADD: QmUiServices::ShowWindow(eQmWindowType::Friends_Add); return;

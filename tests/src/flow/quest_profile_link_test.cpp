@@ -95,3 +95,26 @@ TEST_F(QuestProfileLinkTest, TheProfileFromAQuestLinkShowsOverTheQuestWindowAndT
 
 }  // namespace
 }  // namespace quest_profile_link
+
+namespace quest_profile_link {
+namespace {
+
+// The bag's and the guild's links open what their buttons open: the bag in its mode on the
+// all-items tab (even when the player left it on another tab), the guild's search window (both
+// links once did nothing).
+TEST_F(QuestProfileLinkTest, TheBagAndGuildLinksOpenTheirWindows) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::INVENTORY));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Inventory_main); })) << "the bag";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Inventory);
+  QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
+  ASSERT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Inventory_main); }));
+  ASSERT_TRUE(RunUntil(RequestsSettled));
+
+  ASSERT_TRUE(QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::GUILD));
+  EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Guild_Join); })) << "the guild's search";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);
+}
+
+}  // namespace
+}  // namespace quest_profile_link

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "context/inventory/cd_inventory_open_ask.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -73,6 +74,9 @@ QmUIWindowInventory::QmUIWindowInventory()
       m_CurrentItemTab(Type_InvenTapType::Max),
       m_AtferShowTabType(Type_InvenTapType::Max) {
   RT_MESSAGE_METHODS(QmUIInventoryMessages, QM_UI_INVENTORY_METHODS);
+  openAsked_ = InventoryOpenAsk().OnAsked().Connect([this] {
+    if (IsPresentedAs(eQmWindowType::Inventory_main)) OpenInventory();
+  });
 }
 QmUIWindowInventory::~QmUIWindowInventory() = default;
 

@@ -44,7 +44,7 @@ class QmUIWindowInventory : public QmUIWindow {
   Type_InvenTapType m_AtferShowTabType;
   bool IsKeepScrollAfterShow = false;
 
-  // Opens the mode on the all-items tab from the top.
+  // Opens the mode on the all-items tab from the top (also when asked from below the windows).
   static void OpenInventory();
   void UpdateSlotInfo(bool keepScroll);
   void SetExtendButtonEnable();
@@ -73,4 +73,5 @@ class QmUIWindowInventory : public QmUIWindow {
 
   std::vector<QmUILayoutItem*> m_focused;
   int m_builds = 0;
+  rt::ScopedConnection openAsked_;  // a quest's link to the bag
 };

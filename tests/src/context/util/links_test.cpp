@@ -67,11 +67,11 @@ TEST_F(LinksTest, EachLinkOpensItsScreen) {
   } cases[] = {
       {Ref_UiLinkType::MAILBOX, {41}},      {Ref_UiLinkType::REQUESTBOARD, {17}},
       {Ref_UiLinkType::WARDROBE, {11}},     {Ref_UiLinkType::NPCSHOP, {15}},
-      {Ref_UiLinkType::INVENTORY, {}},      {Ref_UiLinkType::FRIEND, {25}},
+      {Ref_UiLinkType::INVENTORY, {-W(eQmWindowType::Inventory_main)}}, {Ref_UiLinkType::FRIEND, {25}},
       {Ref_UiLinkType::PROFILE, {-W(eQmWindowType::Profile_Main)}}, {Ref_UiLinkType::TIMELINE, {21}},
       {Ref_UiLinkType::ROOMEDIT, {2}},      {Ref_UiLinkType::SCREENSHOT, {31}},
       {Ref_UiLinkType::FRIENDSADD, {25, -W(eQmWindowType::Friends_Add)}}, {Ref_UiLinkType::LUCKYBOX, {44}},
-      {Ref_UiLinkType::BOOK, {51}},         {Ref_UiLinkType::GUILD, {}},
+      {Ref_UiLinkType::BOOK, {51}},         {Ref_UiLinkType::GUILD, {-W(eQmWindowType::Guild_Join)}},
       {Ref_UiLinkType::SHOP, {}},           {Ref_UiLinkType::CASHSHOP, {}},
       {Ref_UiLinkType::NONE, {}},
   };
