@@ -1,8 +1,7 @@
 #include "context/quest/qm_ui_link.h"
 
 #include "context/field/qm_field_world.h"
-#include "context/guild/cd_guild_join_ask.h"
-#include "context/inventory/cd_inventory_open_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/shop/cd_lucky_box.h"
 #include "foundation/ui_services/qm_ui_services.h"

@@ -9,7 +9,7 @@
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/field/qm_field_world.h"
-#include "context/guild/cd_guild_join_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/pet/cd_pet_care.h"

@@ -123,7 +123,8 @@ TEST_F(DeepLinkTest, ALinkOpensItsScreenOrFieldAndAnInvalidTargetDoesNothing) {
       {"dovrellink://CASHSHOPOPEN.203", true, {"CashTab:203"}, {}},
       {"dovrellink://CASHSHOPOPEN.999", false, {}, {}},
       {"dovrellink://UIOPEN.8", true, {"Window:" + std::to_string(static_cast<int>(eQmWindowType::Profile_Main))}, {}},
-      {"dovrellink://UIOPEN.6", true, {}, {}},  // the bag's link opens nothing yet
+      // The bag's link asks the bag's window, which opens its mode as its button does.
+      {"dovrellink://UIOPEN.6", true, {"Window:" + std::to_string(static_cast<int>(eQmWindowType::Inventory_main))}, {}},
       {"dovrellink://UIOPEN.99", false, {}, {}},
       {"dovrellink://MOVEFIELD.1", true, {}, {"Home"}},
       {"dovrellink://MOVEFIELD.2", true, {}, {"Plaza:0"}},

@@ -15,7 +15,7 @@
 #include "context/character/cd_dress_room.h"
 #include "context/character/game_feed_avatar.h"
 #include "context/client_data.h"
-#include "context/guild/cd_guild_join_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"

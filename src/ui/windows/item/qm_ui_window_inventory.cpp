@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "context/inventory/cd_inventory_open_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"

@@ -10,7 +10,7 @@
 #include "context/chat/qm_shared_spaces.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
-#include "context/guild/cd_guild_join_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"

@@ -7,7 +7,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
-#include "context/guild/cd_guild_join_ask.h"
+#include "context/menu/cd_menu_window_asks.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
