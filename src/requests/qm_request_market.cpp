@@ -176,7 +176,8 @@ eCommonResponse OnSalesByItemDirect(Ref_CmdResult code, GetSalesByItemIdRes& res
   if (QmUtil::IsExistModeNow({eQmUIMode::Market_Select}))
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Market_Select, kUseWindowTask);
   if (CDMarket* market = CDMarket::Get()) market->SetMarketBuyerProfileInfo(res.salesProfileInfo);
-  CDMarketSearch::ShowAsk().Raise({flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}), false});
+  CDMarketSearch::ShowAsk().Raise(
+      {flow.itemId, res.sales.value_or(std::vector<std::shared_ptr<UserMarketSale>>{}), false, true});
   return eCommonResponse::PassThrough;
 }
 

@@ -199,6 +199,7 @@ struct QmMarketSalesAsk {
   int32_t itemId = 0;
   std::vector<std::shared_ptr<UserMarketSale>> sales;
   bool refresh = false;
+  bool fromSellWindow = false;  // the sell window's search: closing the list goes back to it
 };
 
 class CDMarketSearch : public rt::binding::Context {

@@ -72,6 +72,7 @@ class QmUIWindowMarketSearch : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnShowBefore() override;
+  void OnShowAfter() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 
@@ -110,6 +111,7 @@ class QmUIWindowMarketSearchDetail : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
+  void OnShowAfter() override;
   void OnHideAfter() override;
 
  private:

@@ -79,6 +79,24 @@ TEST_F(GiftRowsTest, AGiftProductShowsItsOwnTagSaleAndPrice) {
   EXPECT_FALSE(Shown(row->m_TagLabel.Get()));
 }
 
+// The tag's coloured box goes with its text: a product without a named tag shows no empty box.
+TEST_F(GiftRowsTest, TheTagsBoxShowsOnlyWithItsText) {
+  MakeList<QmUILayoutGiftShopSlot>("GiftShopSlot", 1);
+  using Record = QmUILayoutGiftShopSlot::GiftShopSlotData;
+  struct Case {
+    int32_t product;
+    bool tag;
+  };
+  for (const Case& c : {Case{2, true}, Case{1, false}, Case{3, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.product);
+    auto* row =
+        ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(c.product, false), nullptr));
+    ASSERT_TRUE(row && row->m_TagLabel && row->m_TagBg);
+    EXPECT_EQ(row->m_TagLabel->GetGameObject()->ActiveInHierarchy(), c.tag);
+    EXPECT_EQ(row->m_TagBg->GetGameObject()->ActiveInHierarchy(), c.tag);
+  }
+}
+
 TEST_F(GiftRowsTest, ASentGiftShowsItsReceiverOnlyWhenNeitherSideBlocked) {
   MakeList<QmUILayoutGiftHistorySlot>("GiftHistorySlot", 1);
   using Record = QmUILayoutGiftHistorySlot::GiftHistorySlotData;

@@ -16,6 +16,9 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "bench/bench_placed_blocks.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/placement/object_pool_manager.h"
 #include "../farming_pets_expeditions/expedition_fly_outs.h"
 #include "../popup_taps.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
@@ -52,7 +55,12 @@
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/text/markup.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "field/objects/qm_field_object.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/framework/handlers/qm_ui_tab_handlers.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
@@ -75,7 +83,7 @@ namespace {
 using namespace Quenmar::GameData;
 
 // 31 Red Apple (stack of 99, sells at 100), 32 Shirt (a dress-room item), 33 Rope (stack of 3),
-// 34 Green Apple; 101..130 thirty beans whose sort index falls as the id rises. Stall step 1
+// 34 Green Apple, 40 Oak Chair (furniture shown as its model), 41 Tea Cup (its icon); 101..130 thirty beans whose sort index falls as the id rises. Stall step 1
 // holds 5 slots, step 2 exists.
 std::string Rows() {
   std::string sql =
@@ -87,6 +95,11 @@ std::string Rows() {
     sql += ", (" + std::to_string(100 + i) + ", 0, 3, 1, 1, 0, 1, 99, 10, " + std::to_string(1000 - i) +
            ", 'b', 'b', 'Bean " + std::to_string(i) + "')";
   sql += ";";
+  sql +=
+      "INSERT INTO ItemData (ItemId, ItemType, PlaceType, InvenTapType, IsShow, IsTrade, IsUnique, UseSlot, MaxStack,"
+      " SellPriceValue, SortIndex, AtlasType, IconId, ResId, Name_Kor, Name_Eng, Name_Jpn) VALUES"
+      " (40, 2, 0, 2, 1, 1, 0, 1, 99, 100, 6, 1, 'chair', 'market_chair', 'c', 'c', 'Oak Chair'),"
+      " (41, 0, 0, 3, 1, 1, 0, 1, 99, 100, 7, 1, 'coin', '', 't', 't', 'Tea Cup');";
   sql +=
       "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);"
       "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold');"
@@ -251,6 +264,24 @@ class MarketWindowsTest : public FrameworkTest {
       profiles[id] = profile;
     }
     return profiles;
+  }
+
+  // Of a grid of points over the middle of a window's item square, those drawn in a model's blue.
+  int BlueInItemSquare(QmUIWindow* window, QmUIBaseItemSlotInfo* slot) {
+    windows_test::Paint(window->GetGameObject());
+    h.Step(10);
+    auto pic = rt::ui::UIRenderer::CaptureScreen();
+    if (!pic) return -1;
+    const rt::Vector3 at = rt::ui::UICamera::FindCameraForLayer(window->GetGameObject()->Layer())
+                               ->cachedCamera()
+                               ->WorldToScreenPoint(slot->m_ItemIconSprite->GetTransform()->Position());
+    int blue = 0;
+    for (int dy = -20; dy <= 20; dy += 10)
+      for (int dx = -20; dx <= 20; dx += 10) {
+        const rt::Color32 px = pic->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+        blue += px.b > px.r + 60 && px.b > px.g + 40;
+      }
+    return blue;
   }
 
   std::shared_ptr<bool> release_ = std::make_shared<bool>(false);
@@ -1058,6 +1089,114 @@ TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedT
     QmUIWindow::CloseWindow(detail);
     RunBatches();
   }
+}
+
+// The sell window's search for other sellers opens their list over the market; closing the list
+// goes back to the sell window on the same item, where an opening from elsewhere does not.
+TEST_F(MarketWindowsTest, ClosingTheSellersListOpenedFromTheSellWindowReturnsToIt) {
+  HoldRequestQueue();
+  AddStack(31, 5);
+  const auto profiles = Profiles({"p1"});
+  for (bool fromSellWindow : {true, false}) {
+    SCOPED_TRACE(fromSellWindow);
+    QmUIWindowMarketReady* ready = OpenReady(std::make_shared<CDInventoryItem>(31, 5));
+    ASSERT_NE(ready, nullptr) << rt::TemplateData::LastError();
+    // The answer to the sell window's search: the item choice ends and the list shows.
+    QmUIMode::End(eQmUIMode::Market_Select, QmUIMode::useWindowTask);
+    CDMarket::Get()->salesProfileInfo = profiles;
+    CDMarketSearch::ShowAsk().Raise({31, {Sale("x1", "p1", 1, 31, 10, 1)}, false, fromSellWindow});
+    RunBatches();
+    h.Step(3);
+    QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+    ASSERT_FALSE(Shown(eQmWindowType::Market_Ready));
+    search->OnButton_Close();
+    RunBatches();
+    h.Step(3);
+    EXPECT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+    EXPECT_EQ(Shown(eQmWindowType::Market_Ready), fromSellWindow);
+    EXPECT_EQ(Shown(eQmWindowType::Market_Select), fromSellWindow);
+    EXPECT_EQ(ready->CurrentItemId, 31);
+    QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+  }
+}
+
+// Every market window that shows one item draws a furniture item as its model in the item's
+// square and a plain item as its icon; the model goes when the same window shows a plain item.
+TEST_F(MarketWindowsTest, EachItemWindowShowsAFurnituresModelAndAPlainItemsIcon) {
+  constexpr int32_t kChair = 40, kCup = 41;
+  QmPlacementTemplates::Register("market_chair", [] {
+    return bench_support::BlockTemplate("market_chair", rt::Color32(40, 90, 200, 255), 0.9f);
+  });
+  HoldRequestQueue();
+  ASSERT_NE(OpenMarket(), nullptr);
+  const auto profiles = Profiles({"p1"});
+  struct View {
+    QmUIWindow* window = nullptr;
+    rt::Component* handler = nullptr;
+    QmUIBaseItemSlotInfo* slot = nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<View(int32_t item)> show;
+  };
+  const Case cases[] = {
+      {"the own sale's details",
+       [&](int32_t item) {
+         QmUIWindowMarketProductDetail* w = QmUIMode::WindowMarketProductDetail();
+         if (!w) return View{};
+         w->ShowMarketProductDetailWindow(Sale("s-" + std::to_string(item), "me", 1, item, 100, 1));
+         return View{w, w->m_ItemObjectHandler.Get(), w->m_BaseItemInfo.Get()};
+       }},
+      {"the sales of an item",
+       [&](int32_t item) {
+         QmUIWindowMarketSearch* w = QmUIMode::WindowMarketSearch();
+         if (!w) return View{};
+         w->ShowSearchProductWindow(item, {Sale("x-" + std::to_string(item), "p1", 1, item, 150, 1)}, &profiles, false);
+         return View{w, w->m_ObjectHandler.Get(), w->m_BaseItemInfo.Get()};
+       }},
+      {"a sale's purchase",
+       [&](int32_t item) {
+         QmUIWindowMarketSearchDetail* w = QmUIMode::WindowMarketSearchDetail();
+         if (!w) return View{};
+         w->ShowMarketSearchDetailWindow("Mina", "", Sale("y-" + std::to_string(item), "p1", 1, item, 150, 1));
+         return View{w, w->m_ItemObjectHandler.Get(), w->m_BaseItemInfo.Get()};
+       }},
+      {"the sell window",
+       [&](int32_t item) {
+         if (!Shown(eQmWindowType::Market_Select)) QmUIMode::WindowMarketSelect()->ShowMarketSelectWindow();
+         RunBatches();
+         QmUIWindowMarketReady* w = QmUIMode::WindowMarketReady();
+         if (!w) return View{};
+         w->ShowMarketReadyWindow(std::make_shared<CDInventoryItem>(item, 1));
+         return View{w, w->m_ItemObjectHandler.Get(), w->m_BaseItemInfo.Get()};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View v = c.show(kChair);
+    RunBatches();
+    h.Step(3);
+    ASSERT_TRUE(v.window && v.slot && v.slot->m_ItemIconSprite) << rt::TemplateData::LastError();
+    auto* handler = dynamic_cast<QmObjectHandler*>(v.handler);
+    ASSERT_TRUE(handler) << "the window has no model view";
+    QmFieldObject* model = handler->FieldObj();
+    ASSERT_TRUE(model) << "no model of the chair";
+    EXPECT_FALSE(v.slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the model stands for the icon";
+    // The model is drawn over the item's square.
+    EXPECT_GE(BlueInItemSquare(v.window, v.slot), 6) << "the chair is not drawn in the item's square";
+
+    v = c.show(kCup);
+    RunBatches();
+    h.Step(3);
+    EXPECT_EQ(handler->FieldObj(), nullptr) << "the chair's model is released";
+    EXPECT_TRUE(v.slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "a plain item shows its icon";
+    EXPECT_EQ(BlueInItemSquare(v.window, v.slot), 0) << "no chair left over the cup";
+  }
+  QmPlacementTemplates::Unregister("market_chair");
 }
 
 TEST_F(MarketWindowsTest, APictureOfTheStallShowsItsSlotsAndTheSellTabOn) {
