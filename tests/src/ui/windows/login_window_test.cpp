@@ -1,7 +1,11 @@
 // The login window against the loopback server: its sub-states follow the platform manager's
 // sign-in steps, and its buttons hand each choice to the platform layer.
 
+#include <algorithm>
+
 #include "../../integration_fixture.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/sdk/external_sign_in.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -108,6 +112,29 @@ TEST_F(LoginWindowTest, EachProviderButtonAsksItsProviderAndAFailedAnswerReturns
     EXPECT_NE(Flow().status, eQmGameStatus::VersionCheck);
   }
   EXPECT_TRUE(Bodies("session://v2/app/login").empty());
+}
+
+// Apple is hidden on waking, so the row the player sees is the other four, and it is that row
+// that sits in the middle of the screen.
+TEST_F(LoginWindowTest, TheShownSignInButtonsStandCentredOnTheScreen) {
+  StartToLoginInput();
+  float left = 1e9f, right = -1e9f;
+  int shown = 0;
+  rt::Transform* row = Child("Buttons")->GetTransform();
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    rt::GameObject* button = row->GetChild(i)->GetGameObject();
+    if (!button->ActiveInHierarchy()) continue;
+    const auto* sprite = button->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(sprite, nullptr) << button->Name();
+    const float x = stage->VirtualPoint(button).x;
+    left = std::min(left, x - sprite->width() / 2.0f);
+    right = std::max(right, x + sprite->width() / 2.0f);
+    ++shown;
+  }
+  ASSERT_EQ(shown, 4);
+  EXPECT_NEAR(left + right, 0.0f, 2.0f) << "the row spans " << left << " to " << right;
+  EXPECT_GE(left, -640.0f);
+  EXPECT_LE(right, 640.0f);
 }
 
 TEST_F(LoginWindowTest, ASubStateAskedWhileShowingWaitsForTheShowActionAndTheLastOneWins) {

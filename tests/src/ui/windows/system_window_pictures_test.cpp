@@ -41,9 +41,9 @@ TEST_F(SystemWindowPicturesTest, TheLoginWindowWithItsSignInChoices) {
   EXPECT_TRUE(Near(At(*pic, -620, 340), 0.55f, 0.78f, 0.9f)) << "sky";
   EXPECT_TRUE(Near(At(*pic, -620, -340), 0.42f, 0.7f, 0.38f)) << "ground";
   EXPECT_TRUE(Near(At(*pic, -270, 230), 1, 0.93f, 0.7f)) << "logo plate";
-  EXPECT_TRUE(Near(At(*pic, -500, -140), 0.96f, 0.62f, 0.22f)) << "guest button";
-  EXPECT_TRUE(Near(At(*pic, -290, -140), 0.9f, 0.3f, 0.25f)) << "provider button";
-  EXPECT_TRUE(Near(At(*pic, 500, -140), 0.55f, 0.78f, 0.9f)) << "no Apple button on this device";
+  EXPECT_TRUE(Near(At(*pic, -395, -140), 0.96f, 0.62f, 0.22f)) << "guest button";
+  EXPECT_TRUE(Near(At(*pic, -185, -140), 0.9f, 0.3f, 0.25f)) << "provider button";
+  EXPECT_TRUE(Near(At(*pic, 605, -140), 0.55f, 0.78f, 0.9f)) << "no Apple button on this device";
   KeepPicture("QM_LOGIN_WINDOW_PNG");
 }
 
