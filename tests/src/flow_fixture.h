@@ -44,6 +44,7 @@
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_resources.h"
+#include "runtime/engine/input/input.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/access/dbc_sql_table_list.h"
 #include "gamedata/access/qm_free_bundle_data_manager.h"
@@ -180,6 +181,13 @@ class FlowTest : public ::testing::Test {
   static bool RequestsSettled() {
     const QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
     return !QmUiServices::IsInputLocked() && (!group || group->CurrentState() != QmTaskGroup::eState::Doing);
+  }
+  // A finger down at a screen point, held `frames` frames, then up for as many.
+  void TapAt(rt::Vector2 at, int frames = 2) {
+    rt::InputDevice::TouchDown(0, at);
+    RunFrames(frames);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(frames);
   }
   // A finger on a UI object where the HUD camera shows it, held three frames, then two after.
   void TouchUIObject(rt::GameObject* object);

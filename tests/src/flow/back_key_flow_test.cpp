@@ -54,10 +54,7 @@ class BackKeyFlowTest : public FlowTest {
   bool Tap(const std::string& name) {
     std::optional<QmUIWidgetSpot> spot;
     if (!RunUntil([&] { return (spot = Spot(name)).has_value(); })) return false;
-    rt::InputDevice::TouchDown(0, spot->screen.Center());
-    RunFrames(2);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
+    TapAt(spot->screen.Center());
     return true;
   }
   void Back() {

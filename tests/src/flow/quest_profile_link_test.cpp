@@ -31,10 +31,7 @@ class QuestProfileLinkTest : public flow_windows::SampleHomeFlowTest {
   // A finger where the widget map shows the button, once no request would lock the input under it.
   bool Tap(const std::string& name) {
     if (!RunUntil([&] { return RequestsSettled() && Reachable(name); }, 600)) return false;
-    rt::InputDevice::TouchDown(0, Spot(name)->screen.Center());
-    RunFrames(2);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
+    TapAt(Spot(name)->screen.Center());
     return true;
   }
   void Back() {

@@ -115,6 +115,16 @@ class SampleBalloonTapsTest : public flow_windows::SampleHomeFlowTest {
     return rank(b) > rank(c) ? board : carrots;
   }
 
+  // Where in the panel's drawing order the balloon's shown parts fall, first to last.
+  static std::vector<long> DrawnParts(const rt::ui::UIPanel* drawing, const QmUIFieldBalloon* b) {
+    std::vector<long> at;
+    const auto& widgets = drawing->widgets();
+    for (const rt::ui::UIWidget* w : b->GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>(false))
+      if (w->panel() == drawing && w->isVisible()) at.push_back(std::find(widgets.begin(), widgets.end(), w) - widgets.begin());
+    std::sort(at.begin(), at.end());
+    return at;
+  }
+
   QmUIPanelFieldBalloon* panel = nullptr;
   QmUIFieldBalloon* carrots = nullptr;
   QmUIFieldBalloon* board = nullptr;
@@ -134,14 +144,7 @@ TEST_F(SampleBalloonTapsTest, EachBalloonDrawsWholeAboveTheBalloonOfTheObjectBeh
   const auto* bubble = carrots->GetGameObject()->FindChild("Bubble")->GetComponent<rt::ui::UIWidget>();
   const rt::ui::UIPanel* drawing = bubble->panel();
   ASSERT_NE(drawing, nullptr);
-  auto drawnParts = [&](QmUIFieldBalloon* b) {
-    std::vector<long> at;
-    const auto& widgets = drawing->widgets();
-    for (const rt::ui::UIWidget* w : b->GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>(false))
-      if (w->panel() == drawing && w->isVisible()) at.push_back(std::find(widgets.begin(), widgets.end(), w) - widgets.begin());
-    std::sort(at.begin(), at.end());
-    return at;
-  };
+  auto drawnParts = [&](const QmUIFieldBalloon* b) { return DrawnParts(drawing, b); };
   const std::vector<long> behind = drawnParts(back), over = drawnParts(front);
   ASSERT_GE(behind.size(), 2u) << "the bubble and the icon of the balloon behind";
   ASSERT_GE(over.size(), 2u) << "the bubble and the icon of the balloon in front";
@@ -162,15 +165,7 @@ TEST_F(SampleBalloonTapsTest, TheBalloonsOfNoObjectDrawWholeAboveEveryObjectsBal
   const rt::ui::UIPanel* drawing =
       carrots->GetGameObject()->FindChild("Bubble")->GetComponent<rt::ui::UIWidget>()->panel();
   ASSERT_NE(drawing, nullptr);
-  // Where in the panel's drawing order the balloon's shown parts fall.
-  auto drawnParts = [&](const QmUIFieldBalloon* b) {
-    std::vector<long> at;
-    const auto& widgets = drawing->widgets();
-    for (const rt::ui::UIWidget* w : b->GetGameObject()->GetComponentsInChildren<rt::ui::UIWidget>(false))
-      if (w->panel() == drawing && w->isVisible()) at.push_back(std::find(widgets.begin(), widgets.end(), w) - widgets.begin());
-    std::sort(at.begin(), at.end());
-    return at;
-  };
+  auto drawnParts = [&](const QmUIFieldBalloon* b) { return DrawnParts(drawing, b); };
   // The last part drawn of any balloon an object owns.
   auto lastObjectPart = [&] {
     long last = -1;

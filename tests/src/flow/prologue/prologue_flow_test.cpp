@@ -59,16 +59,10 @@ class PrologueFlowTest : public FlowTest {
   bool TapButton(const std::string& name) {
     for (const QmUIWidgetSpot& spot : QmUIWidgetMap())
       if (spot.name == name && spot.reachable) {
-        TapAt(spot.screen.Center());
+        TapAt(spot.screen.Center(), 1);
         return true;
       }
     return false;
-  }
-  void TapAt(rt::Vector2 at) {
-    rt::InputDevice::TouchDown(0, at);
-    RunFrames(1);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(1);
   }
   // Answers the open box of that message id with OK; false when it is not open.
   bool AnswerBox(int32_t id) {
@@ -198,7 +192,7 @@ TEST_P(PrologueSkipFlowTest, SkipOnTheTouchStepAsksBeforeItSkips) {
   RunFrames(30);
   EXPECT_EQ(mgr->CurrentStep(), 1) << "the story waits for its touch again";
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::AccountCreate);
-  TapAt({640, 360});  // the middle of the screen, on no button
+  TapAt({640, 360}, 1);  // the middle of the screen, on no button
   EXPECT_TRUE(RunUntil([] { return QmUIMode::Current() == eQmUIMode::AccountCreate; })) << "the touch moves on";
   EXPECT_FALSE(mgr->IsSkipAll);
   EXPECT_EQ(OpenBox(kSkipConfirm), nullptr);
