@@ -30,6 +30,7 @@ namespace items_test {
 using namespace Quenmar::GameData;
 
 // Items: 1 material, 2 use item to eat, 3 pet food, 5 furniture, 6 clothes, 7 money kind,
+// 909 furniture with a model (its template "info_shelf" is the test's to register),
 // 8 sold for a price kind without a row, 20 goods item at 100 gold, 21 goods item at 100 cash,
 // 30 and 31 with reform grades (selling for 100 and 37 a piece at grade 0).
 inline constexpr const char* kItemRows =
@@ -41,6 +42,8 @@ inline constexpr const char* kItemRows =
     " (20, 0, 0, 1, 0, 0, 0, 100, 0, 5, 'seed', 1), (21, 0, 0, 1, 0, 0, 1, 100, 0, 5, 'gem', 0),"
     " (30, 0, 0, 1, 0, 0, 0, 10, 0, 100, 'plank', 3), (31, 0, 0, 1, 0, 0, 0, 10, 0, 37, 'board', 3);"
     "INSERT INTO ReformItemData (ItemId, OriginalId) VALUES (300000030, 30), (200000031, 31);"
+    "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IsSell, IsShow, MaxStack, AtlasType, IconId, ResId, Name_Jpn,"
+    " InvenTapType) VALUES (909, 2, 0, 1, 1, 99, 1, 'shelf', 'info_shelf', 'bookshelf', 2);"
     "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);"
     "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold'),"
     " (1, 'cash_s', 'cash_m', 'cash'), (2, 'heart_s', 'heart_m', 'hearts');"

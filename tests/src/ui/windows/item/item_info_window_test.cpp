@@ -3,6 +3,10 @@
 
 #include "../item_info_fixture.h"
 
+#include "bench/bench_placed_blocks.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/objects/qm_field_object.h"
+#include "field/placement/object_pool_manager.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_command_function.h"
 #include "context/home/cd_invite_npc.h"
@@ -46,6 +50,31 @@ TEST_F(ItemInfoWindowTest, AnUnknownIdIsRefusedAndEachShowStartsFromFreshButtons
   // Refused again while shown: the shown item stays as it was.
   w->SetShowItemInfo(0, 0, false, true, 1, 0, 0, 0, false, true, true, false);
   EXPECT_EQ(Info().TopItemInfo->ItemName(), "coins");
+}
+
+// A furniture piece with a model shows the model in the item's square, not its icon, though the
+// window sets the picture as it opens (a model view makes no model while hidden, so a bookshelf
+// showed the furniture icon); a plain item then shows its icon and the model goes.
+TEST_F(ItemInfoWindowTest, AFurnitureShowsItsModelAndAPlainItemItsIcon) {
+  QmPlacementTemplates::Register("info_shelf", [] {
+    return bench_support::BlockTemplate("info_shelf", rt::Color32(40, 90, 200, 255), 0.9f);
+  });
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto* handler = dynamic_cast<QmObjectHandler*>(w->m_ObjectHandler.Get());
+  ASSERT_NE(handler, nullptr) << "the window has no model view";
+  ASSERT_NE(w->m_ItemIconSprite.Get(), nullptr);
+  w->ShowItemInfo(Stack(909, 1), nullptr, nullptr, true);
+  Settle();
+  ASSERT_TRUE(Shown());
+  EXPECT_NE(handler->FieldObj(), nullptr) << "no model of the bookshelf";
+  EXPECT_FALSE(w->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the model stands for the icon";
+
+  w->ShowItemInfo(Stack(2, 1), nullptr, nullptr, true);
+  Settle();
+  EXPECT_EQ(handler->FieldObj(), nullptr) << "the bookshelf's model is released";
+  EXPECT_TRUE(w->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "a plain item shows its icon";
+  QmPlacementTemplates::Unregister("info_shelf");
 }
 
 TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {
