@@ -73,11 +73,12 @@ TEST_F(QuestProfileLinkTest, TheProfileFromAQuestLinkShowsOverTheQuestWindowAndT
     EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Achievement_main); }, 600)) << "the book stays";
     EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Profile_Main); }, 600)) << "the profile after the book";
     RunFrames(45);
+    // The profile asks for itself again as it comes back; its wait covers the screen meanwhile.
+    ASSERT_TRUE(RunUntil(RequestsSettled));
     EXPECT_TRUE(Shown(c.screen));
     EXPECT_TRUE(Reachable(kTitle)) << "the profile came back under the quest window";
 
     // The back key closes the profile only; the quest window and its mode stay.
-    ASSERT_TRUE(RunUntil(RequestsSettled));
     Back();
     EXPECT_TRUE(RunUntil([] { return !Shown(eQmWindowType::Profile_Main); }, 600)) << "the profile stays";
     RunFrames(30);
