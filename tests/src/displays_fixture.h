@@ -68,9 +68,10 @@ class FakeObjectHandler : public rt::Component, public IQmUIObjectHandler {
  public:
   void SetClippingRectFirst(rt::ui::UIPanel* rect) override { clip = rect; }
   void SetDisplayType(eDisplayType t) override { type = t; }
-  void SpawnFieldObjectInUI(int32_t itemId) override {
+  bool SpawnFieldObjectInUI(int32_t itemId) override {
     fieldObject = itemId;
     hasCopy = true;
+    return HasFieldObject();
   }
   void SpawnPetObjectInUI(int32_t petId, int32_t level) override {
     pet = petId;

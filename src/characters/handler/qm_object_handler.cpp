@@ -783,12 +783,19 @@ void QmObjectHandler::ReSettingSortingOrder(bool isUpdateRenderer) {
     SettingSortingOrder(SortingLayerName, SortingOrder);
 }
 
-void QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind) {
-  if (DisplayType != eDisplay::FieldObject) return;
+bool QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind) {
+  if (DisplayType != eDisplay::FieldObject) return false;
   DisplayFieldObjectID = itemId;
   FieldObjectUniqueKey = uniqueKey;
   if (rectKind) TargetNGUIRectKind = *rectKind;
   SpawnObject();
+  // A hidden view makes its copy when it shows; whether it can is known now, so the caller
+  // hides its icon for it, or keeps the icon.
+  if (spawnWhenShown_) {
+    QmPrefabPool* pool = QmPrefabPool::Get();
+    return pool && pool->CanSpawn_FieldObjectForUI(itemId);
+  }
+  return FieldObj() != nullptr;
 }
 
 void QmObjectHandler::SpawnFarmObjectInUI(int32_t farmId, eNGUIRectKind rectKind) {
@@ -822,7 +829,7 @@ void QmObjectHandler::SetDisplayType(eDisplayType type) {
   if (display != DisplayType || !isRegistered_) SetDisplayType(display);
 }
 
-void QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId) { SpawnFieldObjectInUI(itemId, 0, std::nullopt); }
+bool QmObjectHandler::SpawnFieldObjectInUI(int32_t itemId) { return SpawnFieldObjectInUI(itemId, 0, std::nullopt); }
 
 void QmObjectHandler::SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel) {
   SpawnPetObjectInUI(petId, evolutionLevel, TargetNGUIRectKind);

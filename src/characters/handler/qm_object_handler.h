@@ -152,8 +152,9 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   bool InitCharObject();
   bool InitPetObject();
   // For FieldObject, FarmObject and Pet handlers only: the ids (and the rectangle kind) are stored
-  // and the copy or body spawned; any other type changes nothing.
-  void SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind);
+  // and the copy or body spawned; any other type changes nothing. True when the item's copy
+  // shows, or will once the hidden handler shows.
+  bool SpawnFieldObjectInUI(int32_t itemId, int64_t uniqueKey, std::optional<eNGUIRectKind> rectKind);
   void SpawnFarmObjectInUI(int32_t farmId, eNGUIRectKind rectKind);
   void SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel, eNGUIRectKind rectKind);
   // The layer and order go to the body or copy, which leaves SortingOrder at its next free order.
@@ -171,7 +172,7 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   // ---- the widget kit's port
   void SetClippingRectFirst(rt::ui::UIPanel* rect) override;
   void SetDisplayType(eDisplayType type) override;
-  void SpawnFieldObjectInUI(int32_t itemId) override;
+  bool SpawnFieldObjectInUI(int32_t itemId) override;
   void SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel) override;
   bool HasFieldObject() const override;
   void DespawnObject() override;

@@ -32,8 +32,10 @@ RT_GLOBAL_RESET(kQmResetStageField, "ObjectPoolManager", [] {
 void QmPlacementTemplates::Register(const std::string& name, Builder builder) { Catalogue()[name] = std::move(builder); }
 void QmPlacementTemplates::Unregister(const std::string& name) { Catalogue().erase(name); }
 bool QmPlacementTemplates::Has(const std::string& name) { return Catalogue().count(name) != 0; }
-rt::GameObject* QmPlacementTemplates::Make(const std::string& name, eBundleNameType bundle) {
-  if (auto it = Catalogue().find(name); it != Catalogue().end()) return it->second ? it->second() : nullptr;
+namespace {
+// The data template of that name in the bundle of `bundle` (None: the furniture bundle, then the
+// farming objects'), or null.
+std::shared_ptr<rt::TemplateAsset> DataTemplate(const std::string& name, eBundleNameType bundle) {
   // The name comes from an item row: one plain name, looked up in the bundle's index only.
   if (!QmUtil::IsSafeName(name, QmUtil::eNameRule::FileName)) {
     rt::Debug::LogWarning("QmPlacementTemplates: refused the template name \"" + name + "\"");
@@ -44,9 +46,21 @@ rt::GameObject* QmPlacementTemplates::Make(const std::string& name, eBundleNameT
     if (bundle != eBundleNameType::None && kind != bundle) continue;
     auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
         QmUtil::ResourcesLoad(name, kind, false, ObjectPoolManager::UseCachingLoad));
-    if (prefab && prefab->IsAlive()) return prefab->Instantiate();
+    if (prefab && prefab->IsAlive()) return prefab;
   }
   return nullptr;
+}
+}  // namespace
+
+bool QmPlacementTemplates::CanMake(const std::string& name, eBundleNameType bundle) {
+  if (auto it = Catalogue().find(name); it != Catalogue().end()) return static_cast<bool>(it->second);
+  return DataTemplate(name, bundle) != nullptr;
+}
+
+rt::GameObject* QmPlacementTemplates::Make(const std::string& name, eBundleNameType bundle) {
+  if (auto it = Catalogue().find(name); it != Catalogue().end()) return it->second ? it->second() : nullptr;
+  auto prefab = DataTemplate(name, bundle);
+  return prefab ? prefab->Instantiate() : nullptr;
 }
 void QmPlacementTemplates::Clear() { Catalogue().clear(); }
 

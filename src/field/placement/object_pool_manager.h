@@ -34,6 +34,8 @@ class QmPlacementTemplates {
   // in the bundle of `bundle` (None: the furniture bundle, then the farming objects'). Null for
   // a name that is neither, or that is no plain name.
   static rt::GameObject* Make(const std::string& name, eBundleNameType bundle = eBundleNameType::None);
+  // Whether Make would give an object, without making one.
+  static bool CanMake(const std::string& name, eBundleNameType bundle = eBundleNameType::None);
   static void Clear();
 };
 

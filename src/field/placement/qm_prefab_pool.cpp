@@ -120,12 +120,29 @@ QmFieldObject* QmPrefabPool::Spawn(rt::Transform* parent, int32_t key, int32_t k
   return copy;
 }
 
-QmFieldObject* QmPrefabPool::Spawn_FieldObjectForUI(rt::Transform* parent, int32_t itemId) {
+namespace {
+// The item's row when the item is a placed kind with a resource name, else null.
+const DBC_ItemData* ModelRow(int32_t itemId) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
   if (!row || row->ResId().empty() || row->ItemType != Ref_ItemType::PLACEITEM) return nullptr;
   if (row->PlaceType != Type_ItemPlaceType::FUNITURETYPE && row->PlaceType != Type_ItemPlaceType::PRODUCETYPE)
     return nullptr;
-  return Spawn(parent, itemId, itemId, row->ResId());
+  return row;
+}
+}  // namespace
+
+QmFieldObject* QmPrefabPool::Spawn_FieldObjectForUI(rt::Transform* parent, int32_t itemId) {
+  const DBC_ItemData* row = ModelRow(itemId);
+  return row ? Spawn(parent, itemId, itemId, row->ResId()) : nullptr;
+}
+
+bool QmPrefabPool::CanSpawn_FieldObjectForUI(int32_t itemId) const {
+  const DBC_ItemData* row = ModelRow(itemId);
+  if (!row) return false;
+  if (auto it = waiting_.find(itemId); it != waiting_.end())
+    for (const auto& go : it->second)
+      if (go) return true;
+  return QmPlacementTemplates::CanMake(row->ResId());
 }
 
 QmFieldObject* QmPrefabPool::Spawn_FarmObjectForUI(rt::Transform* parent, int32_t farmId) {

@@ -38,6 +38,8 @@ class QmPrefabPool : public rt::Component, public QmSingletonInstance<QmPrefabPo
   // name, a placeable kind or a catalogued template.
   QmFieldObject* Spawn_FieldObjectForUI(rt::Transform* parent, int32_t itemId);
   QmFieldObject* Spawn_FarmObjectForUI(rt::Transform* parent, int32_t farmId);
+  // Whether Spawn_FieldObjectForUI would give a copy, without making one.
+  bool CanSpawn_FieldObjectForUI(int32_t itemId) const;
   void Despawn_FieldObjectForUI(QmFieldObject* copy);
   void Despawn_FarmObjectForUI(QmFieldObject* copy) { Despawn_FieldObjectForUI(copy); }
   void DespawnAll_FieldObjectForUI();

@@ -85,8 +85,7 @@ void QmUILayoutLoginBonusSlot::SetSlotData(const CDLoginBonusRewardInfo& reward)
         // alone misses a layout on the clipping panel itself and lets the model show past it.
         handler->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
         handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-        handler->SpawnFieldObjectInUI(item->ItemId());
-        shown = handler->HasFieldObject();
+        shown = handler->SpawnFieldObjectInUI(item->ItemId());
       }
       // An item whose model cannot be made shows its icon instead.
       if (!shown) {

@@ -288,12 +288,12 @@ void QmUILayoutPostSlot::ShowAttachment(const OVMessage& message) {
   IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_ObjectHandler.Get());
   if (item) {
     if (handler) handler->DespawnObject();
+    bool model = false;
     if (handler && QmUIDisplayUtil::IsModelItem(item)) {
       QmUILayoutScrollView* view = GetGameObject()->GetComponentInParent<QmUILayoutScrollView>();
       handler->SetClippingRectFirst(view ? view->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr);
-      handler->SpawnFieldObjectInUI(item->ItemId());
+      model = handler->SpawnFieldObjectInUI(item->ItemId());
     }
-    const bool model = handler && handler->HasFieldObject();
     if (!model) {
       if (handler) handler->DespawnObject();
       Show(m_ItemIconSprite.Get(), true);

@@ -396,6 +396,9 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
   info->ShowItemInfo(m_CDBuffSlots, a.itemId, a.state, a.mine, a.count, a.goodsId, a.fieldObject, a.remainFood,
                      a.haveEaters, colorA, colorB, a.sell, a.use, a.food, a.reform, a.isReform);
 
+  QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ObjectHandler.Get()), info->CurrentItemData(),
+                                 m_ItemIconSprite.Get());
+
   if (CraftingSelectLayout) {
     QmUILayoutScrollView::Records records;
     for (const auto& recipe : info->ItemCraftingSlotList) {
@@ -429,9 +432,6 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
   SetFavoriteToggle(a.favorite && !row->IsUnique(), a.itemId);
 
   ShowWindow(this);
-  // The model view makes a furniture's model only once shown.
-  QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ObjectHandler.Get()), info->CurrentItemData(),
-                                 m_ItemIconSprite.Get());
   if (a.state == eItemState_IsGetItem && m_ShortCutScrollBar) m_ShortCutScrollBar->SetValue(0);
   SetSubState();
   EventExecuteUpdateInfo();

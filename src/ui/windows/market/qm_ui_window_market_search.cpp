@@ -82,16 +82,12 @@ std::string CountText(int32_t count) { return count > 999 ? std::string("999+") 
 
 std::string OwnId() { return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string(); }
 
-void ShowItemPicture(QmUIBaseItemSlotInfo* slot, rt::Component* objectHandler, const DBC_ItemData* row) {
-  if (slot && objectHandler && slot->m_ItemIconSprite)
-    QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(objectHandler), row, slot->m_ItemIconSprite.Get());
-}
-
 void FillItemSlot(QmUIBaseItemSlotInfo* slot, rt::Component* objectHandler, const DBC_ItemData* row, int32_t itemId,
                   int32_t count, int32_t colorA, int32_t colorB) {
   if (!slot) return;
   slot->SetItemSlot(row, count, colorA, colorB, false, nullptr, false, false, nullptr, itemId);
-  ShowItemPicture(slot, objectHandler, row);
+  if (objectHandler && slot->m_ItemIconSprite)
+    QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(objectHandler), row, slot->m_ItemIconSprite.Get());
 }
 
 }  // namespace
@@ -137,13 +133,6 @@ void QmUIWindowMarketSearch::OnShowBefore() {
   QmUIWindow::OnShowBefore();
   ListenWhileShown(CDMarketSearch::Get()->OnSaleGone().Connect(
       [this](const std::string& saleId) { UpdateByOrvikPurchase(saleId); }));
-}
-
-// The item is set before the window shows, while its model view cannot make a model yet.
-void QmUIWindowMarketSearch::OnShowAfter() {
-  QmUIWindow::OnShowAfter();
-  if (const DBC_ItemData* row = DBC_ItemData::GetData(ItemId, false))
-    ShowItemPicture(m_BaseItemInfo.Get(), m_ObjectHandler.Get(), row);
 }
 
 void QmUIWindowMarketSearch::ShowSearchProductWindow(int32_t itemId, const Sales& sales, const Profiles* salesProfileInfo,
@@ -409,13 +398,6 @@ void QmUIWindowMarketSearchDetail::CaptchaSetting() {
 
 void QmUIWindowMarketSearchDetail::OnChange_Captcha() {
   if (QmUICaptcha* captcha = m_uiCaptcha.Get()) captcha->OnChange_InputCaptcha();
-}
-
-void QmUIWindowMarketSearchDetail::OnShowAfter() {
-  QmUIWindow::OnShowAfter();
-  if (CurrentSale)
-    if (const DBC_ItemData* row = DBC_ItemData::GetData(CurrentSale->itemId, false))
-      ShowItemPicture(m_BaseItemInfo.Get(), m_ItemObjectHandler.Get(), row);
 }
 
 void QmUIWindowMarketSearchDetail::SetItemInfo(const std::shared_ptr<UserMarketSale>& sale) {

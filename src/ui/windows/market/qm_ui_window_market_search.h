@@ -72,7 +72,6 @@ class QmUIWindowMarketSearch : public QmUIWindow {
  protected:
   void OnAwakeUI() override;
   void OnShowBefore() override;
-  void OnShowAfter() override;
   void OnHideBefore() override;
   void OnHideAfter() override;
 
@@ -111,7 +110,6 @@ class QmUIWindowMarketSearchDetail : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
-  void OnShowAfter() override;
   void OnHideAfter() override;
 
  private:

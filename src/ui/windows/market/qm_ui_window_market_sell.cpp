@@ -202,7 +202,8 @@ void QmUIWindowMarketReady::SetItemInfo(const std::shared_ptr<CDInventoryItem>& 
   const auto unique = std::dynamic_pointer_cast<CDInventoryUniqItem>(item);
   const int32_t colorA = unique ? unique->SkinColorIdA() : 0, colorB = unique ? unique->SkinColorIdB() : 0;
   slot->SetItemSlot(row, item->Item_Count(), colorA, colorB, false, nullptr, false, false, nullptr, CurrentItemId);
-  ShowItemPicture(row);
+  if (m_ItemObjectHandler && slot->m_ItemIconSprite)
+    QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()), row, slot->m_ItemIconSprite.Get());
   if (m_ItemCountLabel) m_ItemCountLabel->SetText(std::to_string(item->Item_Count()));
   CDMarketReady* ready = Ready();
   ready->PriceChangeUnit = 1;
@@ -223,19 +224,6 @@ void QmUIWindowMarketReady::SetItemInfo(const std::shared_ptr<CDInventoryItem>& 
   CheckSalesCount();
   OnButton_PriceChangeUnit_One();
   ready->UpdatePriceInfo();
-}
-
-void QmUIWindowMarketReady::ShowItemPicture(const DBC_ItemData* row) {
-  QmUIBaseItemSlotInfo* slot = m_BaseItemInfo.Get();
-  if (m_ItemObjectHandler && slot && slot->m_ItemIconSprite && row)
-    QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()), row, slot->m_ItemIconSprite.Get());
-}
-
-// The item is set before the window shows, while its model view cannot make a model yet.
-void QmUIWindowMarketReady::OnShowAfter() {
-  QmUIWindow::OnShowAfter();
-  const std::shared_ptr<CDInventoryItem>& item = Ready()->CurrentInventoryItem;
-  if (item) ShowItemPicture(item->ItemData());
 }
 
 void QmUIWindowMarketReady::SetCountSlider(const CDInventoryItem& item) { SetCountSlider(item.ItemData(), item.Item_Count()); }

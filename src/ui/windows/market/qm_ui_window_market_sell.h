@@ -107,12 +107,10 @@ class QmUIWindowMarketReady : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
-  void OnShowAfter() override;
   void OnHideBefore() override;
 
  private:
   rt::ScopedConnection itemsChanged_;  // the player's items changed (connected when made)
   void SetItemInfo(const std::shared_ptr<CDInventoryItem>& cdInventoryItem);
   void SetPriceChangeUnit(int32_t unit);
-  void ShowItemPicture(const Quenmar::GameData::DBC_ItemData* row);
 };

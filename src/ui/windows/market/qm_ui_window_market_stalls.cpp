@@ -143,15 +143,6 @@ float QmUIWindowMarketProductDetail::CancelFee(const UserMarketSale& sale) {
   return total * QmServerConstants::Get()->MARKET_CANCEL_RATE();
 }
 
-// The sale is set before the window shows, while its model view cannot make a model yet.
-void QmUIWindowMarketProductDetail::OnShowAfter() {
-  QmUIWindow::OnShowAfter();
-  QmUIBaseItemSlotInfo* slot = m_BaseItemInfo.Get();
-  if (CurrentOrvikSale && slot && slot->m_ItemIconSprite)
-    QmUIDisplayUtil::SetTk2dSprite(IQmUIObjectHandler::Of(m_ItemObjectHandler.Get()),
-                                   DBC_ItemData::GetData(CurrentOrvikSale->itemId, false), slot->m_ItemIconSprite.Get());
-}
-
 void QmUIWindowMarketProductDetail::ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) {
   SetItemInfo(sale);
   EventExecuteUpdateInfo();

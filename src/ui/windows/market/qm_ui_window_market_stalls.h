@@ -60,7 +60,6 @@ class QmUIWindowMarketProductDetail : public QmUIWindow {
 
  protected:
   void OnAwakeUI() override;
-  void OnShowAfter() override;
 
  private:
   void SetItemInfo(const std::shared_ptr<UserMarketSale>& sale);

@@ -40,8 +40,9 @@ class IQmUIObjectHandler {
   virtual ~IQmUIObjectHandler() = default;
   virtual void SetClippingRectFirst(rt::ui::UIPanel* rect) = 0;
   virtual void SetDisplayType(eDisplayType type) = 0;
-  // The copy of a placed object or a pet, in the small UI rectangle kind.
-  virtual void SpawnFieldObjectInUI(int32_t itemId) = 0;
+  // The copy of a placed object, in the small UI rectangle kind: made now, or once the hidden
+  // view shows. True when the model shows or will, false when the item has none to make.
+  virtual bool SpawnFieldObjectInUI(int32_t itemId) = 0;
   virtual void SpawnPetObjectInUI(int32_t petId, int32_t evolutionLevel) = 0;
   virtual bool HasFieldObject() const = 0;
   virtual void DespawnObject() = 0;

@@ -42,9 +42,8 @@ bool SetTk2dSprite(IQmUIObjectHandler* handler, const DBC_ItemData* item, rt::ui
   }
   if (IsModelItem(item)) {
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-    handler->SpawnFieldObjectInUI(item->ItemId());
     // An item whose model cannot be made shows its icon instead.
-    if (handler->HasFieldObject()) {
+    if (handler->SpawnFieldObjectInUI(item->ItemId())) {
       Show(iconSprite, false);
       return false;
     }
@@ -119,8 +118,7 @@ void QmUIItemIcon::SetItem(const DBC_ItemData* ItemData, int32_t DyeSkinColorAId
   if (handler && QmUIDisplayUtil::IsModelItem(ItemData)) {
     if (ClippingRect) handler->SetClippingRectFirst(ClippingRect);
     handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
-    handler->SpawnFieldObjectInUI(ItemData->ItemId());
-    if (handler->HasFieldObject()) {
+    if (handler->SpawnFieldObjectInUI(ItemData->ItemId())) {
       Show(Icon.Get(), false);
       Show(IconA.Get(), false);
       Show(IconB.Get(), false);

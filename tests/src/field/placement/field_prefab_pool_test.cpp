@@ -1,6 +1,6 @@
 // Display copies for windows: copies of catalogued templates spawned for the UI with their
-// colliders off, reused after they are handed back, and farm copies kept apart from item copies
-// even where a farm id equals an item id.
+// colliders off, reused after they are handed back, farm copies kept apart from item copies
+// even where a farm id equals an item id, and a hidden model view's copy.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "../../framework_fixture.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_prefab_pool.h"
@@ -129,3 +130,31 @@ TEST_F(FieldPrefabPoolTest, FarmCopiesAreKeptApartFromItemCopiesOfTheSameNumber)
 }
 
 }  // namespace
+
+// A window fills its model view before it shows. The view makes the copy once shown, and says
+// at once whether it will, so the window hides the item's icon for it or keeps the icon.
+TEST_F(FieldPrefabPoolTest, AHiddenModelViewSaysAtOnceWhetherItWillShowTheItemsModel) {
+  struct Case {
+    int32_t item;
+    bool model;
+    const char* why;
+  };
+  for (Case c : {Case{5, true, "a chair"}, Case{6, false, "not a placeable kind"},
+                 Case{7, false, "no catalogued template"}, Case{99, false, "no row"}}) {
+    SCOPED_TRACE(c.why);
+    window_->SetActive(false);
+    auto* view = rt::GameObject::Create("ModelView")->AddComponent<QmObjectHandler>();
+    view->GetGameObject()->SetParent(window_, false);
+    view->SetDisplayType(IQmUIObjectHandler::eDisplayType::FieldObject);
+    EXPECT_EQ(view->SpawnFieldObjectInUI(c.item), c.model);
+    EXPECT_EQ(view->FieldObj(), nullptr) << "nothing is made while hidden";
+    window_->SetActive(true);
+    EXPECT_EQ(view->HasFieldObject(), c.model) << "the answer holds once shown";
+    if (c.model) {
+      EXPECT_EQ(view->FieldObj()->SpawnUI_ItemID, c.item);
+    }
+    // Shown, the view answers by what it made.
+    EXPECT_EQ(view->SpawnFieldObjectInUI(c.item), c.model);
+    rt::Object::DestroyImmediate(view->GetGameObject());
+  }
+}

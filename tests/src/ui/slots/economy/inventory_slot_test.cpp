@@ -59,7 +59,10 @@ class CopyHandler : public rt::Cloneable<CopyHandler>, public IQmUIObjectHandler
  public:
   void SetClippingRectFirst(rt::ui::UIPanel* rect) override { clip = rect; }
   void SetDisplayType(eDisplayType) override {}
-  void SpawnFieldObjectInUI(int32_t itemId) override { model = itemId; }
+  bool SpawnFieldObjectInUI(int32_t itemId) override {
+    model = itemId;
+    return model != 0;
+  }
   void SpawnPetObjectInUI(int32_t, int32_t) override {}
   bool HasFieldObject() const override { return model != 0; }
   void DespawnObject() override { model = 0; }
