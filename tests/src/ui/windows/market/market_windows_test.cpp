@@ -22,6 +22,7 @@
 #include "../farming_pets_expeditions/expedition_fly_outs.h"
 #include "../popup_taps.h"
 #include "ui/windows/item/qm_ui_window_popup_extend.h"
+#include "ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "context/client_data.h"
 #include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
@@ -1124,8 +1125,8 @@ TEST_F(MarketWindowsTest, ClosingTheSellersListOpenedFromTheSellWindowReturnsToI
   }
 }
 
-// Every market window that shows one item draws a furniture item as its model in the item's
-// square and a plain item as its icon; the model goes when the same window shows a plain item.
+// Every market window that shows one item, and the bag's sell popup, draws a furniture item as
+// its model in the item's square and a plain item as its icon; the model goes when the same window shows a plain item.
 TEST_F(MarketWindowsTest, EachItemWindowShowsAFurnituresModelAndAPlainItemsIcon) {
   constexpr int32_t kChair = 40, kCup = 41;
   QmPlacementTemplates::Register("market_chair", [] {
@@ -1172,6 +1173,12 @@ TEST_F(MarketWindowsTest, EachItemWindowShowsAFurnituresModelAndAPlainItemsIcon)
          QmUIWindowMarketReady* w = QmUIMode::WindowMarketReady();
          if (!w) return View{};
          w->ShowMarketReadyWindow(std::make_shared<CDInventoryItem>(item, 1));
+         return View{w, w->m_ItemObjectHandler.Get(), w->m_BaseItemInfo.Get()};
+       }},
+      {"the bag's sell popup",
+       [&](int32_t item) {
+         QmUIWindowPopupItemSell* w = QmUIMode::WindowItemSell();
+         if (!w || !w->ShowItemSellWindow(item, 1)) return View{};
          return View{w, w->m_ItemObjectHandler.Get(), w->m_BaseItemInfo.Get()};
        }},
   };
