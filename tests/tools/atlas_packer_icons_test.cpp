@@ -6,7 +6,10 @@
 // balloon kind without an icon row keeps its template's placeholder picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,9 +18,14 @@
 #include "build_paths.h"
 #include "sample_ui_atlas.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/items/avatar_rules.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/items/colour_tables.h"
 #include "gamedata/pets_shops/lb_capsule_type.h"
+#include "gamedata/pets_shops/voy_grade_desc.h"
 #include "gamedata/world/achieve_info_table.h"
 #include "gamedata/items/crafting_tables.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/world/balloon_icon_type.h"
 #include "gamedata/world/world_enums.h"
@@ -104,7 +112,8 @@ TEST(SampleAtlas, HoldsEverySpriteTheTemplatesNameInIt) {
 }
 
 // Balloons that mean different things look apart: the stall's gold to collect from a sold lot
-// and its goods still on sale; the mailbox's new mail and the request board's requests (both were
+// and its goods still on sale, and that gold and the stall's own balloon under it (both were
+// coins at one point); the mailbox's new mail and the request board's requests (both were
 // scrolls of one purple). Pixels count as apart only where their colours clearly differ.
 TEST(SampleAtlas, BalloonsThatMeanDifferentThingsLookApart) {
   const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
@@ -117,6 +126,7 @@ TEST(SampleAtlas, BalloonsThatMeanDifferentThingsLookApart) {
   };
   const std::pair<const char*, const char*> pairs[] = {
       {"balloon_market_sold", "balloon_market_sale"},
+      {"balloon_market_sold", "balloon_market"},
       {"balloon_mail_new", "balloon_request"},
       {"balloon_mail", "balloon_request"},
   };
@@ -138,6 +148,136 @@ TEST(SampleAtlas, BalloonsThatMeanDifferentThingsLookApart) {
     ASSERT_GT(drawn, 0) << "the first balloon draws nothing";
     EXPECT_GT(differing, a->width * a->height / 10) << "the two balloons are drawn alike";
   }
+}
+
+// A field balloon that only points the way (a quest's or a mission's "Farm" link over the
+// objects that grow the item) shows the finger every prompt to tap shows. It was the coin that
+// gold to collect shows, so the link looked like gold waiting over every crop.
+TEST(SampleAtlas, AShortcutBalloonShowsTheTapFingerNotAGoldCoin) {
+  using template_scan::json;
+  // The sprite of the node at `path` (names below the root) in the window template `stem`.
+  auto spriteAt = [](const std::string& stem, std::vector<std::string> path) {
+    std::string found;
+    template_scan::ForEachTemplate("windows", true, [&](const std::string& name, const json& root) {
+      if (name != stem) return;
+      const json* node = &root;
+      for (const std::string& step : path) {
+        const json* next = nullptr;
+        for (const json& child : template_scan::Array(*node, "children"))
+          if (template_scan::Text(child, "name") == step) next = &child;
+        if (!next) return;
+        node = next;
+      }
+      found = template_scan::Text(template_scan::Fields(template_scan::Component(*node, "UISprite")), "spriteName");
+    });
+    return found;
+  };
+  const std::string shortcut = spriteAt("UI_FieldBalloon", {"Templates", "ShortCutBalloon", "Icon"});
+  const std::string finger = spriteAt("UI_Indicator", {"Templates", "Indicator_Touch", "Body", "Frame", "Finger"});
+  ASSERT_FALSE(finger.empty()) << "the touch prompt's finger";
+  EXPECT_EQ(shortcut, finger);
+}
+
+// A picture that stands for a colour shows it: a colour part's swatch (the dress room's and the
+// account creation's skin colours) the colour choosing it gives the avatar, a dye's bottle the
+// first colour it dyes. They were drawn in a colour of their names: the skin colour drawn teal
+// made the avatar orange, and the sky blue dye was an olive bottle.
+TEST(SampleAtlas, APictureThatStandsForAColourShowsIt) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  struct Case {
+    std::string what, icon;
+    int32_t colourId;
+  };
+  std::vector<Case> cases;
+  const DBC_CharPartData::List* parts = DBC_CharPartData::GetAll();
+  ASSERT_TRUE(parts && !parts->empty());
+  int bodyColours = 0, dyes = 0;
+  for (const DBC_CharPartData* row : *parts) {
+    const std::string what = "part " + std::to_string(row->CharPartId());
+    switch (row->CharPartType) {
+      case Type_CharPartType::EYECOLOR: cases.push_back({what, row->IconId(), row->DefaultEyeColorId()}); break;
+      case Type_CharPartType::HAIRCOLOR: cases.push_back({what, row->IconId(), row->DefaultHairColorId()}); break;
+      case Type_CharPartType::BODYCOLOR:
+        cases.push_back({what, row->IconId(), row->DefaultBodyColorId()});
+        ++bodyColours;
+        break;
+      default: break;
+    }
+  }
+  for (const DBC_ItemData* row : *DBC_ItemData::GetAll())
+    if (row->ItemType == Ref_ItemType::USEITEM && row->UseAloneType == Type_ItemUseAloneType::COLORPOTION &&
+        !row->DyeColorIdListArray.empty()) {
+      cases.push_back({"dye " + std::to_string(row->ItemId()), row->IconId(), row->DyeColorIdListArray.front()});
+      ++dyes;
+    }
+  EXPECT_GE(bodyColours, 2);
+  EXPECT_GE(dyes, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what + " " + c.icon);
+    const rt::ui::UISpriteData* sprite = sample.atlas->GetSprite(c.icon);
+    ASSERT_NE(sprite, nullptr);
+    // The picture's colour is the one most of its opaque pixels have (besides its rim and highlight).
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < sprite->height; ++y)
+      for (int x = 0; x < sprite->width; ++x) {
+        const rt::Color32 p = pixels.data[(pixels.height - 1 - (sprite->y + y)) * pixels.width + sprite->x + x];
+        if (p.a == 255) ++counts[(uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b];
+      }
+    ASSERT_FALSE(counts.empty());
+    const uint32_t most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const QmColor want = QmColorRules::ColorById(c.colourId, 0);
+    const float r = (most >> 16) & 255, g = (most >> 8) & 255, b = most & 255;
+    auto near = [](float got, float wanted) { return std::fabs(got - wanted * 255.0f) <= 8.0f; };
+    EXPECT_TRUE(near(r, want.r) && near(g, want.g) && near(b, want.b))
+        << "drawn " << r << "," << g << "," << b << " for colour " << c.colourId << " (" << want.r * 255 << ","
+        << want.g * 255 << "," << want.b * 255 << ")";
+  }
+  DBC_CharPartData::Clear();
+  DBC_ItemData::Clear();
+  DBC_ColorListData::Clear();
+}
+
+// A dyed piece of clothing shows its dye on its icon (the dye windows' before and after, the
+// dress room's lists): every item that takes a dye on its first layer names that layer, the atlas
+// holds it, and it covers the icon's dyed part in white grey so the layer's tint gives the colour.
+TEST(SampleAtlas, EveryDyeableClothHasADyeLayerTheTintColours) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  int cloths = 0;
+  for (const DBC_ItemData* row : *DBC_ItemData::GetAll()) {
+    if (row->ItemType != Ref_ItemType::CLOTHITEM || !row->IsSkinColorA()) continue;
+    ++cloths;
+    SCOPED_TRACE("item " + std::to_string(row->ItemId()));
+    ASSERT_FALSE(row->IconId_ColorA().empty()) << "no dye layer";
+    const rt::ui::UISpriteData* icon = sample.atlas->GetSprite(row->IconId());
+    const rt::ui::UISpriteData* layer = sample.atlas->GetSprite(row->IconId_ColorA());
+    ASSERT_TRUE(icon && layer);
+    ASSERT_EQ(layer->width, icon->width);
+    ASSERT_EQ(layer->height, icon->height);
+    auto at = [&](const rt::ui::UISpriteData& sprite, int x, int y) {
+      return pixels.data[(pixels.height - 1 - (sprite.y + y)) * pixels.width + sprite.x + x];
+    };
+    int shown = 0, dyed = 0, coloured = 0;
+    for (int y = 0; y < icon->height; ++y)
+      for (int x = 0; x < icon->width; ++x) {
+        const rt::Color32 p = at(*icon, x, y), q = at(*layer, x, y);
+        shown += p.a == 255;
+        if (q.a < 255) continue;
+        ++dyed;
+        coloured += q.r != q.g || q.g != q.b || q.r < 150;
+      }
+    EXPECT_GT(dyed, shown / 4) << "the layer covers little of the icon";
+    EXPECT_EQ(coloured, 0) << "the layer is not white grey under its tint";
+  }
+  EXPECT_GE(cloths, 10);
+  DBC_ItemData::Clear();
 }
 
 // The achievement row names its medals by the UI atlas's sprite names, so its two medal sprites
@@ -341,6 +481,41 @@ TEST(SampleAtlas, TheFriendHomeStripDrawsTheFriendListsMarks) {
     }
     for (const Mark& m : marks) EXPECT_EQ(m.sprite, marks[0].sprite) << m.where << " is not drawn as " << marks[0].where;
   }
+}
+
+// The voyage's badge list shows each ranking badge's picture: the row's icon draws from the UI
+// atlas, which holds every badge the sample grades name, each a medal of its own look.
+TEST(SampleAtlas, TheVoyageBadgeRowDrawsEveryBadgeTheGradesName) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  const rt::ui::UIPixels pixels = sample.atlas->texture();
+  ASSERT_FALSE(pixels.Empty() || !pixels.data);
+  int icons = 0;
+  template_scan::ForEachTemplate("slots", false, [&](const std::string& stem, const json& root) {
+    if (stem != "VoyExploreBadgeInfoSlot") return;
+    for (const json& child : template_scan::Array(root, "children")) {
+      if (template_scan::Text(child, "name") != "Icon") continue;
+      const json& at = template_scan::Fields(template_scan::Component(child, "UISprite")).value("atlas", json::object());
+      EXPECT_EQ(template_scan::Text(at, "bundle"), "sp_ui") << "the badge row's icon has no atlas";
+      EXPECT_EQ(template_scan::Text(at, "asset"), "UIAtlas");
+      ++icons;
+    }
+  });
+  EXPECT_EQ(icons, 1);
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  const DBC_VoyGradeDesc::List* grades = DBC_VoyGradeDesc::GetAll();
+  ASSERT_TRUE(grades && grades->size() >= 2);
+  std::vector<Mark> badges;
+  for (const DBC_VoyGradeDesc* row : *grades) {
+    const rt::ui::UISpriteData* sprite = sample.atlas->GetSprite(row->IconId());
+    EXPECT_NE(sprite, nullptr) << "no picture " << row->IconId();
+    if (sprite) badges.push_back({row->IconId(), sprite, rt::Color(1, 1, 1, 1)});
+  }
+  for (size_t i = 0; i < badges.size(); ++i)
+    for (size_t j = i + 1; j < badges.size(); ++j)
+      EXPECT_GT(CellsApart(Drawn(pixels, badges[i]), Drawn(pixels, badges[j])), 20)
+          << badges[i].where << " and " << badges[j].where << " look alike";
+  DBC_VoyGradeDesc::Clear();
 }
 
 }  // namespace

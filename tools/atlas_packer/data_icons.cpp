@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 
+#include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/crafting_tables.h"
@@ -15,6 +16,7 @@
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/member_position.h"
 #include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/pets_shops/voy_grade_desc.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/balloon_icon_type.h"
@@ -83,6 +85,7 @@ struct Layer {
   std::function<float(float, float)> d;
   Color32 c;
   bool rim = true;  // drawn with the dark rim (patterns on a shape go without)
+  bool erase = false;  // clears what lies under it (a dye layer's parts that keep their colour)
 };
 
 rt::PixelImage Draw(const std::vector<Layer>& layers) {
@@ -98,6 +101,10 @@ rt::PixelImage Draw(const std::vector<Layer>& layers) {
         const uint8_t a = Cover(layer.d(px, py) / scale);
         if (a == 0) continue;
         const float t = a / 255.0f;
+        if (layer.erase) {
+          out.a = static_cast<uint8_t>(out.a * (1 - t));
+          continue;
+        }
         auto mix = [t](uint8_t under, uint8_t over) { return static_cast<uint8_t>(under + (over - under) * t); };
         out = {mix(out.r, layer.c.r), mix(out.g, layer.c.g), mix(out.b, layer.c.b),
                static_cast<uint8_t>(std::max<int>(out.a, a))};
@@ -120,7 +127,24 @@ std::vector<Layer> Outlined(std::vector<Layer> shapes) {
 void Add(std::vector<DataIcon>& icons, std::set<std::string>& seen, const std::string& name, Shape shape,
          const std::string& hueOf = {}) {
   if (name.empty() || !seen.insert(name).second) return;
-  icons.push_back({name, shape, hueOf});
+  icons.push_back({name, shape, hueOf, std::nullopt, false});
+}
+
+Color32 ToColor32(const QmColor& c) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), 255};
+}
+
+// A colour part's swatch shows the colour that choosing the part gives the avatar.
+std::optional<Color32> PartColor(const DBC_CharPartData& row) {
+  int32_t id = 0;
+  switch (row.CharPartType) {
+    case Type_CharPartType::EYECOLOR: id = row.DefaultEyeColorId(); break;
+    case Type_CharPartType::HAIRCOLOR: id = row.DefaultHairColorId(); break;
+    case Type_CharPartType::BODYCOLOR: id = row.DefaultBodyColorId(); break;
+    default: return std::nullopt;
+  }
+  return ToColor32(QmColorRules::ColorById(id, 0));
 }
 
 Shape ItemShape(const DBC_ItemData& row, const std::set<int32_t>& crops) {
@@ -190,8 +214,16 @@ std::vector<DataIcon> CollectDataIcons() {
   if (const auto* items = DBC_ItemData::GetAll())
     for (const DBC_ItemData* row : *items) {
       Add(icons, seen, row->IconId(), ItemShape(*row, crops));
-      Add(icons, seen, row->IconId_ColorA(), Shape::Swatch);
-      Add(icons, seen, row->IconId_ColorB(), Shape::Swatch);
+      // A dye's bottle shows the first colour it dyes.
+      if (row->ItemType == Ref_ItemType::USEITEM && row->UseAloneType == Type_ItemUseAloneType::COLORPOTION &&
+          !row->DyeColorIdListArray.empty() && !icons.empty() && icons.back().name == row->IconId())
+        icons.back().color = ToColor32(QmColorRules::ColorById(row->DyeColorIdListArray.front(), 0));
+      // A dye layer of clothes is the item's own picture, so the tint colours the shape it dyes.
+      const bool cloth = row->ItemType == Ref_ItemType::CLOTHITEM;
+      for (const std::string* layer : {&row->IconId_ColorA(), &row->IconId_ColorB()}) {
+        Add(icons, seen, *layer, cloth ? ItemShape(*row, crops) : Shape::Swatch, cloth ? row->IconId() : std::string());
+        if (cloth && !icons.empty() && icons.back().name == *layer) icons.back().overlay = true;
+      }
     }
   // A farm's own icon is its ripe crop (the balloon over a ready plot shows it); a gathering
   // tool's is the tool the player drags over the crops.
@@ -221,6 +253,7 @@ std::vector<DataIcon> CollectDataIcons() {
   if (const auto* parts = DBC_CharPartData::GetAll())
     for (const DBC_CharPartData* row : *parts) {
       Add(icons, seen, row->IconId(), PartShape(*row));
+      if (!icons.empty() && icons.back().name == row->IconId()) icons.back().color = PartColor(*row);
       Add(icons, seen, row->IconId_ColorA(), Shape::Swatch);
       Add(icons, seen, row->IconId_ColorB(), Shape::Swatch);
     }
@@ -264,10 +297,10 @@ std::vector<DataIcon> CollectDataIcons() {
     for (const DBC_UiLinkType* row : *links) {
       const std::string& n = row->BalloonIconName();
       // Mail is an envelope, so the mailbox's balloon never reads as the request board's scroll.
+      // The stall's own balloon is the chest of its goods: the coin over it is a sold lot's gold.
       const Shape shape = n.find("mail") != std::string::npos                                         ? Shape::Envelope
                           : n.find("request") != std::string::npos                                     ? Shape::Scroll
                           : n.find("wardrobe") != std::string::npos                                    ? Shape::Clothes
-                          : n.find("market") != std::string::npos                                      ? Shape::Coin
                                                                                                        : Shape::Chest;
       Add(icons, seen, n, shape);
     }
@@ -296,11 +329,21 @@ std::vector<DataIcon> CollectDataIcons() {
       Add(icons, seen, row->IconSpriteName(), Shape::ZoneMark);
       Add(icons, seen, QmZoneSelectedSprite(*row), Shape::ZoneMarkSelected, row->IconSpriteName());
     }
+  // A voyage ranking badge is a medal in the metal its name says (its own colour otherwise).
+  if (const auto* grades = DBC_VoyGradeDesc::GetAll())
+    for (const DBC_VoyGradeDesc* row : *grades) {
+      const std::string& n = row->IconId();
+      Add(icons, seen, n, Shape::Badge);
+      if (icons.empty() || icons.back().name != n) continue;
+      if (n.find("gold") != std::string::npos) icons.back().color = Color32(245, 200, 60, 255);
+      else if (n.find("silver") != std::string::npos) icons.back().color = Color32(205, 210, 220, 255);
+      else if (n.find("bronze") != std::string::npos) icons.back().color = Color32(205, 130, 70, 255);
+    }
   return icons;
 }
 
 rt::PixelImage PaintDataIcon(const DataIcon& icon) {
-  const Color32 main = Hue(icon.hueOf.empty() ? icon.name : icon.hueOf), dark = Shade(main, 0.7f), light = Shade(main, 1.3f);
+  const Color32 main = icon.color ? *icon.color : Hue(icon.hueOf.empty() ? icon.name : icon.hueOf), dark = Shade(main, 0.7f), light = Shade(main, 1.3f);
   const Color32 white(250, 248, 240, 255), wood(150, 100, 55, 255), soil(120, 80, 45, 255), green(70, 160, 70, 255);
   std::vector<Layer> s;
   switch (icon.shape) {
@@ -417,6 +460,18 @@ rt::PixelImage PaintDataIcon(const DataIcon& icon) {
       s = {{[](float x, float y) { return Circle(x, y, 24, 24, 17); }, main},
            {[](float x, float y) { return Circle(x, y, 19, 19, 5); }, light}};
       break;
+    case Shape::Badge:  // a medal on two ribbons, a star struck in it
+      s = {{[](float x, float y) { return std::max(std::fabs((x - 17) + (y - 14) * 0.4f) - 4, std::max(2 - y, y - 24)); },
+            {200, 60, 70, 255}},
+           {[](float x, float y) { return std::max(std::fabs((x - 31) - (y - 14) * 0.4f) - 4, std::max(2 - y, y - 24)); },
+            {60, 90, 190, 255}},
+           {[](float x, float y) { return Circle(x, y, 24, 30, 14); }, main},
+           {[](float x, float y) {
+              const float a = std::atan2(y - 30, x - 24), r = std::hypot(x - 24, y - 30);
+              return r - (6 + 3 * std::cos(5 * (a + 1.5708f)));
+            },
+            light, false}};
+      break;
     case Shape::Grade:  // a star
       s = {{[](float x, float y) {
               const float a = std::atan2(y - 25, x - 24), r = std::hypot(x - 24, y - 25);
@@ -463,6 +518,16 @@ rt::PixelImage PaintDataIcon(const DataIcon& icon) {
       s.push_back({[](float x, float y) { return Diamond(x, y, 24, 25, 11, 5.5f); }, on ? white : Shade(white, 0.7f), false});
       break;
     }
+  }
+  if (icon.overlay) {
+    // Only the parts in the icon's own colours are dyed: white under the tint, shading kept grey.
+    for (Layer& layer : s) {
+      const auto is = [&layer](Color32 c) { return layer.c.r == c.r && layer.c.g == c.g && layer.c.b == c.b; };
+      if (is(main) || is(light)) layer.c = Color32(255, 255, 255, 255);
+      else if (is(dark)) layer.c = Color32(180, 180, 180, 255);
+      else layer.erase = true;
+    }
+    return Draw(s);
   }
   return Draw(Outlined(std::move(s)));
 }

@@ -8,6 +8,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "characters/handler/qm_object_handler.h"
 #include "context/character/cd_dye_window_asks.h"
@@ -124,6 +125,9 @@ void QmUIWindowDyeReady::OpenDyeReadyUI(CDInventoryStackItemPtr DyeItem, CDInven
       dye->DyeColor = first;
       dye->SetReadyColorA(first);  // part A even when B is dyed
     }
+    // The layer's colour binding follows changes only once it has started, a frame after the
+    // slot showed the layer, and no cycle changes it again: the layer takes the colour here.
+    if (NewItem && NewItem->m_SkinColorBGLayerA) NewItem->m_SkinColorBGLayerA->SetColor(first);
     return;
   }
   if (const DBC_ItemData* row = m_DyeItem ? m_DyeItem->ItemData() : nullptr)

@@ -11,6 +11,7 @@
 #include "ui/windows/dress_room/qm_ui_window_dye_ready.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -94,6 +95,49 @@ TEST_F(DyeReadyTest, TheAfterIconsLayerOfTheDyedPartFollowsTheCycle) {
     }
     QmUIWindow::ForceCloseWindow(w);
     QmUIWindow::ForceCloseWindow(main);
+    RunBatches();
+    h.Step(2);
+  }
+}
+
+// A multi-colour potion runs no cycle: the "after" icon's dyed layer shows its first colour at
+// once, the other layer the item's own, the whole time the window stays open; below it the
+// potion's swatch shows both of its colours (its swatch had no parts to paint).
+TEST_F(DyeReadyTest, AMultiColourPotionsFirstColourShowsOnTheAfterIcon) {
+  const rt::Color first(0, 1, 0, 1), red = QmUtil::GetColorById(1, 0);
+  for (int open = 0; open < 2; ++open) {
+    SCOPED_TRACE("opening " + std::to_string(open + 1));
+    CDInventoryStackItemPtr potion = Stack(11, 82, 1);
+    CDInventoryUniqItemPtr cape = Own(1, 16);
+    cape->SetSkinColorIdA(1);
+    cape->SetSkinColorIdB(1);
+    QmUIWindowDyeReady* w = Ready(potion, cape);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->DyeColorList.empty());
+    rt::GameObject* after = w->GetGameObject()->FindChild("After");
+    ASSERT_NE(after, nullptr);
+    auto* dyed = after->FindChild("LayerA")->GetComponent<rt::ui::UISprite>();
+    auto* other = after->FindChild("LayerB")->GetComponent<rt::ui::UISprite>();
+    ASSERT_TRUE(dyed && other);
+    ASSERT_TRUE(dyed->GetGameObject()->ActiveInHierarchy());
+    QmUICustomColorInfo* swatch = w->NewCustomColor.Get();
+    ASSERT_NE(swatch, nullptr);
+    ASSERT_TRUE(swatch->Group2 && swatch->Group2->GetGameObject()->ActiveInHierarchy()) << "no two-colour swatch";
+    ASSERT_FALSE(swatch->ApplyColorAList.empty() || swatch->ApplyColorBList.empty());
+    const std::pair<rt::ui::UISprite*, rt::Color> tones[] = {{swatch->ApplyColorAList[0].Get(), first},
+                                                             {swatch->ApplyColorBList[0].Get(), rt::Color(1, 0, 0, 1)}};
+    for (const auto& [tone, colour] : tones) {
+      ASSERT_NE(tone, nullptr);
+      EXPECT_TRUE(tone->GetGameObject()->ActiveInHierarchy() && tone->color() == colour);
+    }
+    for (int step = 0; step < 3; ++step) {
+      w->UpdateColorCycle(w->lastTime + 1.05f * static_cast<float>(step + 1));
+      h.Step(1);
+      EXPECT_TRUE(dyed->color() == first) << "step " << step;
+      EXPECT_TRUE(other->color() == red) << "step " << step;
+    }
+    QmUIWindow::ForceCloseWindow(w);
+    QmUIWindow::ForceCloseWindow(QmUIMode::WindowDyeMain());
     RunBatches();
     h.Step(2);
   }
