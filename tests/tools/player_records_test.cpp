@@ -1381,6 +1381,92 @@ TEST(PlayerRecordsSampleTest, APetKeepsTheEvolutionStepItReached) {
   EXPECT_EQ(reply(kFeed, R"({"petUid": 9001})")["changedUserPetInfo"]["evolutionStep"], 3) << "the step asked for, not the script's 2";
 }
 
+// A pet's care is kept: the scripted pet replies are written against the login's pet, so a
+// paid food timer, a lock or a rename after a feeding would take the feeding's affinity and
+// experience back, a feeding after a rename or a lock the name and the lock, and any of them
+// the choice of the pet taken along.
+TEST(PlayerRecordsSampleTest, APetKeepsTheCareItWasGivenThroughEveryLaterReplyAndLogin) {
+  PlayerRecords records;
+  records.Configure(ReadSample("data/loopback/player_records.json").at("records"));
+  const Json sampleLogin = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+  Json login = sampleLogin;
+  records.FillLogin("p", login);
+  auto reply = [&](const std::string& uri, const char* caseKey, const char* request, const char* name = nullptr) {
+    const std::string full = "dovrel_game://v1/pet/" + uri;
+    Json data = SampleReply("homelife_replies.json", full, caseKey);
+    if (name) data["changedUserPetInfo"]["petName"] = name;  // as the server fills the name asked for
+    records.FillReply("p", full, Json::parse(request), data);
+    return data.contains("changedUserPetInfoMap") ? data["changedUserPetInfoMap"]["9003"] : data["changedUserPetInfo"];
+  };
+  constexpr const char* kBiscuit = R"({"petUid": 9003})";
+  const Json fed = reply("giveFood", "9003", kBiscuit);
+  EXPECT_EQ(fed["petGFPoint"], 35);
+  EXPECT_EQ(fed["petExp"], 20);
+  // Taken along: the sample's case of the pet and of the choice.
+  Json along = ReadSample("data/loopback/homelife_replies.json")
+                   .at("replies").at("dovrel_game://v1/pet/equip").at("cases").at("9003").at("cases").at("true").at("data");
+  records.FillReply("p", "dovrel_game://v1/pet/equip", Json::parse(R"({"petUid": 9003, "isEquip": true})"), along);
+  EXPECT_EQ(along["changedUserPetInfoMap"]["9003"]["isEquip"], true);
+  EXPECT_EQ(along["changedUserPetInfoMap"]["9003"]["petGFPoint"], 35) << "the feeding's affinity";
+  struct Step {
+    const char* what;
+    const char* uri;
+    const char* name;
+    int64_t affinity, exp;
+    bool locked;
+    const char* shownName;
+  };
+  const std::vector<Step> steps = {
+      {"the food timer paid", "passFoodCoolTime", nullptr, 35, 20, false, "Biscuit"},
+      {"a lock", "lock", nullptr, 35, 20, true, "Biscuit"},
+      {"a rename", "changeName", "Bisky", 35, 20, true, "Bisky"},
+      {"a second feeding", "giveFood", nullptr, 40, 30, true, "Bisky"},
+      {"a play", "doDefaultAction", nullptr, 50, 30, true, "Bisky"},
+      {"an unlock", "unlock", nullptr, 50, 30, false, "Bisky"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const Json pet = reply(step.uri, "9003", kBiscuit, step.name);
+    EXPECT_EQ(pet["petGFPoint"], step.affinity);
+    EXPECT_EQ(pet["petExp"], step.exp);
+    EXPECT_EQ(pet.value("isLocked", false), step.locked);
+    EXPECT_EQ(pet["petName"], step.shownName);
+    EXPECT_EQ(pet["isEquip"], true) << "still along: the scripted replies say it is not";
+  }
+  const Json fedAll = [&] {
+    Json data = SampleReply("homelife_replies.json", "dovrel_game://v1/pet/giveFoods");
+    data["changedUserPetInfo"] = Json::array({SampleReply("homelife_replies.json", "dovrel_game://v1/pet/giveFoods", "9003")
+                                                  .at("changedUserPetInfo")});
+    records.FillReply("p", "dovrel_game://v1/pet/giveFoods", Json::parse(R"({"petUids": [9003]})"), data);
+    return data["changedUserPetInfo"][0];
+  }();
+  EXPECT_EQ(fedAll["petGFPoint"], 55) << "a feeding of several";
+  EXPECT_EQ(fedAll["petName"], "Bisky");
+
+  Json next = sampleLogin;
+  records.FillLogin("p", next);
+  const Json& pets = next["data"]["userInfo"]["userPetInfo"];
+  EXPECT_EQ(pets["9003"]["petGFPoint"], 55) << "the next login";
+  EXPECT_EQ(pets["9003"]["petExp"], 40);
+  EXPECT_EQ(pets["9003"]["petName"], "Bisky");
+  EXPECT_EQ(pets["9003"]["isLocked"], false);
+  EXPECT_EQ(pets["9003"]["isEquip"], true);
+  EXPECT_EQ(pets["9001"]["isEquip"], false) << "put away when Biscuit was taken along";
+  EXPECT_EQ(pets["9004"]["petGFPoint"], 30) << "another pet is as it was";
+  EXPECT_EQ(pets["9004"]["petExp"], 10);
+
+  // An evolution starts the new step's experience over; its affinity stays.
+  reply("giveFood", nullptr, R"({"petUid": 9001})");
+  const Json evolved = [&] {
+    Json data = SampleReply("homelife_replies.json", PlayerRecords::kEvolveUri);
+    records.FillReply("p", PlayerRecords::kEvolveUri, Json::parse(R"({"petUid": 9001, "nextEvId": 2})"), data);
+    return data["changedUserPetInfo"];
+  }();
+  EXPECT_EQ(evolved["petExp"], 0);
+  EXPECT_EQ(evolved["petGFPoint"], 65) << "the feeding's affinity";
+  EXPECT_EQ(evolved["isEquip"], false) << "still put away";
+}
+
 namespace {
 
 // The rows of a sample game-data table, each by column name, as its SQL source inserts them.

@@ -286,8 +286,10 @@ Answer ChooseCase(Answer answer, const Json& body, const std::string& player) {
   // Otherwise a list names its case by its first entry (the articles asked for by their ids).
   const std::optional<std::string> named = CaseKey(member.is_array() && !member.empty() ? member.front() : member);
   if (!named) return answer;
+  // A case may choose again by another member (a pet taken along or put away).
   for (auto& [key, reply] : answer.cases)
-    if (key == *named || (key == "{player}" && *named == player)) return std::move(reply);
+    if (key == *named || (key == "{player}" && *named == player))
+      return ChooseCase(std::move(reply), body, player);
   return answer;
 }
 

@@ -211,7 +211,10 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     }
     if (info && info->contains("userPetInfo") && (*info)["userPetInfo"].is_object())
       for (const auto& [key, pet] : (*info)["userPetInfo"].items())
-        if (pet.is_object() && pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
+        if (pet.is_object()) {
+          if (pet.contains("evolutionStep")) player.petSteps[Int(pet, "petUid")] = Int(pet, "evolutionStep");
+          if (Int(pet, "petUid") != 0) player.petsAtLogin[Int(pet, "petUid")] = pet;
+        }
     // The home's deco record as an edit would answer it, so the login's deco points are the home's.
     if (info)
       if (std::optional<Json> deco = DecoInfo(player)) (*info)["decoInfo"] = std::move(*deco);
@@ -226,7 +229,10 @@ void PlayerRecords::FillLogin(const std::string& id, Json& content) {
     for (const auto& [key, value] : player.wallet.items()) (*info)["gameData"][key] = value;
     (*info)["gameData"]["exp"] = player.exp;
   }
-  if (info && info->contains("userPetInfo")) WritePetSteps(player, (*info)["userPetInfo"]);
+  if (info && info->contains("userPetInfo")) {
+    WritePetSteps(player, (*info)["userPetInfo"]);
+    WritePetCare(player, (*info)["userPetInfo"]);
+  }
   if (info && player.dressroom) {
     Json items = Json::object(), worn = Json::object();
     for (const auto& [key, item] : *player.dressroom) {
@@ -344,7 +350,10 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
       if (petUid != 0 && step > 0) player.petSteps[petUid] = step;
     }
     for (const char* key : {"changedUserPetInfo", "changedUserPetInfoMap"})
-      if (data.contains(key)) WritePetSteps(player, data[key]);
+      if (data.contains(key)) {
+        WritePetSteps(player, data[key]);
+        KeepPetCare(player, uri, data[key]);
+      }
   } else if (uri == kMySalesUri) {
     KeepOrList(player.sales, data, "sales");
   } else if (uri == kMyRequestsUri || uri == kSquareRequestsUri) {
@@ -422,6 +431,70 @@ void PlayerRecords::WritePetSteps(const Player& player, Json& pets) {
   } else {
     write(pets);
   }
+}
+
+namespace {
+
+// The pet records of one pet, a list of them or a map by uid.
+template <typename F>
+void EachPet(Json& pets, F&& each) {
+  if (pets.is_array() || (pets.is_object() && !pets.contains("petUid"))) {
+    for (Json& pet : pets)
+      if (pet.is_object()) each(pet);
+  } else if (pets.is_object()) {
+    each(pets);
+  }
+}
+
+// What each pet request changes of the pets its reply names: the gains are added to the kept
+// (the reply writes them against the login's pet), the rest taken as the reply has them.
+struct PetChange {
+  const char* request;
+  std::vector<const char*> gains, taken;
+};
+const PetChange kPetChanges[] = {
+    {"giveFood", {"petExp", "petGFPoint"}, {"foodExpireTime"}},
+    {"giveFoods", {"petExp", "petGFPoint"}, {"foodExpireTime"}},
+    {"doDefaultAction", {"petGFPoint"}, {}},
+    {"passFoodCoolTime", {}, {"foodExpireTime"}},
+    {"changeName", {}, {"petName", "freeChangeNameTime"}},
+    {"lock", {}, {"isLocked"}},
+    {"unlock", {}, {"isLocked"}},
+    {"equip", {}, {"isEquip"}},
+    {"evolve", {}, {"petExp"}},  // the new step's experience starts over
+};
+
+}  // namespace
+
+void PlayerRecords::KeepPetCare(Player& player, const std::string& uri, Json& pets) {
+  const PetChange* change = nullptr;
+  for (const PetChange& one : kPetChanges)
+    if (uri == std::string(kPetUris) + one.request) change = &one;
+  if (change)
+    EachPet(pets, [&](Json& pet) {
+      const int64_t uid = Int(pet, "petUid");
+      auto login = player.petsAtLogin.find(uid);
+      if (login == player.petsAtLogin.end()) return;
+      Json& care = player.petCare[uid];
+      if (!care.is_object()) care = Json::object();
+      for (const char* key : change->gains) {
+        if (!pet.contains(key) || !pet[key].is_number_integer()) continue;
+        const int64_t at = Int(login->second, key);
+        const int64_t kept = care.contains(key) ? care[key].get<int64_t>() : at;
+        care[key] = kept + pet[key].get<int64_t>() - at;
+      }
+      for (const char* key : change->taken)
+        if (pet.contains(key)) care[key] = pet[key];
+    });
+  WritePetCare(player, pets);
+}
+
+void PlayerRecords::WritePetCare(const Player& player, Json& pets) {
+  EachPet(pets, [&](Json& pet) {
+    auto care = player.petCare.find(Int(pet, "petUid"));
+    if (care == player.petCare.end()) return;
+    for (const auto& [key, value] : care->second.items()) pet[key] = value;
+  });
 }
 
 namespace {

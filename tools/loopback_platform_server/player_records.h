@@ -127,7 +127,8 @@ class PlayerRecords {
   // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
   // it as harvested, so its balloon stays away; the stall's list is the records' sales, the
   // board's lists name the records' own requests; a pet's
-  // evolution step is kept, and every pet a pet reply names has the step it reached.
+  // evolution step and care are kept, and every pet a pet reply names has the step it reached
+  // and the care it was given.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
@@ -186,6 +187,9 @@ class PlayerRecords {
     // them: what a save wears, takes off and sells and what a dye colours.
     std::optional<std::map<int64_t, Json>> dressroom;
     std::map<int64_t, int64_t> petSteps;  // pet uid -> evolution step, the login's until an evolution
+    // Pet uid -> the first login's pet, and the care kept since (experience, affinity, name, lock,
+    // taking along, food timer): the scripted pet replies are written against the login's pet.
+    std::map<int64_t, Json> petsAtLogin, petCare;
     int64_t nextId = 900000;          // for stacks, objects and sales the server makes
   };
 
@@ -229,6 +233,12 @@ class PlayerRecords {
   static void Equip(Player& player, const Json& changes, const Json& sold);
   // Writes the kept evolution steps into one pet record, a list of them or a map by uid.
   static void WritePetSteps(const Player& player, Json& pets);
+  // Keeps what a pet request changes of the pets its reply names (the experience and affinity a
+  // feeding or a play adds to the login's, the name, lock, taking along, food timer and an
+  // evolution's new experience as the reply has them), then writes the kept care into them, so a
+  // later reply does not take a feeding, a rename or a lock back.
+  static void KeepPetCare(Player& player, const std::string& uri, Json& pets);
+  static void WritePetCare(const Player& player, Json& pets);
   // The own stall: a sale put up takes its items from the bag, a cancelled one gives them back
   // for its fee, and a sold one's gold is collected once; none while the records know no sales.
   std::optional<Outcome> RegisterSale(const std::string& id, Player& player, const Json& body);

@@ -278,6 +278,37 @@ TEST_F(PetCareRequestsTest, TheCaughtPetIsKeptStoredOrTakenAlong) {
 // A pet reply carries the whole pet and the client stores it as it comes: a sample reply that
 // named only what it changed dropped the pet's step, experience, affinity and buff, so a pet
 // locked, renamed or fed turned "MAX" at step 0, and a caught pet was kept as "MAX".
+// Taking a pet along puts the one walking with the player away, and putting that one away leaves
+// none along: the sample answers for the pet and the choice the request names.
+TEST_F(PetCareRequestsTest, TheSampleTakeAlongRepliesEquipThePetAskedForAndNoOther) {
+  for (int64_t uid : {9003, 9004, 9005}) {
+    UserPetInfo pet;
+    pet.petUid = uid;
+    pet.petId = static_cast<int32_t>(uid - 9000);
+    pet.petName = "pet" + std::to_string(uid);
+    House().AddPet(pet);
+  }
+  House().ChangePetByList({});
+  ReplyFile("homelife_replies.json");
+  struct Step {
+    int64_t petUid;
+    bool along;
+    int64_t equipped;  // 0 for none
+  };
+  const Step steps[] = {{9003, true, 9003}, {9004, true, 9004}, {9001, true, 9001}, {9001, false, 0}, {9005, true, 9005},
+                        {9005, false, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.petUid) + (step.along ? " along" : " away"));
+    Run("QmRequest._EquipPet", QmRequestPet::_EquipPet(step.petUid, step.along));
+    std::vector<int64_t> equipped;
+    for (int64_t uid : {9001, 9003, 9004, 9005})
+      if (House().GetPet(uid) && House().GetPet(uid)->IsEquip()) equipped.push_back(uid);
+    EXPECT_EQ(equipped, step.equipped ? std::vector<int64_t>{step.equipped} : std::vector<int64_t>{});
+    const std::shared_ptr<CDPet> along = House().GetEquipPet();
+    EXPECT_EQ(along ? along->PetUid : 0, step.equipped);
+  }
+}
+
 TEST_F(PetCareRequestsTest, TheSamplePetRepliesKeepEveryPetWhole) {
   UserPetInfo momo;  // as the sample login holds it
   momo.petUid = 9001;

@@ -23,6 +23,7 @@
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_care.h"
 #include "runtime/base/members.h"
+#include "runtime/binding/binding.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
@@ -380,6 +381,10 @@ void QmUIWindowPetHouseTooltip::ShowTooltipInfo(const std::shared_ptr<CDPet>& cd
 
 void QmUIWindowPetHouseTooltip::OnShowAfter() {
   SetRestrictInCamera(MyTransform(), false);
+  // On the first showing the buttons' bindings would bind at their Start, a frame on: bound now,
+  // the buttons the set hides are hidden before the menu closes up around the others.
+  for (rt::binding::Binding* binding : GetGameObject()->GetComponentsInChildren<rt::binding::Binding>(true))
+    if (!binding->IsBound()) binding->UpdateBinding();
   if (QmUIChildWidgetAlign* align = m_align.Get()) align->ReAlign();
 }
 

@@ -222,6 +222,34 @@ TEST_F(PetHouseWindowTest, TheTooltipOffersItsSetAndStoringIntoAFullHouseAtItsLa
   EXPECT_FALSE(Queued("QmRequest._EquipPet"));
 }
 
+// The menu stacks the actions it offers with no hole: a row's set has no store button, and the
+// ones after it close up, on its first showing as on every later one.
+TEST_F(PetHouseWindowTest, TheTooltipStacksItsShownButtonsWithoutAHoleForAHiddenOne) {
+  Keep(1, true);
+  Keep(2);
+  QmUIWindowPetHouse* w = nullptr;
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    QmUIWindowPetHouseTooltip* tip = TapFirstRow(w);
+    ASSERT_TRUE(tip);
+    h.Step(10);
+    rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> names;
+    std::vector<float> ys;
+    for (int i = 0; i < menu->GetTransform()->ChildCount(); ++i)
+      if (rt::Transform* child = menu->GetTransform()->GetChild(i); child->GetGameObject()->ActiveSelf()) {
+        names.push_back(child->GetGameObject()->Name());
+        ys.push_back(child->LocalPosition().y);
+      }
+    EXPECT_EQ(names, (std::vector<std::string>{"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"}));
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], 40.0f) << names[i] << " follows " << names[i - 1];
+    tip->CloseTooltoip();
+    RunBatches();
+    h.Step(20);
+  }
+}
+
 // Info, like every other action of the tooltip, closes it: the pet's info opens alone rather
 // than under the tooltip's buttons.
 TEST_F(PetHouseWindowTest, TheTooltipsInfoOpensThePetsInfoAndClosesTheTooltip) {
