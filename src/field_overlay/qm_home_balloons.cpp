@@ -87,6 +87,9 @@ void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, boo
     SettingUILinkBalloon(field, hidden);
     SettingUpgradeObjectBalloon(field, hidden, isNpcVisit);
     panel_.SetActiveBalloonAll(K::PETBUFFGETITEM, !hidden);
+    // The new mail waits in the own mailbox: its balloon keeps its record but not over a
+    // friend's home, the plaza or the guild square, where nothing of the own home stands.
+    panel_.SetActiveBalloonAll(K::MAILBOXNEW, !isFriendVisit && !InSharedSpace());
     SettingFieldObjectBalloon(field, isFriendVisit, isEditField);
     SettingMarketBalloon(field, isFriendVisit);
     SettingSummonNPCBalloon(field, hidden);
@@ -165,6 +168,12 @@ bool QmHomeBalloons::FieldIconOff() { return !QmLocalOptionStore::Get().GameOpti
 bool QmHomeBalloons::OwnHome() {
   IQmFieldWorld& world = FieldWorldSeam().Get();
   return world.HasObjectManager() && world.CurFieldType() == FieldType::Dovrel;
+}
+
+bool QmHomeBalloons::InSharedSpace() {
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  const FieldType type = world.HasObjectManager() ? world.CurFieldType() : FieldType::None;
+  return type == FieldType::Square || type == FieldType::Association;
 }
 
 QmHomeBalloons::Record QmHomeBalloons::AddAt(QmBalloonKind kind, int64_t key, rt::Vector3 point, bool showAction,

@@ -123,6 +123,8 @@ class QmHomeBalloons {
   void Depth(const char* reason);
   static bool FieldIconOff();
   static bool OwnHome();
+  // The plaza or the guild square is shown.
+  static bool InSharedSpace();
   Record AddAt(QmBalloonKind kind, int64_t key, rt::Vector3 point, bool showAction, bool withTap);
   // The adders on an object whose record is already in hand (null: none).
   Record AddObjectBalloon(QmBalloonKind kind, rt::Object* placed, CDFieldObject* data, bool showAction);

@@ -650,6 +650,33 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheTimelineCommentsWritten) {
   EXPECT_EQ(listed("art-1", 0).second, 3) << "the other article keeps its own";
 }
 
+// A guild-board comment written here is kept as the timeline's are, written now: its board's first
+// page lists it after the scripted ones and counts it, and it is gone once deleted.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuildBoardCommentsWritten) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("social_replies.json")));
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
+  auto listed = [&](const char* board, int offset) {
+    nlohmann::ordered_json page = data("dovrel_game://v1/guildboard/comment/getComments",
+                                       {{"guildBoardId", board}, {"offset", offset}, {"limit", 20}});
+    std::vector<std::string> texts;
+    for (const auto& c : page["comments"]) texts.push_back(c["content"].get<std::string>() + "@" + c["articleId"].get<std::string>());
+    return std::make_pair(texts, page["commentCount"].get<int64_t>());
+  };
+  using Page = std::pair<std::vector<std::string>, int64_t>;
+  EXPECT_EQ(listed("gb-board-1", 0), (Page{{"See you there@gb-board-1"}, 1}));
+  const int64_t before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const nlohmann::ordered_json written = data("dovrel_game://v1/guildBoard/comment/writeComment",
+                                              {{"guildBoardId", "gb-board-1"}, {"content", "Count me in"}})["comment"];
+  ASSERT_TRUE(written["regTime"].is_number_integer()) << written.dump();
+  EXPECT_GE(written["regTime"].get<int64_t>(), before) << "a comment written now";
+  EXPECT_EQ(listed("gb-board-1", 0), (Page{{"See you there@gb-board-1", "Count me in@gb-board-1"}, 2}));
+  EXPECT_EQ(listed("gb-board-1", 20), (Page{{}, 2})) << "a later page lists none";
+  data("dovrel_game://v1/guildboard/comment/deleteComment",
+       {{"guildBoardId", "gb-board-1"}, {"commentNo", written["commentNo"]}});
+  EXPECT_EQ(listed("gb-board-1", 0), (Page{{"See you there@gb-board-1"}, 1}));
+}
+
 // What the player writes of the guest book, the timeline and gifts is kept while the server runs:
 // an entry written is listed first in its host's book (not in another's) under an id of its own, a
 // reply or an edit stays on its entry, a removed entry is gone; an article written leads the feed
@@ -723,6 +750,30 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
   EXPECT_EQ(sent["histories"][0]["presentShopId"], 2);
   EXPECT_EQ(sent["histories"][0]["message"], "For you");
   EXPECT_EQ(sent["receiverProfileInfo"]["loopback-friend-1"]["nickname"], "Juno");
+}
+
+// The timeline asks for the bodies of the ids it was given, and each id is answered by its own
+// article only: the player's page after a write, a hashtag's one article and the feed's page.
+TEST_F(LoopbackFramesTest, TheSampleServerAnswersTheArticlesAskedForAndNoOthers) {
+  for (const char* file : {"login_chain.json", "social_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
+  const std::string written = data("dovrel_game://v1/timeline/writeUserArticle",
+      {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"]["articleId"];
+  using Ids = std::vector<std::string>;
+  const struct {
+    const char* what;
+    Ids asked;
+  } cases[] = {{"the player's page", {written, "art-3"}},
+               {"a hashtag's result", {"art-1"}},
+               {"the feed's first page", {"notice-1", "art-2", "art-1"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ids answered;
+    const nlohmann::ordered_json page = data("dovrel_social://v1/timeline/article/getArticles", {{"articleIds", c.asked}});
+    for (const auto& a : page["articles"]) answered.push_back(a["articleId"].get<std::string>());
+    EXPECT_EQ(answered, c.asked);
+  }
 }
 
 // The sample mail box: each box lists its own mails, and what the player does to them is kept while

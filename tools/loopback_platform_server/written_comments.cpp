@@ -12,15 +12,39 @@ std::string TextOf(const WrittenComments::Json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The three requests of one kind of comment and the request member naming their article.
+struct Kind {
+  const char* write;
+  const char* list;
+  const char* remove;
+  const char* articleKey;
+  bool filterScripted;  // a scripted page lists the asked article's comments only
+};
+constexpr Kind kKinds[] = {
+    {WrittenComments::kWriteUri, WrittenComments::kListUri, WrittenComments::kDeleteUri, "articleId", true},
+    {WrittenComments::kBoardWriteUri, WrittenComments::kBoardListUri, WrittenComments::kBoardDeleteUri, "guildBoardId",
+     false}};
+
+const Kind* KindOf(const std::string& uri) {
+  for (const Kind& kind : kKinds)
+    if (uri == kind.write || uri == kind.list || uri == kind.remove) return &kind;
+  return nullptr;
+}
+
 }  // namespace
 
+bool WrittenComments::Handles(const std::string& uri) { return KindOf(uri) != nullptr; }
+
 void WrittenComments::Answer(const std::string& uri, const Json& request, Json& data) {
-  const std::string article = TextOf(request, "articleId");
+  const Kind* kind = KindOf(uri);
+  if (!kind) return;
+  const std::string article = TextOf(request, kind->articleKey);
   if (article.empty() || !data.is_object()) return;
-  if (uri == kWriteUri) {
+  const std::string keptKey = std::string(kind->list) + "\n" + article;
+  if (uri == kind->write) {
     auto comment = data.find("comment");
     if (comment == data.end() || !comment->is_object()) return;
-    std::vector<Json>& kept = kept_[article];
+    std::vector<Json>& kept = kept_[keptKey];
     int64_t no = comment->value("commentNo", int64_t{1});
     for (const Json& c : kept) no = std::max(no, c.value("commentNo", int64_t{0}) + 1);
     (*comment)["articleId"] = article;
@@ -28,8 +52,8 @@ void WrittenComments::Answer(const std::string& uri, const Json& request, Json& 
     kept.push_back(*comment);
     return;
   }
-  if (uri == kDeleteUri) {
-    auto found = kept_.find(article);
+  if (uri == kind->remove) {
+    auto found = kept_.find(keptKey);
     auto no = request.is_object() ? request.find("commentNo") : request.end();
     if (found == kept_.end() || no == request.end() || !no->is_number_integer()) return;
     std::erase_if(found->second, [&](const Json& c) { return c.value("commentNo", int64_t{0}) == no->get<int64_t>(); });
@@ -44,10 +68,11 @@ void WrittenComments::Answer(const std::string& uri, const Json& request, Json& 
   const bool first = offset == request.end() || (offset->is_number_integer() && offset->get<int64_t>() == 0);
   Json listed = Json::array();
   for (const Json& c : *scripted)
-    if (const std::string of = TextOf(c, "articleId"); of.empty() || of == article) listed.push_back(c);
-  const bool scriptedHere = !listed.empty();
+    if (const std::string of = TextOf(c, "articleId"); !kind->filterScripted || of.empty() || of == article)
+      listed.push_back(c);
+  const bool scriptedHere = !listed.empty() || !kind->filterScripted;
   int64_t count = scriptedHere ? data.value("commentCount", int64_t{0}) : 0;
-  if (auto found = kept_.find(article); found != kept_.end()) {
+  if (auto found = kept_.find(keptKey); found != kept_.end()) {
     count += static_cast<int64_t>(found->second.size());
     if (first)
       for (const Json& c : found->second) listed.push_back(c);

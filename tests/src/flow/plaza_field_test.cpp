@@ -53,6 +53,9 @@
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/util/qm_ui_widget_map.h"
+#include "field_overlay/qm_ui_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
 
@@ -391,6 +394,58 @@ TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) 
   RunFrames(10);
   EXPECT_TRUE(iconShown());
   EXPECT_EQ(control->CurrentAniStateName(), happy->AnimName());
+}
+
+// The new mail waits in the own mailbox: its balloon does not float over the plaza or the guild
+// square, where the home's mailbox does not stand, and the way home shows it over the mailbox again.
+TEST_F(FlowTest, TheOwnNewMailBalloonStaysHomeInThePlazaAndTheGuildSquare) {
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  const std::set<int64_t> own = PlacedKeys();
+  auto newMailShown = [] {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    const auto* keys = panel ? panel->KindDic.Find(QmBalloonKind::MAILBOXNEW) : nullptr;
+    if (keys)
+      for (const auto& [key, record] : *keys)
+        if (record && record->Balloon && record->Balloon->GetGameObject()->ActiveInHierarchy()) return true;
+    return false;
+  };
+  auto atHome = [&] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::Dovrel && LoadingDone() && ShownTileField() == 1 &&
+           PlacedKeys() == own;
+  };
+  RunFrames(30);
+  ASSERT_TRUE(newMailShown()) << "the sample post box has new mail";
+
+  QmSquareMgr* square = QmSquareMgr::Get();
+  ASSERT_NE(square, nullptr);
+  square->_ChannelJoin(0, true);
+  ASSERT_TRUE(RunUntil([&] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->isSquare() && LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId &&
+           !square->bSpaceFieldLoading;
+  }, 100000));
+  RunFrames(30);
+  EXPECT_FALSE(newMailShown()) << "the own new mail over the plaza";
+  square->GoDovrel();
+  ASSERT_TRUE(RunUntil([&] { return atHome() && !square->bDovrelFieldLoading; }, 100000));
+  RunFrames(30);
+  EXPECT_TRUE(newMailShown()) << "home from the plaza, the new mail shows again";
+
+  QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu();
+  ASSERT_NE(menu, nullptr);
+  menu->OnButton_Guild();
+  ASSERT_TRUE(RunUntil([] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::Association && LoadingDone() &&
+           ShownTileField() == QmSampleSpaces::kGuildSquareFieldId;
+  }, 100000));
+  RunFrames(30);
+  EXPECT_FALSE(newMailShown()) << "the own new mail over the guild square";
 }
 
 }  // namespace

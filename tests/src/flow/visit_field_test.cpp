@@ -9,7 +9,10 @@
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
 #include "context/user/cd_user.h"
+#include "context/trade/cd_market.h"
+#include "network/messages/shared_records.h"
 #include "context/visit/cd_friend_home.h"
+#include "field_overlay/qm_ui_field_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -25,6 +28,9 @@
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
+#include "ui/windows/market/qm_ui_window_market_stalls.h"
+#include "runtime/engine/game_object.h"
 
 namespace {
 
@@ -38,7 +44,7 @@ int64_t ClientKeyOf(int64_t uniqueKey) {
 }
 
 // The sample player in play, the boxes on her way there answered OK, and her visit to Juno,
-// whose home has eight pieces of furniture, a crop and a food (keys 7001 on).
+// whose home has eight pieces of furniture, a crop, a food and her stall (keys 7001 on).
 class VisitFieldTest : public FlowTest {
  protected:
   void Play() {
@@ -52,7 +58,7 @@ class VisitFieldTest : public FlowTest {
     ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
     ASSERT_TRUE(RunUntil([] {
       ObjectManager* registry = ObjectManager::instance();
-      return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+      return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 11;
     }));
   }
 };
@@ -198,3 +204,75 @@ TEST_F(VisitFieldTest, TapsOnAFriendsFoodAndHeartBalloonsTakeThem) {
   EXPECT_TRUE(results->played[1].x != results->played[0].x || results->played[1].y != results->played[0].y)
       << "each from its own object";
 }
+
+namespace {
+
+bool BalloonShown(QmBalloonKind kind, int64_t clientKey) {
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  QmUIFieldBalloon* widget = panel ? panel->GetBallon(kind, clientKey) : nullptr;
+  return widget && widget->GetGameObject()->ActiveInHierarchy();
+}
+
+// Juno's stall has a lot on sale: its balloon shows over the stall, and the stall it opens lists
+// her lots (the one on sale, the one sold) and her free slots.
+TEST_F(VisitFieldTest, AFriendsStallWithALotOnSaleShowsItsBalloonAndItsLots) {
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
+  const int64_t stall = ClientKeyOf(7103);
+  ASSERT_NE(stall, 0) << "Juno's stall stands in her home";
+  const std::shared_ptr<ClientData> client = ClientData::Current();
+  ASSERT_TRUE(client && client->FriendData && client->FriendData->IsExistSale());
+  RunFrames(30);
+  EXPECT_TRUE(BalloonShown(QmBalloonKind::MARKETSALE, stall));
+  EXPECT_FALSE(BalloonShown(QmBalloonKind::MARKETSOLD, stall)) << "the own sold lots do not count here";
+
+  QmUIPanelFieldBalloon::Get()->OnClick_DefaultBalloonIcon(QmBalloonKind::MARKETSALE, stall);
+  QmUIWindowMarketFriend* window = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    window = QmUIWindowMarketFriend::Existing();
+    return window && window->IsShowWindow() && !window->ProductItemDatas.empty();
+  }, 6000)) << "the friend's stall opens with its rows";
+  std::vector<std::pair<eMarketSlotState, std::string>> rows;
+  for (const auto& data : window->ProductItemDatas) {
+    const auto* row = dynamic_cast<const QmUILayoutMarketFriendSlot::MarketSlotData*>(data.get());
+    ASSERT_NE(row, nullptr);
+    rows.emplace_back(row->MarketSlotState, row->userMarketSale ? row->userMarketSale->saleId.value_or("") : std::string());
+  }
+  const std::vector<std::pair<eMarketSlotState, std::string>> expected = {
+      {eMarketSlotState::Normal, "sale-juno-1"},
+      {eMarketSlotState::IsAlreadySell, "sale-juno-2"},
+      {eMarketSlotState::None, ""},
+      {eMarketSlotState::None, ""}};
+  EXPECT_EQ(rows, expected) << "two lots and the free slots of a four-slot stall";
+}
+
+// The own mailbox's new-mail balloon belongs to the own home: it does not float over a friend's
+// home, and the way home shows it over the mailbox again.
+TEST_F(VisitFieldTest, TheOwnNewMailBalloonStaysHomeDuringAVisit) {
+  ASSERT_NO_FATAL_FAILURE(Play());
+  const std::set<int64_t> own = PlacedKeys();
+  RunFrames(30);
+  auto newMailShown = [] {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    const auto* keys = panel ? panel->KindDic.Find(QmBalloonKind::MAILBOXNEW) : nullptr;
+    if (keys)
+      for (const auto& [key, record] : *keys)
+        if (record && record->Balloon && record->Balloon->GetGameObject()->ActiveInHierarchy()) return true;
+    return false;
+  };
+  ASSERT_TRUE(newMailShown()) << "the sample post box has new mail";
+
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
+  RunFrames(30);
+  EXPECT_FALSE(newMailShown()) << "the own new mail over Juno's home";
+
+  VisitLoadingSeam().Get().GoHome();
+  ASSERT_TRUE(RunUntil([&] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::Dovrel && LoadingDone() && PlacedKeys() == own;
+  }));
+  RunFrames(30);
+  EXPECT_TRUE(newMailShown()) << "home again, the new mail shows again";
+}
+
+}  // namespace

@@ -98,7 +98,7 @@ TEST_F(GuildBoardRequestsTest, CommentsReloadAfterAWriteAndARemovalDropsTheSetti
   EXPECT_EQ(Int64(page, "offset"), 0);
   EXPECT_EQ(Int64(page, "limit"), 20);
   EXPECT_EQ(Text(page, "guildBoardId"), "gb-board-1") << "the article the comment was written to";
-  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Written:2", "Comments:1/1"}));
+  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Written:2", "Comments:2/2"})) << "the reload holds the comment written";
 
   board_->calls.clear();
   ASSERT_TRUE(RunBeside(Board::_Guild_Timeline_RemoveComment("gb-board-1", 1)));

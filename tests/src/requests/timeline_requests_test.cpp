@@ -46,7 +46,7 @@ TEST_F(TimelineRequestsTest, AnIdPageKeepsTheWaitThroughItsBodiesAndHandsNotices
   QmChainHold step = timeline_->chain;
   timeline_->chain.reset();
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetArticles({"art-1"}, true, QmRequestTimeline::eUIType::Main, step)));
-  EXPECT_EQ(timeline_->shareSources.size(), 3u);
+  EXPECT_EQ(timeline_->shareSources, std::vector<std::string>{"art-1"}) << "the one source asked for";
   EXPECT_EQ(timeline_->mainBodies.size(), 3u);
   step.reset();
   EXPECT_FALSE(Waiting());
@@ -93,7 +93,7 @@ TEST_F(TimelineRequestsTest, TheOwnTabLetsTheWaitGoAndHashtagBodiesReachOnlyThei
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetArticles(timeline_->tagIds, false,
                                                                 QmRequestTimeline::eUIType::Tag, chain)));
   chain.reset();
-  EXPECT_EQ(timeline_->tagBodies.size(), 3u);
+  EXPECT_EQ(timeline_->tagBodies, std::vector<std::string>{"art-1"}) << "the hashtag's one article";
   EXPECT_TRUE(timeline_->mainBodies.empty());
   EXPECT_TRUE(Waiting()) << "the hashtag window's rows let go";
   timeline_->chain.reset();

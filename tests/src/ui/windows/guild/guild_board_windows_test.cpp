@@ -488,7 +488,7 @@ TEST_F(GuildBoardPostTest, WritingReloadsTheFirstPageAndABlockingAuthorEndsThePo
   Frames(2);
   EXPECT_EQ(Text(Bodies(kWriteComment).back(), "content"), "Count me in");
   EXPECT_EQ(Int64(Bodies(kComments).back(), "offset"), 0);
-  EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1})) << "the reloaded first page replaces the rows";
+  EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1, 2})) << "the reloaded first page replaces the rows and holds the comment written";
   EXPECT_EQ(post_->CommentInput->value(), "");
   EXPECT_FALSE(CDTimeline::Get()->IsWriteComment());
   EXPECT_EQ(post_->List.WriteCommentNo, -1);

@@ -25,6 +25,9 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guild_join_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_join.h"
+#include "characters/handler/qm_object_handler.h"
+#include "context/character/cd_char.h"
+#include "context/user/cd_user.h"
 
 namespace {
 
@@ -277,6 +280,17 @@ TEST_F(GuildJoinWindowTest, TheJoinAskShowsTheWindowThePresenterHolds) {
   Frames(2);
   EXPECT_TRUE(join_->IsShowWindow());
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);
+}
+
+// Beside the player's level, name and contribution stands her own avatar.
+TEST_F(GuildJoinWindowTest, TheOwnAvatarStandsBesideTheOwnInfo) {
+  ClientData::MyUser()->Char = std::make_shared<CDChar>();
+  std::vector<QmObjectHandler*> previews = join_->GetGameObject()->GetComponentsInChildren<QmObjectHandler>(true);
+  ASSERT_EQ(previews.size(), 1u) << "the window has its avatar preview";
+  QmUIWindow::ShowWindow(join_);
+  Frames(2);
+  EXPECT_NE(previews[0]->CustomCharLook, nullptr) << "showing takes the own look";
+  EXPECT_EQ(previews[0]->DisplayType, QmObjectHandler::eDisplay::CustomCharWithID);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@
 #include "ui/windows/guild/qm_ui_window_donation_item.h"
 #include "ui/windows/guild/qm_ui_window_guild_main_menu.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
+#include "characters/handler/qm_object_handler.h"
+#include "context/character/cd_char.h"
+#include "context/user/cd_user.h"
 #include "ui/windows/guild/qm_ui_window_guild_office_popups.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -645,4 +648,14 @@ TEST_F(GuildOfficeWindowsTest, PictureOfTheOffice) {
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -500, 0), 0.94f, 0.91f, 0.86f, 20)) << "the office's paper";
   EXPECT_EQ(TextOf(office_->m_GuildName), rt::ui::UIText::EscapeSymbols("[FF0000]Meadow Club"));
   windows_test::KeepPicture("QM_GUILD_OFFICE_PNG");
+}
+
+// Beside the player's standing in the guild stands her own avatar.
+TEST_F(GuildOfficeWindowsTest, TheOwnAvatarStandsBesideTheStanding) {
+  ClientData::MyUser()->Char = std::make_shared<CDChar>();
+  auto* preview = dynamic_cast<QmObjectHandler*>(office_->m_CharacterObjectHandler.Get());
+  ASSERT_NE(preview, nullptr) << "the office has its avatar preview";
+  OpenOffice();
+  EXPECT_NE(preview->CustomCharLook, nullptr) << "showing takes the own look";
+  EXPECT_EQ(preview->DisplayType, QmObjectHandler::eDisplay::CustomCharWithID);
 }
