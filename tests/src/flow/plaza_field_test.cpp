@@ -405,14 +405,7 @@ TEST_F(FlowTest, TheOwnNewMailBalloonStaysHomeInThePlazaAndTheGuildSquare) {
   Begin();
   ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
   const std::set<int64_t> own = PlacedKeys();
-  auto newMailShown = [] {
-    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
-    const auto* keys = panel ? panel->KindDic.Find(QmBalloonKind::MAILBOXNEW) : nullptr;
-    if (keys)
-      for (const auto& [key, record] : *keys)
-        if (record && record->Balloon && record->Balloon->GetGameObject()->ActiveInHierarchy()) return true;
-    return false;
-  };
+  auto newMailShown = [] { return AnyBalloonShown(QmBalloonKind::MAILBOXNEW); };
   auto atHome = [&] {
     ObjectManager* registry = ObjectManager::instance();
     return registry && registry->CurFieldType() == FieldType::Dovrel && LoadingDone() && ShownTileField() == 1 &&

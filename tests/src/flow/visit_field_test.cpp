@@ -252,14 +252,7 @@ TEST_F(VisitFieldTest, TheOwnNewMailBalloonStaysHomeDuringAVisit) {
   ASSERT_NO_FATAL_FAILURE(Play());
   const std::set<int64_t> own = PlacedKeys();
   RunFrames(30);
-  auto newMailShown = [] {
-    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
-    const auto* keys = panel ? panel->KindDic.Find(QmBalloonKind::MAILBOXNEW) : nullptr;
-    if (keys)
-      for (const auto& [key, record] : *keys)
-        if (record && record->Balloon && record->Balloon->GetGameObject()->ActiveInHierarchy()) return true;
-    return false;
-  };
+  auto newMailShown = [] { return AnyBalloonShown(QmBalloonKind::MAILBOXNEW); };
   ASSERT_TRUE(newMailShown()) << "the sample post box has new mail";
 
   ASSERT_NO_FATAL_FAILURE(VisitJuno());
