@@ -196,7 +196,8 @@ void Scheduler::RunAfterUpdate() {
   // Timed waits: only those due leave their heaps. They resume together with the polled waits
   // in the order the waits began, as one pass over every wait would.
   const int64_t frame = engine->time.frameCount;
-  std::vector<Ptr> timed;
+  std::vector<Ptr> timed = std::move(spareTimed);
+  timed.clear();
   TakeDue(scaledWaits, engine->time.time, frame, timed);
   TakeDue(realWaits, engine->RealNow(), frame, timed);
   if (timed.size() > 1)
@@ -205,8 +206,10 @@ void Scheduler::RunAfterUpdate() {
 
   if (!timed.empty() || !polling.empty()) {
     std::vector<Ptr> waiting = std::move(polling);  // in suspension order
+    polling = std::move(sparePolling);  // waits begun during the pass
     polling.clear();
-    std::vector<Ptr> keep;
+    std::vector<Ptr> keep = std::move(spareKeep);
+    keep.clear();
     size_t t = 0, w = 0;
     while (t < timed.size() || w < waiting.size()) {
       if (w == waiting.size() || (t < timed.size() && timed[t]->seq < waiting[w]->seq)) {
@@ -221,20 +224,29 @@ void Scheduler::RunAfterUpdate() {
     }
     keep.insert(keep.end(), std::make_move_iterator(polling.begin()),
                 std::make_move_iterator(polling.end()));
+    polling.clear();
+    sparePolling = std::move(polling);
     polling = std::move(keep);
+    waiting.clear();  // the routines resumed or stopped in the pass are let go here, as before
+    spareKeep = std::move(waiting);
   }
   DrainReady();
+  timed.clear();
+  spareTimed = std::move(timed);
 }
 
 void Scheduler::RunEndOfFrame() {
   DrainReady();
   std::vector<Ptr> due = std::move(endOfFrame);
+  endOfFrame = std::move(spareEndOfFrame);  // waits begun now belong to the next frame's end
   endOfFrame.clear();
   for (auto& p : due) {
     RoutineState* s = p.get();
     if (s->status == Status::Running && s->wait == Wait::EndOfFrame) Resume(s);
   }
   DrainReady();
+  due.clear();
+  spareEndOfFrame = std::move(due);
 }
 
 void Scheduler::DrainReady() {

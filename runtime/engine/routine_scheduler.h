@@ -88,6 +88,11 @@ struct Scheduler {
   std::vector<Ptr> ready;         // waiters whose routine ended
   int running = 0;
   uint64_t nextSeq = 0;
+  // Emptied buffers kept for the next frame's pass, so a frame with waits allocates nothing.
+  std::vector<Ptr> spareKeep;
+  std::vector<Ptr> sparePolling;
+  std::vector<Ptr> spareEndOfFrame;
+  std::vector<Ptr> spareTimed;
 
   RoutineHandle Start(Component* host, Routine routine);
   void Resume(RoutineState* s);

@@ -93,16 +93,21 @@ class LineVisibility {
       }
       stamp = kept.stamp;
     }
-    const std::vector<Line*> snapshot = List();
+    // The pass walks a copy (a line may come or go meanwhile), in a buffer kept between passes.
+    static std::vector<Line*> spare;
+    std::vector<Line*> snapshot = std::move(spare);
+    snapshot.assign(List().begin(), List().end());
     for (Line* line : snapshot)
       if (line->IsAlive() && line->drawn_) Apply(*line, view ? &*view : nullptr, stamp);
+    snapshot.clear();
+    spare = std::move(snapshot);
   }
   // The renderer's world bounds in view. Under the same view the answer is taken again while
   // what MeshRenderer::GetBounds reads (the filter's mesh's bounds, the placement) holds the
   // same bits; those reads come first, as in GetBounds, so a mesh that is due is made either way.
   static bool Shown(Line& line, const rt::MeshRenderer& r, const ViewMapping& view, uint64_t viewStamp) {
     if (!viewStamp) return BoundsInView(r.GetBounds(), view);
-    const rt::MeshFilter* filter = r.GetComponent<rt::MeshFilter>();
+    const rt::MeshFilter* filter = line.Filter();
     const rt::Mesh* mesh = filter ? filter->SharedMesh().get() : nullptr;
     Line::Seen& seen = line.seen_;
     if (!mesh) {
@@ -206,7 +211,23 @@ void Line::SetSortingOrder(int order) {
 
 rt::Transform* Line::DrawTransform() const { return drawTransform_.Get(); }
 
-rt::MeshRenderer* Line::Renderer() const { return GetComponent<rt::MeshRenderer>(); }
+void Line::KeepParts() const {
+  const uint64_t stamp = GetGameObject()->ComponentsStamp();
+  if (stamp == partsStamp_) return;
+  partsStamp_ = stamp;
+  renderer_ = GetComponent<rt::MeshRenderer>();
+  filter_ = GetComponent<rt::MeshFilter>();
+}
+
+rt::MeshRenderer* Line::Renderer() const {
+  KeepParts();
+  return renderer_;
+}
+
+rt::MeshFilter* Line::Filter() const {
+  KeepParts();
+  return filter_;
+}
 
 std::shared_ptr<rt::Mesh> Line::GetMesh() const { return mesh_; }
 

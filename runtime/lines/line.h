@@ -10,6 +10,7 @@
 // Dynamic visibility: while on, the line's renderer is switched off in every frame its bounds
 // lie outside the package camera's view, and on again when they come back; colours stay as set.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 namespace rt {
 class Material;
 class Mesh;
+class MeshFilter;
 class MeshRenderer;
 }  // namespace rt
 
@@ -83,12 +85,19 @@ class Line final : public rt::Component {
 
   rt::MeshRenderer* Renderer() const;
   std::shared_ptr<rt::Mesh> GetMesh() const;
+  rt::MeshFilter* Filter() const;
 
  protected:
   void OnDestroy() override;
 
  private:
   friend class LineVisibility;
+  // The object's renderer and filter, looked for again only when its components' stamp moves:
+  // the visibility pass asks for them every frame.
+  void KeepParts() const;
+  mutable uint64_t partsStamp_ = 0;
+  mutable rt::MeshRenderer* renderer_ = nullptr;
+  mutable rt::MeshFilter* filter_ = nullptr;
 
   bool is2D_ = false;
   std::vector<rt::Vector2> points2_;

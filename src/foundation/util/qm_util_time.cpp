@@ -96,12 +96,12 @@ bool IsRemainTime(rt::DateTime EndData) {
   return WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()) > 0;
 }
 
-std::string GetRemainTime(rt::DateTime EndData) {
+std::string GetRemainTime(rt::DateTime EndData) { return GetLabelTime(GetRemainSeconds(EndData), false); }
+
+int64_t GetRemainSeconds(rt::DateTime EndData) {
   // A past end has nothing left: zero, never a negative count. Counted in 64 bits: an end over
   // 68 years away (the tables' "never") would not fit a count of seconds in an int.
-  return GetLabelTime(
-      std::max<int64_t>(0, (EndData - QmNeighbourServices::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond),
-      false);
+  return std::max<int64_t>(0, (EndData - QmNeighbourServices::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond);
 }
 
 std::string TimeToString(int time) {

@@ -48,6 +48,8 @@ int32_t GameDaysAgo(int64_t unixTimeStamp);
 
 bool IsRemainTime(rt::DateTime EndData);
 std::string GetRemainTime(rt::DateTime EndData);
+// The whole seconds left until EndData by the server's clock, 0 once it has passed.
+int64_t GetRemainSeconds(rt::DateTime EndData);
 // "HH:MM:SS", the hours not wrapped at 24.
 std::string TimeToString(int time);
 // At most two units: days and hours, hours and minutes, or minutes and seconds.

@@ -177,7 +177,11 @@ void QmUIWindowWidgetEventQuest::SetEventQuestArrow(bool show) {
 }
 
 void QmUIWindowWidgetEventQuest::Update() {
-  if (m_RemainTime) m_RemainTime->SetText(QmUtil::GetRemainTime(ExpireTime));
+  // The text shows whole seconds: it is made again only when their count moves.
+  const int64_t left = QmUtil::GetRemainSeconds(ExpireTime);
+  if (!m_RemainTime || left == mShownSeconds) return;
+  mShownSeconds = left;
+  m_RemainTime->SetText(QmUtil::GetLabelTime(left, false));
 }
 
 #define QM_WELCOME_BTN_METHODS(X) X(OnClick_WelcomePromotion)

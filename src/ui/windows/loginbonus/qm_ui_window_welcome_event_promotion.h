@@ -58,6 +58,7 @@ class QmUIWindowWidgetEventQuest : public rt::Component {
   rt::Ref<rt::ui::UILabel> m_RemainTime;
   rt::DateTime ExpireTime;
   bool m_first = false;
+  int64_t mShownSeconds = -1;  // the count the label was last given
 
   void UpdatrEventQuest();
   void SetEventQuestArrow(bool show);
