@@ -196,8 +196,7 @@ void Scheduler::RunAfterUpdate() {
   // Timed waits: only those due leave their heaps. They resume together with the polled waits
   // in the order the waits began, as one pass over every wait would.
   const int64_t frame = engine->time.frameCount;
-  std::vector<Ptr> timed = std::move(spareTimed);
-  timed.clear();
+  std::vector<Ptr>& timed = dueTimed;  // only the engine's frame runs this pass
   TakeDue(scaledWaits, engine->time.time, frame, timed);
   TakeDue(realWaits, engine->RealNow(), frame, timed);
   if (timed.size() > 1)
@@ -232,11 +231,11 @@ void Scheduler::RunAfterUpdate() {
   }
   DrainReady();
   timed.clear();
-  spareTimed = std::move(timed);
 }
 
 void Scheduler::RunEndOfFrame() {
   DrainReady();
+  if (endOfFrame.empty()) return;  // most frames: no buffers to trade
   std::vector<Ptr> due = std::move(endOfFrame);
   endOfFrame = std::move(spareEndOfFrame);  // waits begun now belong to the next frame's end
   endOfFrame.clear();

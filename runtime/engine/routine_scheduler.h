@@ -92,7 +92,7 @@ struct Scheduler {
   std::vector<Ptr> spareKeep;
   std::vector<Ptr> sparePolling;
   std::vector<Ptr> spareEndOfFrame;
-  std::vector<Ptr> spareTimed;
+  std::vector<Ptr> dueTimed;  // the timed waits due in this frame's pass, empty between passes
 
   RoutineHandle Start(Component* host, Routine routine);
   void Resume(RoutineState* s);
