@@ -516,6 +516,17 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   return out;
 }
 
+std::vector<Collider*> Physics::OverlapCapsule(Vector3 a, Vector3 b, float radius, int layerMask) {
+  std::vector<Collider*> out;
+  bool hitTriggers = S().hitTriggers;
+  for (Collider* c : KindRegistry<Collider>::Items()) {
+    if (!c->IsAlive() || !Selectable(c, layerMask, hitTriggers)) continue;
+    const Bounds bounds = c->GetBounds();
+    if (physics_detail::SqrDistanceSegmentBox(a, b, bounds.Min(), bounds.Max()) <= radius * radius) out.push_back(c);
+  }
+  return out;
+}
+
 bool Physics::QueriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { S().hitTriggers = hit; }
 

@@ -49,6 +49,10 @@ class Physics {
   // Colliders whose world bounds meet the sphere, in the order they were made.
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                               int layerMask = kAllLayers);
+  // Colliders whose world bounds meet the capsule round the segment a-b, in the order they
+  // were made.
+  static std::vector<Collider*> OverlapCapsule(Vector3 a, Vector3 b, float radius,
+                                               int layerMask = kAllLayers);
 
   static bool QueriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);

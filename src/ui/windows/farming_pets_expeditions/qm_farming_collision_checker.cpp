@@ -7,6 +7,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/physics/physics.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "field/camera/camera_ctrl.h"
@@ -70,7 +71,18 @@ void QmFarmingCollisionChecker::SetActive(bool flag) {
   GetGameObject()->SetActive(flag);
 }
 
-void QmFarmingCollisionChecker::SetPosition(rt::Vector3 pos) { GetTransform()->SetPosition({pos.x, pos.y, 0}); }
+void QmFarmingCollisionChecker::SetPosition(rt::Vector3 pos) {
+  GetTransform()->SetPosition({pos.x, pos.y, 0});
+  // A drag reads the list right after its move, before the physics step reports the contacts of
+  // the new place: a finger that stops there would wait for its next move. What the volume
+  // meets here joins the list now (the step's own report then finds it there).
+  rt::CapsuleCollider* capsule = mCollider.Get();
+  if (!capsule || !capsule->IsActiveAndEnabled()) return;
+  rt::Vector3 a, b;
+  capsule->WorldSegment(a, b);
+  for (rt::Collider* other : rt::Physics::OverlapCapsule(a, b, capsule->WorldRadius()))
+    if (other->GetGameObject() != GetGameObject()) OnContact(other->GetGameObject());
+}
 
 void QmFarmingCollisionChecker::SetSize(float size) {
   if (rt::CapsuleCollider* c = mCollider.Get(); c && c->Radius() != size) c->SetRadius(size);

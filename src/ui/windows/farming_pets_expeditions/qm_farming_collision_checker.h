@@ -40,7 +40,7 @@ class QmFarmingCollisionChecker : public rt::Component {
   rt::Vector3 outPos{1000, 1000, 300};
 
   void SetActive(bool flag);
-  // The depth is always 0.
+  // The depth is always 0. What the volume meets at the new place is in the list at once.
   void SetPosition(rt::Vector3 pos);
   void SetSize(float size);
   // A new list: the touched objects still alive that take the kind and stand on one of the layers.

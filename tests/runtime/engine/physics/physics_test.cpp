@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -328,6 +329,18 @@ TEST_F(PhysicsTest, SpheresMeshesAndSphereCasts) {
   EXPECT_EQ(hit.collider, all[0].collider) << "the single sweep answers the nearest";
   EXPECT_EQ(Physics::SphereCastAll(beside, 1.0f, 5, 1).size(), 1u) << "past the cut-off";
   EXPECT_TRUE(Physics::SphereCastAll(beside, 1.0f, 100, 0).empty()) << "no layer asked";
+
+  // A capsule across the depth meets what lies within its radius of its segment, at any depth
+  // the segment spans: the box (x 2 to 3, z 3.5 to 4.5) is 2 from the z axis.
+  const auto capsuleMeets = [&](Vector3 a, Vector3 z, float radius) {
+    const std::vector<rt::Collider*> met = Physics::OverlapCapsule(a, z, radius, 1);
+    return std::find(met.begin(), met.end(), b->GetComponent<rt::BoxCollider>()) != met.end();
+  };
+  EXPECT_FALSE(capsuleMeets({0, 0, -100}, {0, 0, 100}, 1.9f));
+  EXPECT_TRUE(capsuleMeets({0, 0, -100}, {0, 0, 100}, 2.1f));
+  EXPECT_FALSE(capsuleMeets({0, 0, -100}, {0, 0, 1}, 2.1f)) << "the segment ends before the box's depth";
+  EXPECT_TRUE(capsuleMeets({2.5f, 0, 0}, {2.5f, 0, 0}, 3.6f)) << "a point: a sphere";
+  EXPECT_TRUE(Physics::OverlapCapsule({0, 0, -100}, {0, 0, 100}, 2.1f, 0).empty()) << "no layer asked";
 }
 
 TEST_F(PhysicsTest, PlaneRaycast) {

@@ -99,6 +99,23 @@ TEST_F(CollisionCheckerTest, ASweepCollectsEachTouchedObjectOnceInTheOrderOfCont
   EXPECT_EQ(checker->GetTransform()->Position().z, 0) << "the depth is always 0";
 }
 
+TEST_F(CollisionCheckerTest, AMoveSeesWhatItsNewPlaceTouchesBeforeThePhysicsStep) {
+  // A drag reads the list right after its move; a finger that stops on a plot sends no further
+  // move, so the plot must be there without a frame between.
+  QmPlacementObject* near = Plot(0, Status::Ready);
+  QmPlacementObject* far = Plot(3, Status::Ready);
+  input->OnTouch = true;
+  checker->SetActive(true);
+  checker->SetPosition({1.5f, 0, 7});
+  EXPECT_TRUE(Picks().empty()) << "between the plots";
+  checker->SetPosition({3, 0, 7});
+  EXPECT_EQ(Picks(), std::vector<QmFieldObject*>{far});
+  checker->SetPosition({0, 0, 7});
+  EXPECT_EQ(Picks(), (std::vector<QmFieldObject*>{far, near}));
+  h.Step(1, 0.02);
+  EXPECT_EQ(Picks(), (std::vector<QmFieldObject*>{far, near})) << "the step's report adds none twice";
+}
+
 TEST_F(CollisionCheckerTest, TheQueryFiltersByKindAndLayerWithoutChangingTheList) {
   QmPlacementObject* ready = Plot(0, Status::Ready);
   QmPlacementObject* growing = Plot(1, Status::Produce1);
