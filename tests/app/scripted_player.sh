@@ -12,7 +12,8 @@
 # Steps: ACTION WHERE CHECK [WHAT]
 #   actions: click WIDGET (a button's name on the client's widget map: WINDOW/path, or a shell
 #            pattern) | clickat X,Y (a point of the window: the field) | drag X,Y:X,Y[:X,Y...]
-#            (pressed at the first point, moved through the others, released at the last) |
+#            (pressed at the first point, moved through the others, released at the last; the
+#            first may name a drag item on the widget map: a list's card) |
 #            hold X,Y (pressed there a second and a half: a long touch) | key KEY (xdotool's key
 #            name: Escape) |
 #            type TEXT (typed into the selected input; "_" stands for a space) |
@@ -138,7 +139,14 @@ for file in "${step_files[@]}"; do
         # Pressed at the first point, moved through the others as a finger does, in small steps
         # (a list tells a drag out of it from a scroll by the first steps), released at the last.
         IFS=: read -ra points <<<"$where"
-        px=${points[0]%,*} py=${points[0]#*,}
+        if [[ "${points[0]}" =~ ^[0-9]+,[0-9]+$ ]]; then
+          px=${points[0]%,*} py=${points[0]#*,}
+        else
+          # From a drag item on the map: pressed at its centre once it is there, uncovered.
+          at=$(wt_spot "${points[0]}") || { wt_left || wt_fail "$name: the walk's $limit_seconds s ran out"
+                                             wt_fail "$name: ${points[0]} is not on the screen"; }
+          px=${at% *} py=${at#* }
+        fi
         xdotool mousemove --window "$wid" "$px" "$py" mousedown 1
         sleep 0.3
         wait_frames 5

@@ -27,6 +27,8 @@ wt_fail() {
   echo "FAILED: $*"
   local f
   for f in client.out client.err; do [[ -f "$work/$f" ]] && { echo "--- $f (last lines)"; tail -n 25 "$work/$f"; }; done
+  [[ -f "$work/widgets.txt" ]] && { echo "--- windows on the widget map (their buttons and drag items)"
+    grep -v '^#' "$work/widgets.txt" | cut -d/ -f1 | cut -f1 | uniq -c; }
   [[ -f "$(wt_log_file)" ]] && { echo "--- log (last lines)"; tail -n 25 "$(wt_log_file)"; }
   echo "(captures and files kept in $work)"
   exit 1
@@ -136,20 +138,25 @@ wt_widget() {
 # Whether a window has a button on the map.
 wt_window_shown() { wt_widget "$1/*" >/dev/null; }
 
-# Clicks the centre of a button on the map, once it is there and nothing covers it (waiting at
-# most 20 seconds).
-wt_click() {
+# The centre "X Y" of a button or drag item on the map, once it is there and nothing covers it
+# (waiting at most 20 seconds).
+wt_spot() {
   local line x y w h reachable since=$SECONDS
   while wt_left && (( SECONDS - since < 20 )); do
     line=$(wt_widget "$1") && {
       IFS=$'\t' read -r _ x y w h reachable <<<"$line"
-      (( reachable )) && break
+      (( reachable )) && { echo "$((x + w / 2)) $((y + h / 2))"; return 0; }
     }
     kill -0 "$client_pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  wt_left && (( SECONDS - since < 20 )) || return 1
-  xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+  return 1
+}
+# Clicks the centre of a button on the map (as wt_spot finds it).
+wt_click() {
+  local at
+  at=$(wt_spot "$1") || return 1
+  xdotool mousemove --window "$wid" ${at% *} ${at#* } click 1
 }
 
 wt_key() { xdotool key --window "$wid" "$1"; }

@@ -9,6 +9,7 @@
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "ui_base/framework/qm_ui_window.h"
 
@@ -32,7 +33,10 @@ std::vector<QmUIWidgetSpot> QmUIWidgetMap() {
   std::vector<QmUIWidgetSpot> spots;
   for (rt::BoxCollider* collider : rt::FindObjectsOfType<rt::BoxCollider>()) {
     rt::GameObject* go = collider->GetGameObject();
-    if (!collider->IsActiveAndEnabled() || !go->GetComponent<rt::ui::UIButton>()) continue;
+    // A button or an item a finger drags out (a list's seed card): both take a press there.
+    if (!collider->IsActiveAndEnabled() ||
+        (!go->GetComponent<rt::ui::UIButton>() && !go->GetComponent<rt::ui::UIDragDropItem>()))
+      continue;
     rt::ui::UICamera* ui = rt::ui::UICamera::FindCameraForLayer(go->Layer());
     rt::Camera* camera = ui ? ui->cachedCamera() : nullptr;
     if (!camera) continue;
