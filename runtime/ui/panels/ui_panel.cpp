@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/engine/engine.h"
 #include "runtime/engine/math/matrix4x4.h"
@@ -305,10 +306,15 @@ void UIPanel::OnDisable() {
 void UIPanel::OnDestroy() { std::erase(Panels(), this); }
 
 void UIPanel::UpdateAll(int frame) {
-  // A copy: a widget's update may enable or disable panels.
-  std::vector<UIPanel*> panels = Panels();
+  // A copy: a widget's update may enable or disable panels. Its buffer is kept between frames
+  // (taken out while in use, so a nested pass gets its own).
+  static std::vector<UIPanel*> kept;
+  std::vector<UIPanel*> panels = std::move(kept);
+  panels.assign(Panels().begin(), Panels().end());
   for (UIPanel* p : panels)
     if (p->IsAlive()) p->UpdateSelf(frame);
+  panels.clear();
+  kept = std::move(panels);
   int rq = 3000;
   for (UIPanel* p : Panels()) {
     const int n = static_cast<int>(p->mDrawCalls.size());

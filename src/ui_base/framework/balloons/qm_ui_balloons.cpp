@@ -286,9 +286,9 @@ void QmUIGlobalDialogMgr::SortBalloons() {
       if (pa.y != pb.y) return pa.y > pb.y;
       return pa.x < pb.x;
     });
+  // A panel whose depth moves re-sorts the toolkit's panels itself; unchanged depths need no sort.
   int depth = DialogStartDepth;
   for (const auto& balloon : UsedBalloonList) balloon->SetPanelDepth(depth);
-  rt::ui::UIPanel::SortPanels();
 }
 
 // ---- the scripted talker ----

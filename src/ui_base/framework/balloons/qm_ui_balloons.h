@@ -118,7 +118,7 @@ class QmUIGlobalDialogMgr : public rt::Component {
   void Despawn_Dialog(QmUIWindowBalloonDialog* dialog);
   void Init() {}
   // The per-frame order: higher balloons first, each balloon's panels numbered on from
-  // DialogStartDepth; then the toolkit re-sorts its panels.
+  // DialogStartDepth (a depth that moves re-sorts the toolkit's panels).
   void SortBalloons();
 
  protected:
