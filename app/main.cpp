@@ -16,6 +16,7 @@
 #include "embedded_default.h"
 #include "flow/qm_dev_taps.h"
 #include "flow/qm_flow_ports.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_client_settings.h"
 #include "requests/qm_request_by_name.h"
 #include "foundation/util/qm_util_resources.h"
@@ -96,8 +97,10 @@ class ClientLog {
 
 #if QM_DEVELOPMENT_BUILD
 // --widget-map: where a pointer finds each button on screen, for a test that plays the window
-// by clicks. A header line "# frame N seconds T" (the frame counter and the wall clock since
-// start, so frames a second can be read off two copies), then one line per button: its window
+// by clicks. A header line "# frame N seconds T waiting W" (the frame counter and the wall clock
+// since start, so frames a second can be read off two copies, and 1 while the client waits for a
+// server's answer behind its wait window, which takes the touches meant for the field), then
+// one line per button or drag item: its window
 // and path, its rectangle in the window's points (top-left origin) and whether a press at its
 // centre reaches it, tab-separated. Rewritten (atomically) every fifth frame.
 class WidgetMapFile {
@@ -123,8 +126,9 @@ class WidgetMapFile {
       body += spot.name + line;
     }
     char header[96];
-    std::snprintf(header, sizeof header, "# frame %d seconds %.3f\n", rt::Time::FrameCount(),
-                  static_cast<double>(rt::Time::RealtimeSinceStartup()));
+    const bool waiting = QmUiServices::IsPacketWaitShown() || QmUiServices::IsPacketWaitPlatformShown();
+    std::snprintf(header, sizeof header, "# frame %d seconds %.3f waiting %d\n", rt::Time::FrameCount(),
+                  static_cast<double>(rt::Time::RealtimeSinceStartup()), waiting ? 1 : 0);
     if (rt::FileError error = rt::WriteAllText(path_, header + body); error && !warned_) {
       warned_ = true;
       std::fprintf(stderr, "qmclient: --widget-map: %s\n", error.message.c_str());

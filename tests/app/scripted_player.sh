@@ -38,9 +38,9 @@ check_seconds=25
 # frame counter and the client's clock). The one place that reads them.
 frames_a_second() {
   local f0 s0 f1 s1
-  read -r _ _ f0 _ s0 < <(head -n1 "$work/widgets.txt")
+  read -r _ _ f0 _ s0 _ < <(head -n1 "$work/widgets.txt")
   sleep 3
-  read -r _ _ f1 _ s1 < <(head -n1 "$work/widgets.txt")
+  read -r _ _ f1 _ s1 _ < <(head -n1 "$work/widgets.txt")
   awk -v f0="$f0" -v s0="$s0" -v f1="$f1" -v s1="$s1" 'BEGIN { if (s1 > s0) printf "%.1f", (f1 - f0) / (s1 - s0); else print "?" }'
 }
 
@@ -55,6 +55,19 @@ client_frame() {
 wait_frames() {
   local until=$(( $(client_frame) + $1 )) start=$SECONDS
   while (( $(client_frame) < until && SECONDS - start < 5 )); do sleep 0.02; done
+}
+
+# Waits (at most 20 seconds) until the client waits for no server: a person touches the field
+# again once the wait window has gone (the header's "waiting" is 1 while it shows; it takes the
+# touches meant for what lies below, and buttons under it are not reachable on the map).
+wait_server() {
+  local waiting start=$SECONDS
+  while (( SECONDS - start < 20 )); do
+    read -r _ _ _ _ _ _ waiting _ < <(head -n1 "$work/widgets.txt" 2>/dev/null)
+    [[ "$waiting" == 0 ]] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 log_lines() { [[ -f "$log" ]] && wc -l <"$log" || echo 0; }
@@ -123,6 +136,9 @@ for file in "${step_files[@]}"; do
     box_open=no
     wt_window_shown MessageBox && box_open=yes
     answers_a_box=no
+    case "$action" in clickat|drag|hold)
+      wait_server || wt_fail "$name: the client waited for the server for 20 s" ;;
+    esac
     case "$action" in
       click)
         # The click waits for the box's button, so it answers a box even one that opens later.
