@@ -273,9 +273,11 @@ void CDItemInfo::SetCraftingUses(const DBC_ItemData& row, bool placed, bool refo
 void CDItemInfo::SetColors(const DBC_ItemData& row) {
   const bool potion = row.UseAloneType == Type_ItemUseAloneType::COLORPOTION;
   SetIsShowColorWidget(potion);
+  // Neither colour set outlives the item it was read for: a shirt after a dye showed the dye's.
+  DyeCustomColorListData = nullptr;
+  ClothCustomColorListData = nullptr;
   if (potion) {
     ItemColorSlotList.clear();
-    DyeCustomColorListData = nullptr;
     SetIsCustomColor(false);
     for (int32_t id : row.DyeColorIdListArray) {
       const DBC_ColorListData* colour = DBC_ColorListData::GetData(id, false);
@@ -312,7 +314,6 @@ void CDItemInfo::SetColors(const DBC_ItemData& row) {
     SetIsShowSkinColorWidget(false);
     return;
   }
-  ClothCustomColorListData = nullptr;
   const CDInventoryUniqItem* shown = ShownUniqItem.get();
   const int32_t a = shown && shown->SkinColorIdA() != 0 ? shown->SkinColorIdA() : row.SkinColorAId();
   const int32_t b = shown && shown->SkinColorIdB() != 0 ? shown->SkinColorIdB() : row.SkinColorBId();

@@ -59,6 +59,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_social_row_binding.h"
@@ -364,7 +365,7 @@ void QmUIWindowTimelineWrite::SetGameFeedWrite_Dye(int32_t itemId, const GameFee
     Context().SetDesc(FeedTemplate(GameFeed));
     return;
   }
-  SetActive(m_CustomColor, true);
+  if (m_CustomColor) m_CustomColor->SetCustomColor(row, false);
   SetActive(DyeColorIcon, true);
   Context().SetDyeColorName(std::string(row->Name()));
   Context().SetIsDyeColor(row->CustomColorsCnt() == 0);

@@ -30,6 +30,7 @@ class CDRequestItem;
 class CDTimelineWrite;
 class QmMsgBox;
 class IQmUIObjectHandler;
+class QmUICustomColorInfo;
 class QmUIItemIcon;
 class QmUIUrlImageLoader;
 class QmUISubState;
@@ -79,7 +80,7 @@ class QmUIWindowTimelineWrite : public QmUIWindow {
   rt::Ref<rt::ui::UITexture> FieldTexture, ImgCaptureRender;
   rt::Ref<QmUIUrlImageLoader> ShareUserPhoto, FieldThumbImageLoader;
   rt::Ref<rt::ui::UISprite> DyeColorIcon;
-  rt::Ref<rt::GameObject> m_CustomColor;
+  rt::Ref<QmUICustomColorInfo> m_CustomColor;
 
   // ---- Window state ----
   int32_t GameFeed = kKindMax;

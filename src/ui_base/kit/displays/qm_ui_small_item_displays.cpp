@@ -1,5 +1,6 @@
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -22,10 +23,12 @@
 #include "runtime/binding/property.h"
 #include "runtime/binding/property_path.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/asset_refs.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_event_names.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -255,6 +258,65 @@ bool QmUIFoodEmptyBonusSlot::HandlesMessage(std::string_view name) const {
 
 // ---- QmUICustomColorInfo
 
+namespace {
+
+// The item rows' templates carry the bare swatch: it makes its own groups of bands then, one band
+// per colour across the swatch.
+void MakeGroups(QmUICustomColorInfo& info) {
+  if (info.Group2 || info.Group3 || info.Group4 || info.Group5) return;
+  rt::GameObject* self = info.GetGameObject();
+  // A widget on the swatch gives the size and the depth; else a strip above the widgets beside it.
+  int width = 48, height = 10, depth = 1;
+  if (const auto* own = self->GetComponent<rt::ui::UIWidget>()) {
+    width = own->width();
+    height = own->height();
+    depth = own->depth() + 1;
+  } else if (const rt::GameObject* parent = self->Parent()) {
+    for (const rt::ui::UIWidget* w : parent->GetComponentsInChildren<rt::ui::UIWidget>(true))
+      depth = std::max(depth, w->depth() + 1);
+  }
+  // The UI atlas's white, as the templates' swatch parts name it, when the atlas kinds give none.
+  std::shared_ptr<rt::ui::UIAtlas> templatesAtlas;
+  if (!UtilWidgetKitSeam()->FindAtlas(Type_AtlasType::UIATLAS))
+    templatesAtlas = std::dynamic_pointer_cast<rt::ui::UIAtlas>(
+        rt::ResolveTemplateAsset({"UIAtlas", "UIAtlas", "sp_ui", "QmUICustomColorInfo"}));
+  rt::Ref<rt::ui::UIWidget>* groups[] = {&info.Group2, &info.Group3, &info.Group4, &info.Group5};
+  std::vector<rt::Ref<rt::ui::UISprite>>* lists[] = {&info.ApplyColorAList, &info.ApplyColorBList,
+                                                     &info.ApplyColorCList, &info.ApplyColorDList,
+                                                     &info.ApplyColorEList};
+  for (int count = 2; count <= 5; ++count) {
+    rt::GameObject* group = rt::GameObject::Create("Group" + std::to_string(count));
+    group->SetParent(self, false);
+    group->SetLayer(self->Layer());
+    group->SetActive(false);
+    auto* box = group->AddComponent<rt::ui::UIWidget>();
+    box->SetDimensions(width, height);
+    box->SetDepth(depth);
+    *groups[count - 2] = box;
+    const int band = std::max(1, width / count);
+    for (int i = 0; i < count; ++i) {
+      rt::GameObject* part = rt::GameObject::Create(std::string(1, static_cast<char>('A' + i)));
+      part->SetParent(group, false);
+      part->SetLayer(self->Layer());
+      part->GetTransform()->SetLocalPosition({static_cast<float>(band) * (static_cast<float>(i) + 0.5f) -
+                                                  static_cast<float>(band * count) / 2.0f,
+                                              0, 0});
+      auto* sprite = part->AddComponent<rt::ui::UISprite>();
+      if (templatesAtlas) {
+        sprite->SetSpriteName("white");
+        sprite->SetAtlas(templatesAtlas.get());
+      } else {
+        QmUtil::SetSpriteInfo(sprite, Type_AtlasType::UIATLAS, "white");
+      }
+      sprite->SetDimensions(band, height);
+      sprite->SetDepth(depth);
+      lists[i]->push_back(sprite);
+    }
+  }
+}
+
+}  // namespace
+
 void QmUICustomColorInfo::SetCustomColor(const DBC_ColorListData* row, bool isUseLensColor) {
   if (!row || row->CustomColorsCnt() <= 0) {
     m_ColorListData = nullptr;
@@ -263,6 +325,7 @@ void QmUICustomColorInfo::SetCustomColor(const DBC_ColorListData* row, bool isUs
   }
   GetGameObject()->SetActive(true);
   m_ColorListData = row;
+  MakeGroups(*this);
   const int32_t count = isUseLensColor ? row->LensCustomColorsCnt() : row->CustomColorsCnt();
   Show(Group2.Get(), count == 2);
   Show(Group3.Get(), count == 3);

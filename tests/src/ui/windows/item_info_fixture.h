@@ -32,7 +32,8 @@ using namespace Quenmar::GameData;
 // Items: 1 material, 2 use item to eat, 3 pet food, 5 furniture, 6 clothes, 7 money kind,
 // 909 furniture with a model (its template "info_shelf" is the test's to register),
 // 8 sold for a price kind without a row, 20 goods item at 100 gold, 21 goods item at 100 cash,
-// 30 and 31 with reform grades (selling for 100 and 37 a piece at grade 0).
+// 30 and 31 with reform grades (selling for 100 and 37 a piece at grade 0), 8801 a dye of colours
+// 8841 (plain) and 8842 (two colours: red, green).
 inline constexpr const char* kItemRows =
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsSell, PlaceType, IsUnique, BuyPriceType, BuyPriceValue,"
     " SellPriceType, SellPriceValue, Name_Jpn, InvenTapType) VALUES (1, 0, 0, 1, 0, 0, 0, 10, 0, 5, 'wood', 3),"
@@ -42,6 +43,11 @@ inline constexpr const char* kItemRows =
     " (20, 0, 0, 1, 0, 0, 0, 100, 0, 5, 'seed', 1), (21, 0, 0, 1, 0, 0, 1, 100, 0, 5, 'gem', 0),"
     " (30, 0, 0, 1, 0, 0, 0, 10, 0, 100, 'plank', 3), (31, 0, 0, 1, 0, 0, 0, 10, 0, 37, 'board', 3);"
     "INSERT INTO ReformItemData (ItemId, OriginalId) VALUES (300000030, 30), (200000031, 31);"
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, DyeColorIdList, Name_Jpn, InvenTapType) VALUES"
+    " (8801, 1, 1, '8841|8842', 'dye', 4);"
+    "INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,"
+    " CustomColorsGList, CustomColorsBList, CustomColorsAList) VALUES (8841, 200, 100, 50, 255, 0, NULL, NULL,"
+    " NULL, NULL), (8842, 255, 255, 255, 255, 2, '255|0', '0|255', '0|0', '255|255');"
     "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IsSell, IsShow, MaxStack, AtlasType, IconId, ResId, Name_Jpn,"
     " InvenTapType) VALUES (909, 2, 0, 1, 1, 99, 1, 'shelf', 'info_shelf', 'bookshelf', 2);"
     "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);"

@@ -10,6 +10,8 @@
 #include "context/timeline/cd_timeline.h"
 #include "network/messages/shared_records.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
@@ -40,6 +42,9 @@ INSERT INTO LBGoods (LBRewardId, LBId, ItemId, LBItemGrade) VALUES (501, 9, 1, 1
 INSERT INTO LBCapsuleType (Value, SmallIcon) VALUES (1, 'coin'), (2, 'gem');
 INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, Name_Kor, Name_Eng, Name_Jpn)
   VALUES (11, 220, 60, 60, 255, 0, 'Red', 'Red', 'Red');
+INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
+  CustomColorsGList, CustomColorsBList, CustomColorsAList, Name_Kor, Name_Eng, Name_Jpn)
+  VALUES (12, 255, 255, 255, 255, 2, '255|0', '0|255', '0|0', '255|255', 'Duo', 'Duo', 'Duo');
 )";
 
 std::shared_ptr<Article> MakeArticle(const std::string& id, Article::Type type = Article::Type::USER) {
@@ -203,6 +208,27 @@ TEST_F(TimelineArticleSlotTest, EachFeedKindDrawsItsCard) {
        [](Slot& r) {
          EXPECT_EQ(Text(r.Desc), "Dyed Red");
          EXPECT_TRUE(On(r.DyeColorIcon));
+         EXPECT_FALSE(On(r.m_CustomColor));
+       }},
+      {"dye with a multi-colour dye", Feed("d3", Ref_GameFeed::DYE, "3", R"({"SkinColorAId":12,"SkinColorBId":0,"ColorId":12})"),
+       eQmWindowType::TimeLine_main,
+       [](Slot& r) {
+         EXPECT_EQ(Text(r.Desc), "Dyed Duo");
+         EXPECT_FALSE(On(r.DyeColorIcon));
+         // Its swatch instead: a band of each colour.
+         ASSERT_TRUE(r.m_CustomColor && r.m_CustomColor->GetGameObject()->ActiveInHierarchy());
+         const rt::Color colours[] = {rt::Color(1, 0, 0, 1), rt::Color(0, 1, 0, 1)};
+         const std::vector<rt::Ref<rt::ui::UISprite>>* bands[] = {&r.m_CustomColor->ApplyColorAList,
+                                                                  &r.m_CustomColor->ApplyColorBList};
+         for (int i = 0; i < 2; ++i) {
+           int drawn = 0;
+           for (const auto& s : *bands[i])
+             if (s && s->GetGameObject()->ActiveInHierarchy()) {
+               ++drawn;
+               EXPECT_TRUE(s->color() == colours[i]) << "band " << i;
+             }
+           EXPECT_EQ(drawn, 1) << "band " << i;
+         }
        }},
       {"a fortune has no card", Feed("f", Ref_GameFeed::FORTUNE, "1", ""), eQmWindowType::TimeLine_main,
        [](Slot& r) {

@@ -13,6 +13,8 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
@@ -37,6 +39,38 @@ TEST_F(DressRoomWindowTest, TheWardrobeSpotOfTheFieldOpensTheDressRoom) {
   h.Step(10);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
   EXPECT_TRUE(Shown(eQmWindowType::Dressroom_main));
+}
+
+// The worn hair in a two-colour dye shows its swatch under the hair slot, and a coat in that dye
+// its swatch on its row.
+TEST_F(DressRoomWindowTest, TheWornHairAndAListedCoatShowTheBandsOfTheirTwoColourDye) {
+  CDInventoryUniqItemPtr bob = Own(1, 20, 0, eEquip::Hair), coat = Own(2, 10);
+  bob->SetSkinColorIdA(3);
+  coat->SetSkinColorIdA(3);
+  User().Char->GetSkinEquipItem(eEquip::Hair)->SetSkinColorIdA(3);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  QmUICustomColorInfo* coatSwatch = nullptr;
+  for (QmUILayoutDressRoomSlot* row : w->SlotLayout->FindDrawItems<QmUILayoutDressRoomSlot>(true, true)) {
+    auto data = row->GetDrawData<QmUILayoutDressRoomSlot::ItemSlotData>();
+    if (data && data->Item() == coat) coatSwatch = row->m_CustomColor.Get();
+  }
+  for (QmUICustomColorInfo* swatch : {w->HairCustomColor.Get(), coatSwatch}) {
+    ASSERT_NE(swatch, nullptr);
+    ASSERT_TRUE(swatch->GetGameObject()->ActiveInHierarchy());
+    const std::pair<const std::vector<rt::Ref<rt::ui::UISprite>>*, rt::Color> bands[] = {
+        {&swatch->ApplyColorAList, rt::Color(0, 1, 0, 1)}, {&swatch->ApplyColorBList, rt::Color(1, 0, 0, 1)}};
+    for (const auto& [list, colour] : bands) {
+      int drawn = 0;
+      for (const auto& band : *list)
+        if (band && band->GetGameObject()->ActiveInHierarchy()) {
+          ++drawn;
+          EXPECT_TRUE(band->color() == colour);
+          EXPECT_NE(band->drawCall(), nullptr) << "not drawn";
+        }
+      EXPECT_EQ(drawn, 1);
+    }
+  }
 }
 
 TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorage) {

@@ -3,6 +3,8 @@
 
 #include "../item_info_fixture.h"
 
+#include <functional>
+
 #include "bench/bench_placed_blocks.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/objects/qm_field_object.h"
@@ -17,6 +19,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 
 namespace items_test {
@@ -75,6 +78,49 @@ TEST_F(ItemInfoWindowTest, AFurnitureShowsItsModelAndAPlainItemItsIcon) {
   EXPECT_EQ(handler->FieldObj(), nullptr) << "the bookshelf's model is released";
   EXPECT_TRUE(w->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "a plain item shows its icon";
   QmPlacementTemplates::Unregister("info_shelf");
+}
+
+// A dye whose colours include a multi-colour one and a shirt dyed in it show that colour's bands
+// below the description, each window's swatch only for its own item; a plain item shows neither.
+// (This stage loads no atlas: what the bands draw is the row tests'.)
+TEST_F(ItemInfoWindowTest, AMultiColourDyeAndAGarmentDyedInItShowTheirColoursBands) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto shirt = User().Inventory->AddCDInventoryUniqItem(78, 6);
+  ASSERT_NE(shirt, nullptr);
+  shirt->SetSkinColorIdA(8842);
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    QmUICustomColorInfo* swatch;  // the swatch that shows, none for neither
+  };
+  const Case cases[] = {
+      {"dye", [&] { w->ShowItemInfo(Stack(8801, 1), nullptr, nullptr, true); }, w->m_DyeCustomColor.Get()},
+      {"dyed shirt", [&] { w->ShowItemInfo(shirt, true); }, w->m_ClothCustomColor.Get()},
+      {"apple", [&] { w->ShowItemInfo(Stack(2, 1), nullptr, nullptr, true); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    Settle();
+    ASSERT_TRUE(Shown());
+    for (QmUICustomColorInfo* s : {w->m_DyeCustomColor.Get(), w->m_ClothCustomColor.Get()}) {
+      ASSERT_NE(s, nullptr) << "the window has no swatch";
+      EXPECT_EQ(s->GetGameObject()->ActiveInHierarchy(), s == c.swatch);
+    }
+    if (!c.swatch) continue;
+    const std::pair<const std::vector<rt::Ref<rt::ui::UISprite>>*, rt::Color> bands[] = {
+        {&c.swatch->ApplyColorAList, rt::Color(1, 0, 0, 1)}, {&c.swatch->ApplyColorBList, rt::Color(0, 1, 0, 1)}};
+    for (const auto& [list, colour] : bands) {
+      int shown = 0;
+      for (const auto& band : *list)
+        if (band && band->GetGameObject()->ActiveInHierarchy()) {
+          ++shown;
+          EXPECT_TRUE(band->color() == colour);
+        }
+      EXPECT_EQ(shown, 1);
+    }
+  }
 }
 
 TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {

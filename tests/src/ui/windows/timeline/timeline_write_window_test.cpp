@@ -36,7 +36,10 @@
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/ui/text/markup.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "ui/slots/social/qm_game_feed_payloads.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 
 namespace {
 
@@ -61,6 +64,10 @@ INSERT INTO GameFeed (Value, Desc_Kor, Desc_Eng, Desc_Jpn, SharePriceType, Share
   (12, 'Shared', 'Shared', 'Shared', 0, 0, '#Share'),
   (15, 'Plaza {0}', 'Plaza {0}', 'Plaza {0}', 0, 0, '#a|#{0}|#c|#d|#e');
 INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1171, 'k', 'e', 'Say something');
+INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
+  CustomColorsGList, CustomColorsBList, CustomColorsAList, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (11, 220, 60, 60, 255, 0, NULL, NULL, NULL, NULL, 'Red', 'Red', 'Red'),
+  (12, 255, 255, 255, 255, 2, '255|0', '0|255', '0|0', '255|255', 'Duo', 'Duo', 'Duo');
 )";
 
 class TimelineWriteWindowTest : public SocialRequestsTest {
@@ -229,6 +236,41 @@ TEST_F(TimelineWriteWindowTest, EachModeShowsOnlyItsParts) {
     EXPECT_EQ(drawn("InputGameFeedContent"), c.cardText);
     EXPECT_EQ(drawn("Price"), c.price);
     EXPECT_EQ(drawn("Btn_Preview"), c.preview);
+  }
+}
+
+// A dye card shows a band of each colour of a multi-colour dye; a plain dye's card shows none.
+TEST_F(TimelineWriteWindowTest, ADyeCardShowsTheBandsOfAMultiColourDye) {
+  struct Case {
+    const char* name;
+    int32_t colour;
+    std::vector<rt::Color> bands;
+  };
+  const Case cases[] = {{"two-colour dye", 12, {rt::Color(1, 0, 0, 1), rt::Color(0, 1, 0, 1)}}, {"plain dye", 11, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow::ForceCloseWindow(w_);
+    Frames(3);
+    GameFeed_DyeColor dye;
+    dye.SkinColorAId = c.colour;
+    dye.ColorId = c.colour;
+    w_->SetGameFeedWrite_Dye(3, dye, false);
+    Frames(5);
+    ASSERT_TRUE(w_->IsShowWindow());
+    rt::GameObject* card = w_->GetGameObject()->FindChild("ScrollView/WidgetGameFeed/m_CustomColor");
+    QmUICustomColorInfo* swatch = card ? card->GetComponent<QmUICustomColorInfo>() : nullptr;
+    ASSERT_NE(swatch, nullptr) << "the card has no swatch";
+    EXPECT_EQ(swatch->GetGameObject()->ActiveInHierarchy(), !c.bands.empty());
+    const std::vector<rt::Ref<rt::ui::UISprite>>* lists[] = {&swatch->ApplyColorAList, &swatch->ApplyColorBList};
+    for (size_t i = 0; i < c.bands.size(); ++i) {
+      int shown = 0;
+      for (const auto& band : *lists[i])
+        if (band && band->GetGameObject()->ActiveInHierarchy()) {
+          ++shown;
+          EXPECT_TRUE(band->color() == c.bands[i]) << "band " << i;
+        }
+      EXPECT_EQ(shown, 1) << "band " << i;
+    }
   }
 }
 
