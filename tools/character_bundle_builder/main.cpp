@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "characters/look/qm_char_color_table.h"
@@ -230,10 +231,25 @@ int Stop(const std::string& message) {
   return 1;
 }
 
+// A dye part's colour as bodies.json writes it: three or four channels from 0 to 1 (alpha 1 when
+// left out).
+nlohmann::json DyeColor(const std::string& part, const nlohmann::json& channels) {
+  if (!channels.is_array() || channels.size() < 3 || channels.size() > 4)
+    throw std::runtime_error("colour of " + part + " is not three or four channels");
+  nlohmann::json color = nlohmann::json::array();
+  for (const nlohmann::json& c : channels) {
+    if (!c.is_number() || c.get<double>() < 0 || c.get<double>() > 1)
+      throw std::runtime_error("colour of " + part + " has a channel outside 0 to 1");
+    color.push_back(c.get<double>());
+  }
+  if (color.size() == 3) color.push_back(1.0);
+  return color;
+}
+
 // The skeleton's child object of a body: mesh, renderer and the animated skeleton of `asset`
 // with the parts records of its kind, drawn at one hundredth (the parts are drawn in texels).
 nlohmann::json SkeletonChild(const std::string& childName, const std::string& asset, const std::string& kind,
-                             const std::string& baseSkin, int layer) {
+                             const std::string& baseSkin, int layer, const nlohmann::json& colors) {
   nlohmann::json parts = nlohmann::json::array();
   static const std::pair<const char*, int> kCharParts[] = {{"attached", 1},   {"hair", 2},       {"face", 3},
                                                            {"clothes", 4},    {"accessory1", 5}, {"accessory2", 6},
@@ -256,9 +272,16 @@ nlohmann::json SkeletonChild(const std::string& childName, const std::string& as
         {"CB", "CLOTH"},        {"Acc1_Zacca", "CLOTH"}, {"Acc1_Zaccb", "CLOTH"}, {"Acc2_Zacca", "CLOTH"},
         {"Acc2_Zaccb", "CLOTH"}, {"Acc3_Zacca", "CLOTH"}, {"Acc3_Zaccb", "CLOTH"}, {"Acc4_Zacca", "CLOTH"},
         {"Acc4_Zaccb", "CLOTH"}, {"Hair_Acc", "HAIR"}};
+    // A look without dyes of its own (an NPC's) leaves the body's colours: white unless the body
+    // names its own.
+    for (const auto& [part, color] : colors.items())
+      if (std::none_of(std::begin(kDyeParts), std::end(kDyeParts), [&](const auto& d) { return part == d.first; }))
+        throw std::runtime_error("no dye part " + part);
     nlohmann::json dyes = nlohmann::json::array();
-    for (const auto& [part, colorKind] : kDyeParts)
-      dyes.push_back({{"DyeingPartType", part}, {"ColorKind", colorKind}, {"CompareColor", {1, 1, 1, 1}}});
+    for (const auto& [part, colorKind] : kDyeParts) {
+      const nlohmann::json color = colors.contains(part) ? DyeColor(part, colors[part]) : nlohmann::json({1, 1, 1, 1});
+      dyes.push_back({{"DyeingPartType", part}, {"ColorKind", colorKind}, {"CompareColor", color}});
+    }
     components.push_back({{"type", "QmSkeletonDyeing"}, {"fields", {{"ColorTable", {{"ref", ""}}}, {"DyeingInfoList", dyes}}}});
   }
   return {{"name", childName}, {"layer", layer}, {"components", components}};
@@ -282,7 +305,9 @@ nlohmann::json ColorTable() {
 }
 
 // One body template from its entry of bodies.json: {"template", "front", "back" (optional),
-// "kind": "Character" or "Pet", "startAnim", "baseSkin" (worn under the look's part skins)}.
+// "kind": "Character" or "Pet", "startAnim", "baseSkin" (worn under the look's part skins),
+// "colors" (a character's own colour per dye part, {"Hair": [r, g, b], ...}: an NPC's look names
+// none, so its body is drawn in these)}.
 // A touch finds a body only through its colliders (the plaza's others open their menu, an NPC
 // its talk, the own pet its care): a box over the figure standing on its feet, as large as the
 // front skeleton's drawing in texels (100 to a world unit).
@@ -296,9 +321,13 @@ std::string BodyTemplate(const nlohmann::json& body, const nlohmann::json& front
   constexpr int kCharacterLayer = 10;
   const std::string kind = body.value("kind", "Character");
   const std::string baseSkin = body.value("baseSkin", "");
+  const nlohmann::json colors = body.value("colors", nlohmann::json::object());
+  if (!colors.is_object() || (kind != "Character" && !colors.empty()))
+    throw std::runtime_error(body.value("template", std::string()) + ": colours are a character's, by dye part");
   nlohmann::json children =
-      nlohmann::json::array({SkeletonChild("Front", body.at("front"), kind, baseSkin, kCharacterLayer)});
-  if (body.contains("back")) children.push_back(SkeletonChild("Back", body.at("back"), kind, baseSkin, kCharacterLayer));
+      nlohmann::json::array({SkeletonChild("Front", body.at("front"), kind, baseSkin, kCharacterLayer, colors)});
+  if (body.contains("back"))
+    children.push_back(SkeletonChild("Back", body.at("back"), kind, baseSkin, kCharacterLayer, colors));
   nlohmann::json root = {
       {"name", body.at("template")},
       {"layer", kCharacterLayer},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,40 @@ TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosi
       ASSERT_TRUE(hair);
       EXPECT_EQ(hair->SpriteName, "hair_02_base");
     }
+    rt::Object::DestroyImmediate(go);
+  }
+}
+
+// An NPC's look names no colours: its body is drawn in the NPC's own, its hair, skin and clothes
+// none of them left white and each NPC in others (they were drawn white: the parts' undyed grey).
+TEST_F(CharacterBundleTest, AnNpcBodyIsDrawnInItsOwnColours) {
+  std::vector<std::set<uint32_t>> drawn;
+  for (int32_t npc = 1; npc <= 5; ++npc) {
+    SCOPED_TRACE(npc);
+    rt::GameObject* go = Instantiate("npcdata_npcobjname_" + std::to_string(npc));
+    ASSERT_NE(go, nullptr);
+    go->GetComponent<QmObjectChar>()->InitObject(QmCharLookDefault(eQmCharKind::Npc, npc));
+    SkeletonAnimation* front = SkeletonOn(go, "Front");
+    ASSERT_NE(front, nullptr);
+    h.Step(3);
+    auto* dyeing = front->GetGameObject()->GetComponent<QmSkeletonDyeing>();
+    ASSERT_NE(dyeing, nullptr);
+    for (auto part : {QmSpine::Attachment::eDyeingType::Hair, QmSpine::Attachment::eDyeingType::Body,
+                      QmSpine::Attachment::eDyeingType::CA}) {
+      const std::vector<rt::Color>* layers = dyeing->LayerColors(part, "");
+      ASSERT_NE(layers, nullptr);
+      const rt::Color c = layers->front();
+      EXPECT_LT(std::min({c.r, c.g, c.b}), 0.9f) << "part " << static_cast<int>(part) << " is left white";
+    }
+    ASSERT_GT(Built(front), 0);
+    std::set<uint32_t> colours;
+    for (const rt::Color32& c : front->GetComponent<rt::MeshFilter>()->SharedMesh()->Colors32())
+      if (c.a > 0 && !(c.r == 255 && c.g == 255 && c.b == 255))
+        colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+    EXPECT_GE(colours.size(), 3u) << "the drawn figure's hair, skin and clothes";
+    for (size_t other = 0; other < drawn.size(); ++other)
+      EXPECT_NE(colours, drawn[other]) << "NPC " << npc << " is drawn as NPC " << other + 1;
+    drawn.push_back(std::move(colours));
     rt::Object::DestroyImmediate(go);
   }
 }

@@ -1,11 +1,22 @@
 // The sample player's expeditions as she opens them: the login brings each expedition's season,
 // so a window opened before its own season answer already names the season's area and period
-// (the voyage opened with a bare "Area" header and no dates).
+// (the voyage opened with a bare "Area" header and no dates). A balloon trip takes the party she
+// chose for an hour from now, and she may call it back early; the party comes home (the start
+// answered a pet she does not keep and times of years ago: the trip was over as it began).
 
 #include <string>
+#include <vector>
 
+#include "context/client_data.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/timer/cd_timer.h"
+#include "context/user/cd_user.h"
+#include "network/messages/shared_records.h"
+#include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
@@ -36,6 +47,51 @@ TEST_F(SampleExpeditionsTest, TheLoginBringsBothSeasonsSoTheVoyageOpensWithItsAr
   EXPECT_FALSE(Text(voyage->m_explorePeriod).empty()) << "the season's period";
   ASSERT_TRUE(RunUntil(RequestsSettled));
   EXPECT_NE(Text(voyage->m_exploreAreaName).find("Coral islands"), std::string::npos) << "after the season's answer";
+}
+
+std::shared_ptr<CDPet> SamplePet(int64_t uid) {
+  CDUser* me = ClientData::MyUser();
+  return me && me->PetHouse ? me->PetHouse->GetPet(uid) : nullptr;
+}
+
+TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBackEarly) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_AirBalloon"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::AirBalloon_main) && RequestsSettled(); }));
+  auto* balloon = QmUIMode::WindowAirBalloonMain();
+  ASSERT_NE(balloon, nullptr);
+  RunFrames(30);
+  const std::vector<int64_t> party = {9003, 9004, 9005};
+  for (int64_t uid : party) {
+    QmUILayoutExplorePetSlot* row = nullptr;
+    for (QmUILayoutExplorePetSlot* r : balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false))
+      if (auto d = r->GetDrawData<QmUILayoutExplorePetSlot::SlotData>(); d && d->m_pet && d->m_pet->PetUid == uid) row = r;
+    ASSERT_NE(row, nullptr) << "the list offers pet " << uid;
+    balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, row->OwnerItem(), row);
+  }
+  ASSERT_EQ(balloon->selectPetList().size(), party.size());
+  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Free"));
+  CDAirBalloon* trip = CDAirBalloon::Get();
+  ASSERT_TRUE(RunUntil([&] { return trip->isHaveHabExpedtion() && RequestsSettled(); }));
+
+  ASSERT_TRUE(trip->m_habExpedition->memberList);
+  EXPECT_EQ(*trip->m_habExpedition->memberList, party) << "the start answers the party sent";
+  for (int64_t uid : party) {
+    ASSERT_NE(SamplePet(uid), nullptr);
+    EXPECT_TRUE(SamplePet(uid)->IsTakePareHE) << "pet " << uid << " is away";
+  }
+  EXPECT_FALSE(SamplePet(9001)->IsTakePareHE) << "the pet she walks with stays";
+  EXPECT_TRUE(trip->isExploring()) << "the trip is under way";
+  EXPECT_NEAR(trip->expeditionTimer()->RealRemainSeconds(), 3600.0, 120.0);
+  RunFrames(120);
+  EXPECT_TRUE(trip->isExploring()) << "and still is two seconds on";
+
+  // The early call-back is offered and, its cash box answered OK, brings the party home.
+  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Exploring"));
+  ASSERT_TRUE(RunUntil([&] { return !trip->isHaveHabExpedtion() && RequestsSettled(); }));
+  EXPECT_EQ(FramesFor("dovrel_game://v1/hab/expedition/complete"), 1);
+  EXPECT_FALSE(trip->isExploring());
+  for (int64_t uid : party) EXPECT_FALSE(SamplePet(uid)->IsTakePareHE) << "pet " << uid << " is home again";
 }
 
 }  // namespace

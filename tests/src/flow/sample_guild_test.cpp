@@ -3,8 +3,10 @@
 // chosen, the count raised to both, the donation sent and answered: the cupboards leave her bag
 // and her badge points, contribution and the guild's experience grow. The member list's table
 // of attendance rewards counts down to the guild's next day. On the guild board, a post she
-// writes comes back as she wrote it, new and of now.
+// writes comes back as she wrote it, new and of now. The office shows the guild's mark, and the
+// search's rows find its thumbnail (the sample guild named no mark: an empty frame).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,22 +17,31 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "field_flow_support.h"
+#include "foundation/util/qm_util_friends.h"
 #include "../flow_fixture.h"
 #include "../flow_windows_support.h"
 #include "network/messages/guild_board_messages.h"
 #include "network/qm_network.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
+#include "ui/windows/guild/qm_ui_window_guild_office.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_main.h"
 #include "ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 #include "ui/windows/item/qm_ui_window_exchange_item.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/qm_ui_window.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui_base/shared/qm_url_image_load_manager.h"
 
 namespace sample_guild {
 namespace {
@@ -101,6 +112,60 @@ TEST_F(SampleGuildTest, TheAttendanceRewardTableCountsDownToTheGuildsNextDay) {
   const std::optional<std::string> shown = CDGuild::Get()->MissionRemainTime();
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->find("22"), 0u) << *shown << ": hours left, not a spent day";
+}
+
+TEST_F(SampleGuildTest, TheOfficeShowsTheGuildsMarkAndTheSearchFindsItsThumbnail) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Guild_Office_Main) && RequestsSettled(); }, 100000));
+  auto* office = dynamic_cast<QmUIWindowGuildOffice*>(Window(eQmWindowType::Guild_Office_Main));
+  ASSERT_TRUE(office && office->m_GuildMainUrlLoader);
+  const std::string markUrl = CDGuildOffince::Get()->GuildMarkURL().value_or("");
+  EXPECT_FALSE(markUrl.empty()) << "the guild's reply names its mark";
+  rt::ui::UITexture* shown = office->m_GuildMainUrlLoader->m_UITexture.Get();
+  ASSERT_NE(shown, nullptr);
+  RunUntil([&] { return shown->mainTexture() && shown->IsActiveAndEnabled(); }, 100000);
+  ASSERT_TRUE(shown->mainTexture()) << "the mark was never drawn into its frame";
+  EXPECT_TRUE(shown->IsActiveAndEnabled());
+  const rt::Texture2D& mark = *shown->mainTexture();
+  const rt::Color32 middle = mark.GetPixel32(mark.Width() / 2, mark.Height() / 2);
+  EXPECT_EQ(middle.a, 255) << "the mark covers its middle";
+  EXPECT_GT(middle.g, middle.b) << "a green mark";
+  // On the screen in its own colours, for a member too, whose mark is not a button (it was drawn
+  // at half its brightness, in the disabled button's grey).
+  RunFrames(2);
+  rt::Camera* camera = QmUIGlobalWindowMgr::Get()->HudCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const rt::Vector3& corner : shown->worldCorners()) {
+    const rt::Vector3 at = camera->WorldToScreenPoint(corner);
+    x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+  }
+  std::shared_ptr<rt::Texture2D> screen = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(screen);
+  // The shield's green, above the leaf (the picture is drawn the same way up as the screen).
+  const rt::Color32 onScreen = screen->GetPixel32(static_cast<int>((x0 + x1) / 2), static_cast<int>(y0 + (y1 - y0) * 0.8f));
+  const rt::Color32 drawn = mark.GetPixel32(mark.Width() / 2, static_cast<int>(mark.Height() * 0.8f));
+  EXPECT_NEAR(onScreen.r, drawn.r, 12) << "red on the screen and in the picture";
+  EXPECT_NEAR(onScreen.g, drawn.g, 12) << "green";
+  EXPECT_NEAR(onScreen.b, drawn.b, 12) << "blue";
+
+  // A search row shows the mark's thumbnail from the image server.
+  const std::string thumb = QmUtil::GateImageUrl(QmUtil::GetProfileImageUrl(QmUtil::GetThumbnailUrl(markUrl), true));
+  ASSERT_FALSE(thumb.empty()) << markUrl;
+  int calls = 0;
+  bool loaded = false;
+  QmUrlImageLoadManager::Get()->LoadImage(thumb, [&](QmImageUrlLoadInfo* info) {
+    ++calls;
+    loaded = info != nullptr;
+  });
+  ASSERT_TRUE(RunUntil([&] { return calls > 0; }, 100000));
+  EXPECT_TRUE(loaded) << thumb;
+  std::shared_ptr<rt::Texture2D> small = QmUrlImageLoadManager::Get()->GetLoadedImage(thumb);
+  ASSERT_TRUE(small);
+  EXPECT_LT(small->Width(), mark.Width()) << "the thumbnail is the small one";
+  QmUrlImageLoadManager::ResetForTests();
 }
 
 // The board's post of that id, as its shown tab holds it.
