@@ -447,6 +447,34 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlaye
   EXPECT_EQ(renamed["guildMember"]["profile"]["nickname"], "Wren");
 }
 
+// Another player's profile counts the relation the player has with her: a friend and a player
+// the player follows each have the player among their followers (a friend among her following
+// too), so the profile never shows them followed by nobody.
+TEST_F(LoopbackFramesTest, TheSampleProfilesOfOtherPlayersCountThePlayerAmongTheirFollowers) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("social_replies.json")));
+  const struct {
+    const char* id;
+    int relation;  // as the reply says: 2 friend, 1 followed by the player
+  } players[] = {{"loopback-friend-1", 2}, {"loopback-player-2", 1}};
+  int tx = 0;
+  for (const auto& player : players) {
+    SCOPED_TRACE(player.id);
+    Write(ClientFrame(0x1, nlohmann::json::array({"dovrel_game://v1/social/getFriendInfo", {{"txNo", ++tx}},
+                                                  {{"objectPlayerId", player.id}}}).dump()));
+    nlohmann::ordered_json reply = NextReply();
+    ASSERT_TRUE(reply.is_array()) << reply;
+    const nlohmann::ordered_json social = reply[2]["content"]["data"]["friendInfo"]["socialInfo"];
+    ASSERT_EQ(social.value("relationType", -1), player.relation) << social.dump();
+    ASSERT_TRUE(social.contains("counts") && social["counts"].is_object()) << social.dump();
+    const nlohmann::ordered_json& n = social["counts"];
+    const int friends = n.value("friendCount", 0);
+    EXPECT_GE(n.value("followedCount", 0) + friends, 1) << "the player follows her";
+    if (player.relation == 2) {
+      EXPECT_GE(friends, 1) << "she follows the player back";
+    }
+  }
+}
+
 TEST_F(LoopbackFramesTest, TheSampleNicknameCheckAnswersTheNameItChecked) {
   for (const char* script : {"account_replies.json", "new_player.json"}) {
     SCOPED_TRACE(script);

@@ -1,7 +1,9 @@
 #include "embedded_default.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
@@ -31,8 +33,38 @@ std::string LoadingPicture() {
   return std::string(png.begin(), png.end());
 }
 
-// The image server's side: every file of loopback/images/ (the blocked-word list among them)
-// and the loading picture under "/images/".
+// The mark of the sample guild "Meadow Club" at `size` pixels a side: a leaf on a green shield
+// in a golden rim, drawn here as the loading picture is.
+std::string GuildMarkPicture(int size) {
+  rt::PixelImage image;
+  image.width = size;
+  image.height = size;
+  image.pixels.resize(static_cast<size_t>(size) * size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      // Rows count from the bottom; v grows downwards in the picture.
+      const float u = (x + 0.5f) / size - 0.5f, v = 0.5f - (y + 0.5f) / size;
+      // The shield: a box with its lower half closing to a point.
+      const float half = v < 0 ? 0.42f : 0.42f * (1 - v / 0.46f);
+      const bool shield = v > -0.44f && v < 0.46f && std::fabs(u) < half;
+      const bool inner = v > -0.38f && v < 0.38f && std::fabs(u) < half - 0.06f;
+      // The leaf: an ellipse leaning to the right, a vein along it.
+      const float lu = 0.8f * u + 0.6f * v, lv = -0.6f * u + 0.8f * v;
+      const bool leaf = (lu * lu) / (0.24f * 0.24f) + (lv * lv) / (0.12f * 0.12f) < 1;
+      const bool vein = leaf && std::fabs(lv) < 0.015f;
+      rt::Color32 c(0, 0, 0, 0);
+      if (shield) c = rt::Color32(235, 190, 60, 255);
+      if (inner) c = rt::Color32(70, 140, 80, 255);
+      if (inner && leaf) c = vein ? rt::Color32(60, 120, 50, 255) : rt::Color32(170, 225, 110, 255);
+      image.pixels[static_cast<size_t>(y) * size + x] = c;
+    }
+  }
+  std::vector<uint8_t> png = rt::EncodePng(image, true);
+  return std::string(png.begin(), png.end());
+}
+
+// The image server's side: every file of loopback/images/ (the blocked-word list among them),
+// the loading picture and the sample guild's mark with its thumbnail under "/images/".
 void ServeImages(Server& server, const std::string& folder) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
@@ -48,6 +80,13 @@ void ServeImages(Server& server, const std::string& folder) {
   picture.body = LoadingPicture();
   picture.contentType = "image/png";
   server.SetHttpAnswer("GET /images/loading_1.png", picture);
+  for (const auto& [path, size] : {std::pair<const char*, int>{"/images/guild/guild-1/mark.png", 128},
+                                   std::pair<const char*, int>{"/images/guild/guild-1/mark_thumb.png", 64}}) {
+    HttpAnswer mark;
+    mark.body = GuildMarkPicture(size);
+    mark.contentType = "image/png";
+    server.SetHttpAnswer(std::string("GET ") + path, mark);
+  }
 }
 
 }  // namespace
@@ -115,11 +154,12 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   auto platform = read("/loopback/platform_answers.json");
   if (!platform || !made->server->LoadScript(*platform, error)) return nullptr;
   // The plaza's chat channels are hosted here, with one resident the player meets on entering.
-  // Her title is the one her profile names (titleId 6), as a client playing in Japanese sends it.
+  // Her title is the one her profile names (titleId 6), as a client playing in Japanese sends it,
+  // and her look the one her profile and her home show.
   made->server->HostChatChannels(true);
   made->server->ChatAddScripted(
       1, "loopback-friend-1", "Juno",
-      R"({"avatar":{"CI":200,"EC":11,"HS":12,"HC":13,"CS":14,"BC":15,"FS":16,"Equips":{}},"level":7,)"
+      R"({"avatar":{"CI":100,"EC":1,"HS":2,"HC":3,"CS":7,"BC":5,"FS":6,"Equips":{}},"level":7,)"
       R"("title":"熱心なコレクター","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
   made->server->ChatRepeat("loopback-friend-1", SampleResidentLoop(), 6000);

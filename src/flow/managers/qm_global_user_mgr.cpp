@@ -1,6 +1,7 @@
 #include "flow/managers/qm_global_user_mgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -201,19 +202,25 @@ void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
 namespace {
 
 using Opt = eQmSettingFieldOption;
+// The nearest the visited friend stands to the visitor, as when she follows a walk.
+constexpr int32_t kHostRingsAside = 3;
 bool HasOption(int32_t options, Opt bit) { return (options & static_cast<int32_t>(bit)) != 0; }
 
 void PlayStand(QmObjectHandler& handler) {
   handler.SettingStartAnimInfo("stand01", "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), true, "Max");
 }
 
+// The tiles of the field's first door area.
+std::vector<TileCoord> DoorTiles(QmFieldTileMgr& mgr) {
+  std::vector<QmFieldArea*> doors = mgr.GetAreaList(false, {eQmFieldAreaKind::Door});
+  return doors.empty() ? std::vector<TileCoord>{} : doors.front()->Info.GetTileCoords(false, false);
+}
+
 // A door tile of the field chosen at random, other than `taken` (where another character of the
 // room already stands) while the door has another; the avatar walks out of the room when there is
 // none.
 void PlaceAtDoor(QmObjectHandler& handler, QmObjectChar& body, QmFieldTileMgr& mgr, std::optional<TileCoord> taken) {
-  std::vector<QmFieldArea*> doors = mgr.GetAreaList(false, {eQmFieldAreaKind::Door});
-  std::vector<TileCoord> tiles;
-  if (!doors.empty()) tiles = doors.front()->Info.GetTileCoords(false, false);
+  std::vector<TileCoord> tiles = DoorTiles(mgr);
   if (tiles.empty()) {
     handler.Actions().SetRoomOut(IQmRoomOutSpots::eActionType::RoomOut_Host);
   } else {
@@ -287,6 +294,17 @@ void QmGlobalUserMgr::SettingRoomCharPosition(int32_t options, TileCoord prevCoo
   std::optional<TileCoord> taken;
   if (QmObjectChar* body = mine && mine->GetGameObject()->ActiveSelf() ? mine->CharObj() : nullptr) taken = body->MyCoord();
   PlaceRoomChar(friendHandler, friendOptions, prevCoord, taken);
+  // The door is a tile or two wide, and two names over bodies that close overlap: the host steps
+  // as far aside as she keeps when she follows the visitor's walks.
+  QmObjectChar* host = friendHandler->CharObj();
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  // Without a door both walk out of the room instead.
+  if (!HasOption(options, Opt::FriendVisit) || !taken || !host || !mgr || DoorTiles(*mgr).empty()) return;
+  const TileCoord at = host->MyCoord();
+  if (std::max(std::abs(at.x - taken->x), std::abs(at.y - taken->y)) >= kHostRingsAside) return;
+  TileCoord aside;
+  if (mgr->GetNearWalkableTileCoord(eQmWalkableKind::CharObject, *taken, at, kHostRingsAside, 30, aside, 0))
+    host->SetPositionByTileCoord(aside, false);
 }
 
 void QmGlobalUserMgr::Update() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@
 #include "characters/qm_camera.h"
 #include "characters/qm_characters.h"
 #include "characters/titles/qm_character_titles.h"
+#include "context/character/game_feed_avatar.h"
+#include "context/chat/qm_chat_records.h"
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -282,6 +285,19 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
     const std::string worn = QmUtil::GetTitle(titleId);
     ASSERT_FALSE(worn.empty()) << "title " << titleId << " is a row of the achievement table";
     EXPECT_EQ(balloon->Label_Title->text(), worn);
+    // So is the look she walks in: the one her profile's picture and her home show.
+    const nlohmann::json profile =
+        nlohmann::json::parse(*social).at("replies").at("dovrel_game://v1/social/getFriendInfo").at("data").at(
+            "friendInfo").at("profile");
+    auto member = square->GetChannelPlayer("loopback-friend-1");
+    ASSERT_TRUE(member && member->PlayerData && member->PlayerData->avatar);
+    const GameFeed_Avatar& look = *member->PlayerData->avatar;
+    const std::vector<int32_t> walks = {look.CI, look.EC, look.HS, look.HC, look.CS, look.BC, look.FS};
+    std::vector<int32_t> pictured;
+    for (const char* key : {"characterId", "eyeColorId", "hairSkinId", "hairColorId", "clothSkinId", "bodyColorId",
+                            "faceSkinId"})
+      pictured.push_back(profile.at(key).get<int32_t>());
+    EXPECT_EQ(walks, pictured) << "character, eyes, hair and its colour, clothes, body colour, face";
   }
   const std::array<float, 4> name = ScreenBox(*balloon->Label_Name), title = ScreenBox(*balloon->Label_Title);
   EXPECT_GT(name[3] - name[1], 0);

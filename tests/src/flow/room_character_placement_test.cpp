@@ -138,7 +138,7 @@ TEST_F(RoomCharacterPlacementTest, AFieldBuildTakesTheAvatarsTileAndHidesItAsIts
 }
 
 // The home scene's friend handler, made from its template, is the visited friend's room
-// character: a visit gives it a body on a door tile, though the home's build before it hid the
+// character: a visit gives it a body beside the door, though the home's build before it hid the
 // handler, and any other build takes the body back.
 TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHomeOnlyOnAVisit) {
   Room(true);
@@ -160,16 +160,17 @@ TEST_F(RoomCharacterPlacementTest, TheFriendsHandlerFromItsTemplateStandsInTheHo
     QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
     ASSERT_NE(host->CharObj(), nullptr) << "the visit gives the friend her body";
     EXPECT_TRUE(host->GetGameObject()->ActiveSelf());
-    const TileCoord at = host->CharObj()->MyCoord();
-    EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
-    // Both arrive at the door: the friend on the tile the player does not stand on, every time.
-    for (int again = 0; again < 8; ++again) {
+    // The player arrives at the door; the friend, drawn on the other door tile, steps three rings
+    // aside, where the names over the two bodies do not overlap, to the tile of that ring nearest
+    // her door tile: (5, 3) when the player took (4, 0), (2, 0) when (5, 0).
+    for (int again = 0; again < 12; ++again) {
       QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::FriendVisit}), {0, 0});
       ASSERT_NE(host->CharObj(), nullptr);
       const TileCoord player = mine->CharObj()->MyCoord(), friendAt = host->CharObj()->MyCoord();
-      EXPECT_TRUE(player == (TileCoord{4, 0}) || player == (TileCoord{5, 0}));
-      EXPECT_TRUE(friendAt == (TileCoord{4, 0}) || friendAt == (TileCoord{5, 0}));
-      EXPECT_NE(friendAt, player) << "on the player's tile";
+      ASSERT_TRUE(player == (TileCoord{4, 0}) || player == (TileCoord{5, 0})) << player.x << "," << player.y;
+      const TileCoord expected = player == (TileCoord{4, 0}) ? TileCoord{5, 3} : TileCoord{2, 0};
+      EXPECT_EQ(friendAt, expected) << friendAt.x << "," << friendAt.y << " with the player on " << player.x << ","
+                                    << player.y;
     }
 
     QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});

@@ -1,7 +1,13 @@
 // Visits in the running client: the friend's home, or one of the player's rooms, replaces the
 // own home's objects behind the loading screen, and the way home brings the own objects back.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "build_paths.h"
@@ -31,6 +37,16 @@
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/windows/market/qm_ui_window_market_stalls.h"
 #include "runtime/engine/game_object.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_camera.h"
+#include "characters/titles/qm_character_titles.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_field_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/framework/balloons/qm_ui_balloons.h"
 
 namespace {
 
@@ -244,6 +260,119 @@ TEST_F(VisitFieldTest, AFriendsStallWithALotOnSaleShowsItsBalloonAndItsLots) {
       {eMarketSlotState::None, ""},
       {eMarketSlotState::None, ""}};
   EXPECT_EQ(rows, expected) << "two lots and the free slots of a four-slot stall";
+}
+
+// A box on screen: left, bottom, right, top.
+using ScreenRect = std::array<float, 4>;
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+std::string Show(const ScreenRect& r) {
+  return "(" + std::to_string(int(r[0])) + "," + std::to_string(int(r[1])) + ")-(" + std::to_string(int(r[2])) + "," +
+         std::to_string(int(r[3])) + ")";
+}
+
+// What a renderer covers on the field camera's screen: its bounds' eight corners projected.
+ScreenRect DrawnRect(const rt::Renderer& renderer) {
+  rt::Camera* camera = QmCamera::FieldCamera();
+  const rt::Bounds b = renderer.GetBounds();
+  ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+  for (int i = 0; i < 8; ++i) {
+    const rt::Vector3 corner{i & 1 ? b.Max().x : b.Min().x, i & 2 ? b.Max().y : b.Min().y, i & 4 ? b.Max().z : b.Min().z};
+    const rt::Vector3 at = camera->WorldToScreenPoint(corner);
+    r = {std::min(r[0], at.x), std::min(r[1], at.y), std::max(r[2], at.x), std::max(r[3], at.y)};
+  }
+  return r;
+}
+
+// The box on the UI camera's screen of the text a label prints, centred in the label as the
+// balloon's labels are.
+ScreenRect TextRect(rt::ui::UILabel& label) {
+  rt::Camera* ui = QmCamera::UICamera();
+  const std::array<rt::Vector3, 4> corners = label.worldCorners();
+  const rt::Vector3 a = ui->WorldToScreenPoint(corners[0]), b = ui->WorldToScreenPoint(corners[2]);
+  const float scale = std::abs(b.x - a.x) / static_cast<float>(std::max(1, label.width()));
+  const rt::Vector2 printed = label.printedSize();
+  const float cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, hw = printed.x * scale / 2, hh = printed.y * scale / 2;
+  return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+// Juno's home is furnished as a player would: her objects stand on the floor apart from each other
+// and from the template's cushion, and none of them stands in front of the cushion on screen.
+TEST_F(VisitFieldTest, TheFriendsObjectsStandApartAndLeaveTheHomesCushionInView) {
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
+  RunFrames(10);
+  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+  ASSERT_NE(tiles, nullptr);
+  ASSERT_NE(QmCamera::FieldCamera(), nullptr);
+  QmFieldObject* cushion = nullptr;
+  for (QmFieldObject* object : tiles->FieldStaticObjectList)
+    if (object->GetGameObject()->Name() == "Cushion") cushion = object;
+  ASSERT_NE(cushion, nullptr) << "the home's template has its cushion";
+  const rt::Renderer* cushionDrawn = cushion->GetComponentInChildren<rt::Renderer>(true);
+  ASSERT_NE(cushionDrawn, nullptr);
+  const ScreenRect under = DrawnRect(*cushionDrawn);
+
+  std::map<std::pair<int32_t, int32_t>, int64_t> taken;
+  for (const TileCoord& t : cushion->AreaInfo.GetTileCoords(false)) taken[{t.x, t.y}] = -1;
+  ObjectManager* registry = ObjectManager::instance();
+  for (QmPlacementObject* placed : registry->furnitures()) {
+    ASSERT_TRUE(placed && placed->contextData());
+    const int64_t key = placed->contextData()->FieldObject_UniqueKey;
+    SCOPED_TRACE(key);
+    for (const TileCoord& t : placed->AreaInfo.GetTileCoords(false)) {
+      const QmFieldTileInfo* tile = tiles->GetTileInfo(t);
+      EXPECT_TRUE(tile && tile->IsRoomFloor()) << t.x << "," << t.y << " is floor";
+      const auto [at, fresh] = taken.emplace(std::make_pair(t.x, t.y), key);
+      EXPECT_TRUE(fresh) << t.x << "," << t.y << " is taken by " << at->second << " too (-1: the cushion)";
+    }
+    for (const rt::Renderer* drawn : placed->GetComponentsInChildren<rt::Renderer>(false))
+      EXPECT_FALSE(Overlap(DrawnRect(*drawn), under))
+          << "drawn over the cushion: " << Show(DrawnRect(*drawn)) << " on " << Show(under);
+  }
+}
+
+// On arrival the visitor and the host both stand in the home, and the names and titles over them
+// can both be read: no text over one lies over a text over the other, wherever on the door the
+// arrival's draws put the visitor.
+TEST_F(VisitFieldTest, OnArrivalTheVisitorsAndTheHostsNamesBothRead) {
+  UseShippedCharacterTemplates();
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
+  QmObjectHandler* visitor = QmObjectHandler::UniqueRoomCharHandler();
+  QmObjectHandler* host = QmObjectHandler::UniqueRoomFriendHandler();
+  ASSERT_TRUE(visitor && host);
+  ASSERT_TRUE(RunUntil([&] {
+    QmUIWindowBalloonDialog* a = visitor->Titles().BalloonDialog();
+    QmUIWindowBalloonDialog* b = host->Titles().BalloonDialog();
+    return visitor->CharObj() && host->CharObj() && a && b && a->Label_Name && b->Label_Name &&
+           b->Label_Name->text() == "Juno";
+  }, 6000)) << "both stand with their names";
+  ASSERT_NE(QmCamera::UICamera(), nullptr);
+  auto texts = [](QmObjectHandler& who) {
+    std::vector<ScreenRect> shown;
+    QmUIWindowBalloonDialog* balloon = who.Titles().BalloonDialog();
+    for (rt::ui::UILabel* label : {balloon->Label_Name.Get(), balloon->Label_Title.Get()})
+      if (label && label->GetGameObject()->ActiveInHierarchy() && !label->text().empty()) shown.push_back(TextRect(*label));
+    return shown;
+  };
+  std::set<std::pair<int32_t, int32_t>> doors;
+  for (int arrival = 0; arrival < 16; ++arrival) {
+    // The visit's own placing once more: the door tiles are drawn afresh each time.
+    if (arrival > 0) QmGlobalUserMgr::SettingRoomCharPosition(QmRequestVisit::kPlayerHomeOption, {0, 0});
+    RunFrames(3);  // the balloons follow their characters after the frame's updates
+    const TileCoord mine = visitor->CharObj()->MyCoord(), hers = host->CharObj()->MyCoord();
+    doors.insert({mine.x, mine.y});
+    SCOPED_TRACE(testing::Message() << "visitor on " << mine.x << "," << mine.y << ", host on " << hers.x << ","
+                                    << hers.y);
+    const std::vector<ScreenRect> over = texts(*visitor), overHer = texts(*host);
+    ASSERT_FALSE(over.empty());
+    ASSERT_EQ(overHer.size(), 2u) << "Juno's name and her title";
+    for (const ScreenRect& a : over)
+      for (const ScreenRect& b : overHer) EXPECT_FALSE(Overlap(a, b)) << Show(a) << " over " << Show(b);
+  }
+  EXPECT_GE(doors.size(), 3u) << "the draws put the visitor on most door tiles";
 }
 
 // The own mailbox's new-mail balloon belongs to the own home: it does not float over a friend's
