@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/handler/qm_object_handler.h"
+#include "characters/handler/qm_object_handler_answers.h"
+#include "characters/qm_characters.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request.h"
@@ -282,6 +285,30 @@ TEST_F(RequestBoardSlotTest, AnNpcRowShowsItsRewardsInOrderAndItemsInTheFirstFre
   EXPECT_FALSE(shown(Nth<Npc>(0), K::Item1));
   EXPECT_TRUE(shown(Nth<Npc>(0), K::NpcGF));
   EXPECT_FALSE(shown(Nth<Npc>(1), K::NpcGF));
+}
+
+TEST_F(RequestBoardSlotTest, AnNpcRowShowsTheNpcWhoAsks) {
+  // The row's figure view takes each request's NPC, also when a pooled row is filled again.
+  CharacterHandlersSeam().Install(MakeQmObjectHandlers());
+  struct Uninstall {
+    ~Uninstall() { CharacterHandlersSeam().Reset(); }
+  } uninstall;
+  Npc* npc = LoadRow<Npc>("RequestNpcSlot");
+  List(npc, {NpcRecord(7, 1, eOtherRequestState::Normal), NpcRecord(8, 2, eOtherRequestState::Normal)});
+  const auto figureOf = [](Npc* row) -> const ICharLook* {
+    rt::GameObject* view = row ? row->m_CharacterObjectHandler.Get() : nullptr;
+    QmObjectHandler* handler = view ? view->GetComponent<QmObjectHandler>() : nullptr;
+    return handler ? handler->CustomCharLook.get() : nullptr;
+  };
+  for (const auto& [index, npcId] : {std::pair{0, 5}, std::pair{1, 6}}) {
+    const ICharLook* look = figureOf(Nth<Npc>(index));
+    ASSERT_NE(look, nullptr) << "row " << index << " draws no figure";
+    EXPECT_EQ(look->GetCharKind(), eQmCharKind::Npc);
+    EXPECT_EQ(look->GetCharID(), npcId);
+  }
+  List(npc, {NpcRecord(8, 2, eOtherRequestState::Normal)});
+  ASSERT_NE(figureOf(Nth<Npc>(0)), nullptr);
+  EXPECT_EQ(figureOf(Nth<Npc>(0))->GetCharID(), 6);
 }
 
 TEST_F(RequestBoardSlotTest, TheEndOfAWaitReloadsTheBoardOnlyWhileTheRowStillShowsThatRequest) {
