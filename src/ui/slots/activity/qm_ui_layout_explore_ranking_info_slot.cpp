@@ -27,7 +27,8 @@
 using namespace Quenmar::GameData;
 
 RT_RECORD(QmUILayoutExploreRankingInfoSlot, QmUILayoutDrawItem, RT_FIELD(m_eCount), RT_FIELD(m_ePoint),
-          RT_FIELD(m_userLv), RT_FIELD(m_UserName), RT_FIELD(m_rank), RT_FIELD(m_defaultImage))
+          RT_FIELD(m_userLv), RT_FIELD(m_UserName), RT_FIELD(m_rank), RT_FIELD(m_imageLoader),
+          RT_FIELD(m_defaultImage))
 RT_COMPONENT(QmUILayoutExploreRankingInfoSlot)
 RT_RECORD(QmUILayoutVoyExploreRankingInfoSlot, QmUILayoutExploreRankingInfoSlot)
 RT_COMPONENT(QmUILayoutVoyExploreRankingInfoSlot)

@@ -16,7 +16,7 @@
 #include "ui_base/shared/qm_util_profile_image.h"
 
 RT_RECORD(QmUILayoutRequestFriendSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_WaitWidget), RT_FIELD(m_RequestInfoWidget),
-          RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_DeniedSprite), RT_FIELD(m_NickNameLabel),
+          RT_FIELD(m_UrlLoader), RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_DeniedSprite), RT_FIELD(m_NickNameLabel),
           RT_FIELD(m_SquareBgWidgets))
 RT_COMPONENT(QmUILayoutRequestFriendSlot)
 

@@ -15,7 +15,7 @@
 
 RT_RECORD(QmUILayoutRequestUserSlot, QmUILayoutRequestBaseSlot, RT_FIELD(m_SignUpWidget), RT_FIELD(m_RequestInfoWidget),
           RT_FIELD(m_ProgressWidget), RT_FIELD(m_AcceptDoneWidget),
-          RT_FIELD(m_DefaultProfileSprite))
+          RT_FIELD(m_UrlLoader), RT_FIELD(m_DefaultProfileSprite))
 RT_COMPONENT(QmUILayoutRequestUserSlot)
 
 namespace {

@@ -61,7 +61,7 @@ RT_RECORD(QmUIWindowRequestInfo, QmUIWindow, RT_FIELD(m_CharacterObjectHandler),
           RT_FIELD(m_BaseItemInfo), RT_FIELD(m_ItemCountLabel), RT_FIELD(m_RewardAlign), RT_FIELD(m_NpcRewardWidgets),
           RT_FIELD(m_NpcRewardLabels), RT_FIELD(m_NpcRewardBuffExpLabel), RT_FIELD(m_NpcRewardBuffGoldLabel),
           RT_FIELD(m_NpcRewardBuffGFLabel), RT_FIELD(m_RewardItemSprite), RT_FIELD(m_NpcDialogue),
-          RT_FIELD(m_ReplyNpcDialogue), RT_FIELD(m_DefaultProfileSprite))
+          RT_FIELD(m_ReplyNpcDialogue), RT_FIELD(m_UrlLoader), RT_FIELD(m_DefaultProfileSprite))
 QM_UI_WINDOW_REGISTER(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo)
 
 using namespace Quenmar::GameData;

@@ -144,6 +144,15 @@ class SocialRowsTest : public kit_test::DisplayTest {
     QmUtil::ResetTimeState();
     device_clock::Uninstall();
   }
+  // The picture on the first row's object of that name.
+  template <class Row>
+  QmUIUrlImageLoader* PictureOf(const char* holder) {
+    std::vector<Row*> rows = Rows<Row>();
+    if (rows.empty()) return nullptr;
+    for (QmUIUrlImageLoader* loader : rows.front()->GetGameObject()->template GetComponentsInChildren<QmUIUrlImageLoader>(true))
+      if (loader->GetGameObject()->Name() == holder) return loader;
+    return nullptr;
+  }
   void OpenTables(const std::string& inserts) {
     std::string script;
 #define QM_SCHEMA_(T) script += DBC_CreateTableSql(DBC_##T::TableInfo());

@@ -14,23 +14,13 @@
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+#include "src/ui/slots/common/photo_placeholder_check.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
 namespace {
 
-class TimelinePhotoPlaceholderTest : public SocialRowsTest {
- protected:
-  // The picture of the row's object of that name (the first row of the list).
-  template <class Row>
-  QmUIUrlImageLoader* PictureOf(const char* holder) {
-    std::vector<Row*> rows = Rows<Row>();
-    if (rows.empty()) return nullptr;
-    for (QmUIUrlImageLoader* loader : rows.front()->GetGameObject()->template GetComponentsInChildren<QmUIUrlImageLoader>(true))
-      if (loader->GetGameObject()->Name() == holder) return loader;
-    return nullptr;
-  }
-};
+class TimelinePhotoPlaceholderTest : public SocialRowsTest {};
 
 std::shared_ptr<Comment> MakeComment() {
   auto c = std::make_shared<Comment>();
@@ -110,12 +100,10 @@ TEST_F(TimelinePhotoPlaceholderTest, AnAuthorWithoutAPictureShowsThePlaceholder)
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     QmUIUrlImageLoader* picture = r.show();
-    ASSERT_NE(picture, nullptr) << "the row has its picture";
-    ASSERT_TRUE(picture->GetGameObject()->ActiveInHierarchy());
-    rt::GameObject* placeholder = picture->m_DefaultDrawGroup.Get();
-    ASSERT_NE(placeholder, nullptr) << "the picture has a placeholder";
-    EXPECT_TRUE(placeholder->ActiveInHierarchy()) << "no picture: the placeholder shows";
-    EXPECT_TRUE(!picture->m_UITexture || !picture->m_UITexture->Enabled()) << "and no texture over it";
+    if (picture) {
+      EXPECT_TRUE(picture->GetGameObject()->ActiveInHierarchy());
+    }
+    slots_test_support::ExpectThePlaceholderShows(picture);
     if (list) rt::Object::Destroy(list->GetGameObject());
     list = nullptr;
     sv = nullptr;

@@ -18,6 +18,7 @@
 #include "ui_base/framework/common/qm_ui_headless_presenter.h"
 #include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/windows/request/qm_ui_window_request.h"
 #include "ui/windows/request/qm_ui_window_request_info.h"
 #include "request_windows_fixture.h"
@@ -374,6 +375,23 @@ TEST_F(RequestInfoTest, OfflineTheButtonsQueueTheLocalCommandsByKey) {
   h.Step(30);
   EXPECT_FALSE(Queued("QmRequest._Accept_Request"));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+
+// A friend without a photo: the details show the placeholder in the friend's picture, which the
+// window loads into (a friend with a photo has it there).
+TEST_F(RequestInfoTest, AFriendWithoutAPhotoShowsThePlaceholderInTheFriendsPicture) {
+  QmUIWindowRequestInfo* w = Info();
+  ASSERT_NE(w, nullptr);
+  w->SetRequestInfoByFriend(Friend("f1", 2, 1), std::make_shared<UserProfile>(), {});
+  h.Step(10);
+  ASSERT_TRUE(w->IsShowWindow());
+  QmUIUrlImageLoader* picture = w->m_UrlLoader.Get();
+  ASSERT_NE(picture, nullptr) << "the window has the friend's picture";
+  ASSERT_NE(w->m_DefaultProfileSprite.Get(), nullptr);
+  EXPECT_EQ(picture->m_DefaultDrawGroup.Get(), w->m_DefaultProfileSprite.Get()) << "its placeholder is the window's";
+  EXPECT_TRUE(w->m_DefaultProfileSprite->ActiveInHierarchy()) << "no photo: the placeholder shows";
+  EXPECT_TRUE(!picture->m_UITexture || !picture->m_UITexture->Enabled()) << "and no texture over it";
 }
 
 }  // namespace

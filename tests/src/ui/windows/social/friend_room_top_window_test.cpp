@@ -22,6 +22,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "../social_windows_fixture.h"
@@ -29,6 +30,7 @@
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 #include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/windows/social/qm_ui_window_friend.h"
@@ -524,6 +526,45 @@ TEST_F(FriendRoomTopTest, TheBarFollowsTheVisitContextWhileShownAndHearsNothingH
   QmRequestVisit::GoMyRoom();
   EXPECT_EQ(home->goHome, 1) << "the way home runs without the bar";
   EXPECT_FALSE(bar->bMyFriendVisit) << "hidden, the bar is not told";
+}
+
+}  // namespace
+}  // namespace social_windows_test
+
+namespace social_windows_test {
+namespace {
+
+// A host and friends without a photo: the header's host picture and the bar's previous and next
+// pictures show the placeholder, not an empty square.
+TEST_F(FriendRoomTopTest, PlayersWithoutAPhotoShowThePlaceholder) {
+  Friends({Followed("a", 9), Followed("b", 8), Followed("c", 7)});
+  QmUIWindowFriendRoomTop* bar = Arrive(Followed("b", 8));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(Prev(), "a");
+  ASSERT_EQ(Next(), "c");
+  QmUIWindowFriendTop* top = QmUIWindowFriendTop::Get();
+  ASSERT_TRUE(top && top->IsShowWindow());
+  const struct {
+    const char* what;
+    QmUIUrlImageLoader* picture;
+  } pictures[] = {
+      {"host", top->PhotoImageLoader.Get()},
+      {"previous friend", bar->PrevUrl.Get()},
+      {"next friend", bar->NextUrl.Get()},
+  };
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.what);
+    EXPECT_NE(p.picture, nullptr);
+    if (!p.picture) continue;
+    EXPECT_TRUE(p.picture->GetGameObject()->ActiveInHierarchy());
+    rt::GameObject* placeholder = p.picture->m_DefaultDrawGroup.Get();
+    EXPECT_NE(placeholder, nullptr) << "the picture has a placeholder";
+    if (!placeholder) continue;
+    EXPECT_TRUE(placeholder->ActiveInHierarchy()) << "no photo: the placeholder shows";
+    auto* sprite = placeholder->GetComponent<rt::ui::UISprite>();
+    EXPECT_TRUE(sprite && !sprite->spriteName().empty()) << "a picture, not a bare square";
+    EXPECT_TRUE(!p.picture->m_UITexture || !p.picture->m_UITexture->Enabled()) << "and no texture over it";
+  }
 }
 
 }  // namespace
