@@ -16,7 +16,6 @@
 #include "ui/slots/social/qm_ui_layout_donation_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_mgr_list_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_visit_slot.h"
-#include "src/ui/slots/common/photo_placeholder_check.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -37,10 +36,7 @@ class GuildMemberPhotoPlaceholderTest : public SocialRowsTest {
 
 TEST_F(GuildMemberPhotoPlaceholderTest, AMemberWithoutAPhotoShowsThePlaceholder) {
   OpenTables(Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_GuildLevelTable::TableInfo()));
-  const struct {
-    const char* what;
-    std::function<QmUIUrlImageLoader*()> show;
-  } rows[] = {
+  const std::vector<PictureCase> rows = {
       {"join request",
        [this] {
          using Slot = QmUILayoutGuildMgrListSlot;
@@ -70,17 +66,7 @@ TEST_F(GuildMemberPhotoPlaceholderTest, AMemberWithoutAPhotoShowsThePlaceholder)
          return PictureOf<Slot>("UserPhoto");
        }},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.what);
-    QmUIUrlImageLoader* picture = r.show();
-    if (picture) {
-      EXPECT_TRUE(picture->GetGameObject()->ActiveInHierarchy());
-    }
-    slots_test_support::ExpectThePlaceholderShows(picture);
-    if (list) rt::Object::Destroy(list->GetGameObject());
-    list = nullptr;
-    sv = nullptr;
-  }
+  ExpectEachShowsThePlaceholder(rows);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "runtime/engine/templates/template_data.h"
 #include "src/foundation_fixture.h"
 #include "src/displays_fixture.h"
+#include "src/ui/slots/common/photo_placeholder_check.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "context/condition/qm_util_open.h"
 #include "ui_base/shared/qm_ui_url_image_loader.h"
@@ -143,6 +145,25 @@ class SocialRowsTest : public kit_test::DisplayTest {
   ~SocialRowsTest() override {
     QmUtil::ResetTimeState();
     device_clock::Uninstall();
+  }
+  // A row's picture of a player without a photo: the case fills its row's list and names the
+  // picture, which shows the placeholder; each list goes before the next case.
+  struct PictureCase {
+    const char* what;
+    std::function<QmUIUrlImageLoader*()> show;
+  };
+  void ExpectEachShowsThePlaceholder(const std::vector<PictureCase>& cases) {
+    for (const PictureCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      QmUIUrlImageLoader* picture = c.show();
+      if (picture) {
+        EXPECT_TRUE(picture->GetGameObject()->ActiveInHierarchy());
+      }
+      slots_test_support::ExpectThePlaceholderShows(picture);
+      if (list) rt::Object::Destroy(list->GetGameObject());
+      list = nullptr;
+      sv = nullptr;
+    }
   }
   // The picture on the first row's object of that name.
   template <class Row>

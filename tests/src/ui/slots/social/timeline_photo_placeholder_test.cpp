@@ -14,7 +14,6 @@
 #include "ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
 #include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
-#include "src/ui/slots/common/photo_placeholder_check.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -36,10 +35,7 @@ std::shared_ptr<Comment> MakeComment() {
 
 TEST_F(TimelinePhotoPlaceholderTest, AnAuthorWithoutAPictureShowsThePlaceholder) {
   OpenTables("");
-  const struct {
-    const char* what;
-    std::function<QmUIUrlImageLoader*()> show;
-  } rows[] = {
+  const std::vector<PictureCase> rows = {
       {"timeline article",
        [this] {
          using Slot = QmUILayoutTimelineArticleSlot;
@@ -97,17 +93,7 @@ TEST_F(TimelinePhotoPlaceholderTest, AnAuthorWithoutAPictureShowsThePlaceholder)
          return PictureOf<Slot>("photo");
        }},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.what);
-    QmUIUrlImageLoader* picture = r.show();
-    if (picture) {
-      EXPECT_TRUE(picture->GetGameObject()->ActiveInHierarchy());
-    }
-    slots_test_support::ExpectThePlaceholderShows(picture);
-    if (list) rt::Object::Destroy(list->GetGameObject());
-    list = nullptr;
-    sv = nullptr;
-  }
+  ExpectEachShowsThePlaceholder(rows);
 }
 
 }  // namespace
