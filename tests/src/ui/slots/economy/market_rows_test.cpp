@@ -23,6 +23,7 @@
 #include "network/messages/shared_records.h"
 #include "ov_json_parse.h"
 #include "runtime/base/file_io.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/util_support.h"
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
@@ -219,7 +220,17 @@ TEST_F(MarketRowsTest, AVisitedStallSellsOnlyItsItemsOnSale) {
   ASSERT_NE(sold, nullptr);
   EXPECT_TRUE(Shown(sold->m_SoldOutWidget.Get()));
   EXPECT_FALSE(Shown(sold->m_PriceLabel.Get())) << "a sold-out sale shows no price";
+  // The price's coin goes with the price.
+  const auto coinOf = [](QmUILayoutMarketFriendSlot* row) -> rt::ui::UISprite* {
+    for (rt::ui::UISprite* s : row->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+      if (s->GetGameObject()->Name() == "PriceIcon") return s;
+    return nullptr;
+  };
+  ASSERT_NE(coinOf(sold), nullptr);
+  EXPECT_FALSE(coinOf(sold)->GetGameObject()->ActiveInHierarchy()) << "nor its coin";
   auto* selling = RowOf<QmUILayoutMarketFriendSlot>(onSale);
+  ASSERT_NE(coinOf(selling), nullptr);
+  EXPECT_TRUE(coinOf(selling)->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(Text(selling->m_PriceLabel), "100");
   EXPECT_EQ(Text(selling->m_CountLabel), "x5");
   EXPECT_TRUE(Shown(RowOf<QmUILayoutMarketFriendSlot>(empty)->m_EmptyWidget.Get()));
