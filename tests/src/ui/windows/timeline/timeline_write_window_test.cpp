@@ -11,6 +11,7 @@
 #include "../../../social_requests_fixture.h"
 #include "../../../timeline_windows_fake.h"
 #include "../windows_stage.h"
+#include "src/ui/slots/common/photo_placeholder_check.h"
 #include "context/social/cd_timeline_write.h"
 #include "context/trade/cd_market.h"
 #include "../../../gamedata_support.h"
@@ -188,6 +189,8 @@ TEST_F(TimelineWriteWindowTest, AShareShowsTheSourceAndCarriesOnlyItsId) {
   EXPECT_EQ(w_->GetTag(), "");
   EXPECT_EQ(w_->GetGameFeedValue(), std::nullopt);
   EXPECT_EQ(w_->Value1, std::optional<std::string>("art-3"));
+  // Its author has no photo: the author's picture shows the placeholder.
+  slots_test_support::ExpectThePlaceholderShows(w_->ShareUserPhoto.Get());
 }
 
 // What each kind of article shows: a plain post only its free text; a card its card and its
