@@ -7,26 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
+#include "bench/bench_sample_bodies.h"
 #include "characters/effects/qm_skel_effects.h"
 #include "characters/qm_characters.h"
 #include "skeletal/skeleton/animation_state.h"
-#include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton_data_asset.h"
-#include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "context/character/cd_char.h"
 #include "engine_harness.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/animation_tables.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/render/renderer.h"
-#include "runtime/sprites/collection_asset.h"
 #include "src/gamedata_support.h"
 
 namespace object_char_test {
@@ -46,21 +41,7 @@ class ObjectCharTest : public ::testing::Test {
                          " ('walk01', 1, '', 0, 0, NULL, 1, 1), ('sitchairstart01', 0, 'sitchairstand01', 0, 0, NULL, 1, 1),"
                          " ('sitchairstand01', 1, '', 0, 0, NULL, 1, 1);";
     ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
-    std::string error;
-    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle) << error;
-    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-    ASSERT_TRUE(collection) << error;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
-      ASSERT_TRUE(text);
-      SkeletonJson reader(loader.get());
-      auto asset = std::make_shared<SkeletonDataAsset>(name);
-      asset->spriteCollection = collection;
-      asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      assets.push_back(asset);
-    }
+    ASSERT_TRUE(sample.Load()) << sample.error;
   }
   void TearDown() override {
     DBC_AnimationLists::Clear();
@@ -76,7 +57,7 @@ class ObjectCharTest : public ::testing::Test {
         child->AddComponent<rt::MeshFilter>();
         child->AddComponent<rt::MeshRenderer>();
         auto* skeleton = child->AddComponent<SkeletonAnimation>();
-        skeleton->skeletonDataAsset = assets[static_cast<size_t>(i)];
+        skeleton->skeletonDataAsset = sample.assets[static_cast<size_t>(i)];
         skeletons.push_back(skeleton);
       }
     }
@@ -84,10 +65,7 @@ class ObjectCharTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness h;
-  std::shared_ptr<rt::AssetBundle> bundle;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
-  std::vector<std::shared_ptr<SkeletonDataAsset>> assets;
+  bench_support::SampleSkeletons sample;  // front, back
   std::vector<SkeletonAnimation*> skeletons;
 };
 
@@ -121,7 +99,7 @@ TEST_F(ObjectCharTest, ABodyWithSkeletonsIsCopiedAndTheCopyPosesItsOwnSkeletons)
   auto* skeleton = front->GetComponent<SkeletonAnimation>();
   ASSERT_NE(skeleton, nullptr);
   EXPECT_NE(skeleton, skeletons[0]);
-  EXPECT_EQ(skeleton->skeletonDataAsset, assets[0]);
+  EXPECT_EQ(skeleton->skeletonDataAsset, sample.assets[0]);
   EXPECT_FLOAT_EQ(skeleton->TintColor.r, 0.5f);
   h.Step(1);
   ASSERT_NE(copy->GetSkelAnimControl(), nullptr);

@@ -5,19 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "build_paths.h"
+#include "bench/bench_sample_bodies.h"
 #include "characters/control/qm_play_skeleton_ani_from_name.h"
 #include "skeletal/skeleton/animation_state.h"
-#include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton_data_asset.h"
-#include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
-#include "runtime/sprites/collection_asset.h"
 
 namespace named_player_test {
 namespace {
@@ -27,18 +22,8 @@ using namespace QmSpine;
 class NamedPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle) << error;
-    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-    ASSERT_TRUE(collection) << error;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json"));
-    ASSERT_TRUE(text);
-    SkeletonJson reader(loader.get());
-    auto asset = std::make_shared<SkeletonDataAsset>("Char_Front.json");
-    asset->spriteCollection = collection;
-    asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+    ASSERT_TRUE(sample.Load()) << sample.error;
+    const std::shared_ptr<SkeletonDataAsset>& asset = sample.Front();
     rt::GameObject* go = rt::GameObject::Create("character");
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
@@ -51,9 +36,7 @@ class NamedPlayerTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness h;
-  std::shared_ptr<rt::AssetBundle> bundle;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
+  bench_support::SampleSkeletons sample;
   SkeletonAnimation* skeleton = nullptr;
   PlaySkletonAniFromName* player = nullptr;
 };

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
+#include "bench/bench_sample_bodies.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "skeletal/skeleton/animation_state.h"
-#include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton_data_asset.h"
-#include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "field/grid/constants.h"
@@ -22,11 +20,8 @@
 #include "gamedata/items/animation_tables.h"
 #include "network/qm_net_random.h"
 #include "runtime/base/global_reset.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
-#include "runtime/sprites/collection_asset.h"
 #include "src/gamedata_support.h"
 
 namespace skel_anim_control_test {
@@ -96,21 +91,7 @@ class SkelAnimControlTest : public ::testing::Test {
     DBC_AnimationLists::Clear();
     DBC_AnimChangeList::Clear();
     Quenmar::Network::QmNetRandom::Seed(5);
-    std::string error;
-    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle) << error;
-    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-    ASSERT_TRUE(collection) << error;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
-      ASSERT_TRUE(text);
-      SkeletonJson reader(loader.get());
-      auto asset = std::make_shared<SkeletonDataAsset>(name);
-      asset->spriteCollection = collection;
-      asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      assets.push_back(asset);
-    }
+    ASSERT_TRUE(sample.Load()) << sample.error;
   }
   void TearDown() override {
     DBC_AnimationLists::Clear();
@@ -144,7 +125,7 @@ class SkelAnimControlTest : public ::testing::Test {
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
     auto* skeleton = go->AddComponent<SkeletonAnimation>();
-    skeleton->skeletonDataAsset = assets[static_cast<size_t>(which)];
+    skeleton->skeletonDataAsset = sample.assets[static_cast<size_t>(which)];
     return skeleton;
   }
   // A body with a front and (optionally) a back skeleton, standing.
@@ -162,10 +143,7 @@ class SkelAnimControlTest : public ::testing::Test {
   float Track0Time(SkeletonAnimation* s) { return s->state()->GetCurrent(0)->time; }
 
   testing_support::EngineHarness h;
-  std::shared_ptr<rt::AssetBundle> bundle;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
-  std::vector<std::shared_ptr<SkeletonDataAsset>> assets;
+  bench_support::SampleSkeletons sample;  // front, back
   Owner* owner = nullptr;
   SkeletonAnimation* front = nullptr;
   SkeletonAnimation* back = nullptr;

@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
+#include "bench/bench_sample_bodies.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/control/qm_skeleton_skin.h"
 #include "characters/look/qm_char_color_table.h"
 #include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
 #include "skeletal/skeleton/animation_state.h"
-#include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton.h"
 #include "skeletal/skeleton/skeleton_data_asset.h"
-#include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "field/depth/qm_field_depth_checker.h"
@@ -28,8 +26,6 @@
 #include "gamedata/items/animation_tables.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/pet_skin_info.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/base/file_io.h"
@@ -38,7 +34,6 @@
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
-#include "runtime/sprites/collection_asset.h"
 #include "src/gamedata_support.h"
 
 namespace skel_anim_look_test {
@@ -84,21 +79,7 @@ class SkelAnimLookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gamedata_test::ResetFramework();
-    std::string error;
-    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle) << error;
-    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-    ASSERT_TRUE(collection) << error;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    for (const char* name : {"Char_Front.json", "Char_Back.json"}) {
-      auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
-      ASSERT_TRUE(text);
-      SkeletonJson reader(loader.get());
-      auto asset = std::make_shared<SkeletonDataAsset>(name);
-      asset->spriteCollection = collection;
-      asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      assets.push_back(asset);
-    }
+    ASSERT_TRUE(sample.Load()) << sample.error;
     const std::string rows =
         Quenmar::GameData::DBC_CreateTableSql(DBC_AnimationLists::TableInfo()) +
         "INSERT INTO AnimationLists (AnimName, AnimLoopType, DefaultNextAnim, RndMinTime, RndMaxTime, RndAnimLists,"
@@ -142,7 +123,7 @@ class SkelAnimLookTest : public ::testing::Test {
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
     auto* skeleton = go->AddComponent<SkeletonAnimation>();
-    skeleton->skeletonDataAsset = assets[static_cast<size_t>(which)];
+    skeleton->skeletonDataAsset = sample.assets[static_cast<size_t>(which)];
     skeleton->SkeletonType = SkeletonRenderer::eSkeleton::Character;
     skeleton->SettingPartsSkinInfo(skeleton->SkeletonType);
     auto* dyeing = go->AddComponent<QmSkeletonDyeing>();
@@ -157,10 +138,7 @@ class SkelAnimLookTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness h;
-  std::shared_ptr<rt::AssetBundle> bundle;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
-  std::vector<std::shared_ptr<SkeletonDataAsset>> assets;
+  bench_support::SampleSkeletons sample;  // front, back
   QmCharColorTable* table = nullptr;
   Owner* owner = nullptr;
   SkeletonAnimation* front = nullptr;

@@ -8,25 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
+#include "bench/bench_sample_bodies.h"
 #include "characters/control/qm_skel_anim_control.h"
 #include "characters/effects/qm_skel_effects.h"
 #include "skeletal/skeleton/animation.h"
 #include "skeletal/skeleton/animation_state.h"
-#include "skeletal/skeleton/attachment_loader.h"
 #include "skeletal/skeleton/skeleton.h"
 #include "skeletal/skeleton/skeleton_data_asset.h"
-#include "skeletal/skeleton/skeleton_json.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
-#include "runtime/engine/assets/asset.h"
-#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
-#include "runtime/sprites/collection_asset.h"
 
 namespace skel_effects_test {
 namespace {
@@ -55,18 +50,8 @@ class SkelEffectsTest : public ::testing::Test {
     const std::vector<std::pair<const char*, bool>> templates = {
         {"eff_aura", true}, {"eff_aura_r", true}, {"eff_burst", false}, {"eff_trail", false}, {"eff_halo", true}};
     for (const auto& [name, loop] : templates) Pool()->AddTemplate(EffectTemplate(name, loop));
-    std::string error;
-    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
-    ASSERT_TRUE(bundle) << error;
-    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
-    ASSERT_TRUE(collection) << error;
-    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
-    auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json"));
-    ASSERT_TRUE(text);
-    SkeletonJson reader(loader.get());
-    asset = std::make_shared<SkeletonDataAsset>("Char_Front");
-    asset->spriteCollection = collection;
-    asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+    ASSERT_TRUE(sample.Load()) << sample.error;
+    asset = sample.Front();
 
     rt::GameObject* body = rt::GameObject::Create("body");
     body->SetLayer(9);
@@ -101,9 +86,7 @@ class SkelEffectsTest : public ::testing::Test {
   }
 
   testing_support::EngineHarness h;
-  std::shared_ptr<rt::AssetBundle> bundle;
-  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
-  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
+  bench_support::SampleSkeletons sample;
   std::shared_ptr<SkeletonDataAsset> asset;
   Owner* owner = nullptr;
   SkeletonAnimation* front = nullptr;

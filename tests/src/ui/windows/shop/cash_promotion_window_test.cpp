@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../framework_fixture.h"
+#include "promotion_windows_fixture.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
@@ -46,58 +46,10 @@ using namespace Quenmar::GameData;
 using Kind = eCashPromotionPurchaseType;
 using Show = eCashPromotionShowType;
 
-constexpr const char* kRows =
-    "INSERT INTO ItemData (ItemId, IsShow, SortIndex, BuyPriceType, BuyPriceValue, MaxStack, UseSlot, Name_Kor, Name_Eng,"
-    " Name_Jpn) VALUES (51, 1, 1, 0, 40, 99, 1, 'r', 'r', 'Rose');"
-    "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold');"
-    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1068, 'Ended', 'Ended', 'Ended');"
-    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
-    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7221, 1, 0, 0, 'k', 'e', 'The offer has ended.', '', '', ''),"
-    " (7254, 1, 0, 0, 'k', 'e', 'Bought {0}.', '', '', '');";
-
-constexpr const char* kBanner = "https://img.example.org/banner.png";
-
-class CashPromotionWindowTest : public FrameworkTest {
+class CashPromotionWindowTest : public PromotionWindowsFixture {
  protected:
-  CashPromotionWindowTest() {
-    rt::Application::SetRoot(dir_.File("app"));
-    QmUtil::ResetDocumentsPath();
-    std::vector<std::string> sql;
-    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
-    sql.push_back(kRows);
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    gamedata_test::UseTextImage(sql);
-    EXPECT_TRUE(UseSampleBundleFiles());
-    QmNetGameData::Get()->InitGameData();
-    ClientData::SetCurrent(std::make_shared<ClientData>());
-    UserMoney money;
-    money.gold = 500;
-    ClientData::MyUser()->Profile->SetByDB(&money);
-    QmWireWindowsShop();
-    QmImageUrlSettings::SetAllowedHosts({"img.example.org"});
-    QmOpenUrlGate::SetAllowedHosts({"news.example.org"});
-    rt::Application::ClearOpenedURLs();
-    // The banner is already downloaded: the window takes it from the picture cache.
-    auto info = std::make_shared<QmImageUrlLoadInfo>(kBanner);
-    info->ImageTex = std::make_shared<rt::Texture2D>(8, 4);
-    info->SetCurrentState(QmImageUrlLoadInfo::eState::Complete);
-    info->RefCount = 1;  // held by another widget too, so the cache keeps it between offers
-    QmUrlImageLoadManager::Get()->LoadInfoDic.Set(kBanner, info);
-    mgr_ = QmCashPromotionMgr::Get();
-  }
-  ~CashPromotionWindowTest() override {
-    QmServerConstants::Get()->SetWAKEUP_PROMOTION(false);
-    QmUrlImageLoadManager::ResetForTests();
-    QmImageUrlSettings::Reset();
-    QmOpenUrlGate::Reset();
-    rt::Application::ClearOpenedURLs();
-    QmUIGlobalWindowMgr::Reset();
-    QmUIGlobalCommon::Reset();
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    QmNetGameData::Clear();
-    ClientData::SetCurrent(nullptr);
-    QmUtil::ResetDocumentsPath();
-  }
+  CashPromotionWindowTest() { mgr_ = QmCashPromotionMgr::Get(); }
+  ~CashPromotionWindowTest() override { QmServerConstants::Get()->SetWAKEUP_PROMOTION(false); }
 
   QmCashPromotionPtr Offer(int32_t id, Kind kind, Show show = Show::Login) {
     auto offer = std::make_shared<QmCashPromotionData>();
@@ -123,31 +75,12 @@ class CashPromotionWindowTest : public FrameworkTest {
     if (QmUIWindowCashPromotion* window = Shown()) window->OnClick_Close();
     h.Step(3);
   }
-  static bool Active(const rt::Ref<rt::GameObject>& o) { return o && o->ActiveSelf(); }
+  // Taps a button of the shown offer window.
   static void Press(QmUIWindowCashPromotion* window, const std::string& name) {
-    for (rt::ui::UIButton* button : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(true))
-      if (button->GetGameObject()->Name() == name) {
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_TRUE(button->onClick[0].Execute()) << name << " reaches its handler";
-        return;
-      }
-    ADD_FAILURE() << "no button " << name;
-  }
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> out;
-    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
-    return out;
-  }
-  // The uses of the banner beyond the other widget's.
-  int BannerUses() const {
-    const auto* info = QmUrlImageLoadManager::Get()->LoadInfoDic.Find(kBanner);
-    return info ? (*info)->RefCount - 1 : -1;
+    ASSERT_NE(window, nullptr);
+    PromotionWindowsFixture::Press(window->GetGameObject(), name);
   }
 
-  testing_support::TempDir dir_;
-  std::shared_ptr<rt::ManualClock> clock_ =
-      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
-  rt::ScopedClock scopedClock_{clock_};
   QmCashPromotionMgr* mgr_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../framework_fixture.h"
+#include "promotion_windows_fixture.h"
 #include "../../../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
@@ -53,56 +53,8 @@ using namespace Quenmar::GameData;
 using Purchase = QmPopupPromotionData::ePurchaseType;
 using W = eQmWindowType;
 
-constexpr const char* kRows =
-    "INSERT INTO ItemData (ItemId, IsShow, SortIndex, BuyPriceType, BuyPriceValue, MaxStack, UseSlot, Name_Kor, Name_Eng,"
-    " Name_Jpn) VALUES (51, 1, 1, 0, 40, 99, 1, 'r', 'r', 'Rose');"
-    "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold');"
-    "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1068, 'Ended', 'Ended', 'Ended');"
-    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
-    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7221, 1, 0, 0, 'k', 'e', 'The offer has ended.', '', '', ''),"
-    " (7236, 1, 0, 0, 'k', 'e', 'Sold out.', '', '', ''), (7254, 1, 0, 0, 'k', 'e', 'Bought {0}.', '', '', '');";
-
-constexpr const char* kBanner = "https://img.example.org/banner.png";
-
-class PromotionWindowsTest : public FrameworkTest {
+class PromotionWindowsTest : public PromotionWindowsFixture {
  protected:
-  PromotionWindowsTest() {
-    rt::Application::SetRoot(dir_.File("app"));
-    QmUtil::ResetDocumentsPath();
-    std::vector<std::string> sql;
-    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
-    sql.push_back(kRows);
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    gamedata_test::UseTextImage(sql);
-    EXPECT_TRUE(UseSampleBundleFiles());
-    QmNetGameData::Get()->InitGameData();
-    ClientData::SetCurrent(std::make_shared<ClientData>());
-    UserMoney money;
-    money.gold = 500;
-    ClientData::MyUser()->Profile->SetByDB(&money);
-    QmWireWindowsShop();
-    QmImageUrlSettings::SetAllowedHosts({"img.example.org"});
-    QmOpenUrlGate::SetAllowedHosts({"news.example.org"});
-    rt::Application::ClearOpenedURLs();
-    // The banner is already downloaded: the windows take it from the picture cache.
-    auto info = std::make_shared<QmImageUrlLoadInfo>(kBanner);
-    info->ImageTex = std::make_shared<rt::Texture2D>(8, 4);
-    info->SetCurrentState(QmImageUrlLoadInfo::eState::Complete);
-    info->RefCount = 1;  // held by another widget too, so the cache keeps it between banners
-    QmUrlImageLoadManager::Get()->LoadInfoDic.Set(kBanner, info);
-  }
-  ~PromotionWindowsTest() override {
-    QmUrlImageLoadManager::ResetForTests();
-    QmImageUrlSettings::Reset();
-    QmOpenUrlGate::Reset();
-    rt::Application::ClearOpenedURLs();
-    QmUIGlobalWindowMgr::Reset();
-    QmUIGlobalCommon::Reset();
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    QmNetGameData::Clear();
-    ClientData::SetCurrent(nullptr);
-    QmUtil::ResetDocumentsPath();
-  }
 
   static QmPopupPromotionPtr Banner(int32_t id, Purchase kind) {
     auto banner = std::make_shared<QmPopupPromotionData>();
@@ -128,25 +80,6 @@ class PromotionWindowsTest : public FrameworkTest {
   static int32_t ShownPopupId() {
     QmUIWindowPopupPromotion* window = ShownPopup();
     return window && window->m_data ? window->m_data->m_id : 0;
-  }
-  static bool Active(const rt::Ref<rt::GameObject>& o) { return o && o->ActiveSelf(); }
-  static void Press(rt::GameObject* root, const std::string& name) {
-    for (rt::ui::UIButton* button : root->GetComponentsInChildren<rt::ui::UIButton>(true))
-      if (button->GetGameObject()->Name() == name) {
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_TRUE(button->onClick[0].Execute()) << name << " reaches its handler";
-        return;
-      }
-    ADD_FAILURE() << "no button " << name;
-  }
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> out;
-    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
-    return out;
-  }
-  int BannerUses() const {
-    const auto* info = QmUrlImageLoadManager::Get()->LoadInfoDic.Find(kBanner);
-    return info ? (*info)->RefCount - 1 : -1;
   }
 
   // Event-sale offers as the server lists them.
@@ -189,10 +122,6 @@ class PromotionWindowsTest : public FrameworkTest {
     return rows;
   }
 
-  testing_support::TempDir dir_;
-  std::shared_ptr<rt::ManualClock> clock_ =
-      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
-  rt::ScopedClock scopedClock_{clock_};
 };
 
 TEST_F(PromotionWindowsTest, BannersShowOneAfterAnotherWithTheButtonsOfTheirKind) {
