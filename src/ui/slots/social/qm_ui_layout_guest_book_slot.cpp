@@ -186,9 +186,11 @@ QmUILayoutGuestBookSlot::Writer QmUILayoutGuestBookSlot::ReplyWriter(const Guest
 }
 
 eQmLayoutSpawnResult QmUILayoutGuestBookSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
   if (auto rec = Record()) UpdataSlotInfo_Orvik(*rec);
-  return result;
+  // The aligner sizes the row around the parts it shows: an entry without a reply is half as
+  // tall, so the list takes the row's size again.
+  return eQmLayoutSpawnResult::UpdateRect;
 }
 
 void QmUILayoutGuestBookSlot::OnDespawnedDrawItem() {
@@ -254,7 +256,8 @@ void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data
   if (align) align->ReAlign();
 }
 
-// The reply part's frame: its background and tail; without a reply its buttons go with it.
+// The reply part's frame: its background, which holds the part, and tail; without a reply its
+// buttons go with it.
 void QmUILayoutGuestBookSlot::ShowPart(const Part& part, bool on) {
   if (part.bg) part.bg->GetGameObject()->SetActive(on);
   if (part.tail) part.tail->GetGameObject()->SetActive(on);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../windows_stage.h"
@@ -19,6 +21,7 @@
 #include "network/messages/guestbook_messages.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
@@ -134,10 +137,16 @@ class GuestBookMainWindowTest : public SocialRequestsTest {
   }
   static const CDGuestBookLoaded& Loaded() { return CDGuestBookReplies::Get()->Loaded(); }
   bool EmptyShown() const { return main_->Sprite_Empty->ActiveSelf(); }
+  // Rows take their size when they come into view, so the foot moves while the list scrolls to
+  // it: scroll again until it stays put.
   void ScrollToFoot() {
     QmUILayoutScrollView* sv = main_->GuestBookScrollView.Get();
-    sv->SetShowPosition(sv->mMaxPosition(), {}, true, true);
-    Frames(3);
+    for (int i = 0; i < 5; ++i) {
+      const rt::Vector2 foot = sv->mMaxPosition();
+      sv->SetShowPosition(foot, {}, true, true);
+      Frames(3);
+      if (sv->mMaxPosition() == foot) break;
+    }
   }
   int32_t LastBox() { return Ui().Shown().empty() ? 0 : Ui().Shown().back()->Spec().textId; }
   std::shared_ptr<GuestBook> Make(const std::string& id, GuestBook::Type type, int64_t regTime) {
@@ -411,6 +420,49 @@ TEST_F(GuestBookMainWindowTest, AnInlineReplyIsSentAndShownOnItsRow) {
   EXPECT_TRUE(main_->RemoveComment("e1"));
   EXPECT_FALSE(row->cdComment);
   EXPECT_EQ(main_->GetGuestBookData("e1")->commentTime, 0);
+}
+
+// A row is as tall as the parts it shows: an entry without a reply leaves no room for one, so the
+// next row's bubble follows right below, and a replied entry keeps room for both of its bubbles.
+TEST_F(GuestBookMainWindowTest, ARowIsAsTallAsThePartsItShows) {
+  std::string replied = Entry("e2", "p3", 200);
+  replied.insert(1, R"("comment": )" + Quoted(BodyJson("Come again!")) + ",");
+  Open(kOwn, "", {Entry("e1", "p2", 300), replied, Entry("e3", "p4", 100)});
+  ASSERT_EQ(RowIds(), (std::vector<std::string>{"e1", "e2", "e3"}));
+  struct Bubbles {
+    float top = 0, bottom = 0, bubble = 0;  // world y of the shown bubbles' edges; one bubble's height
+    int shown = 0;
+  };
+  std::vector<Bubbles> rows;
+  std::vector<float> heights;
+  for (const auto& item : main_->GuestBookLayoutItemDatas) {
+    auto* slot = item->GetDrawItem<QmUILayoutGuestBookSlot>();
+    if (!slot) continue;
+    Bubbles b;
+    for (rt::ui::UISprite* bg : {slot->BG_Top.Get(), slot->BG_Bottom.Get()}) {
+      if (!bg || !bg->GetGameObject()->ActiveInHierarchy()) continue;
+      float lo = 1e9f, hi = -1e9f;
+      for (const rt::Vector3& c : bg->worldCorners()) lo = std::min(lo, c.y), hi = std::max(hi, c.y);
+      b.top = b.shown ? std::max(b.top, hi) : hi;
+      b.bottom = b.shown ? std::min(b.bottom, lo) : lo;
+      b.bubble = hi - lo;
+      ++b.shown;
+    }
+    rows.push_back(b);
+    heights.push_back(item->mViewRect.height);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].shown, 1);
+  EXPECT_EQ(rows[1].shown, 2) << "the replied entry shows its reply";
+  EXPECT_EQ(rows[2].shown, 1);
+  EXPECT_LT(heights[0], heights[1] * 0.6f) << "a row without a reply keeps no room for one";
+  EXPECT_EQ(heights[0], heights[2]);
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float gap = rows[i].bottom - rows[i + 1].top;
+    EXPECT_GT(gap, 0) << "rows do not overlap";
+    EXPECT_LT(gap, rows[i].bubble * 0.5f) << "the next row follows right below";
+  }
 }
 
 // The own book with its notice, an entry with a reply and a secret entry (QM_GUEST_BOOK_PNG).
