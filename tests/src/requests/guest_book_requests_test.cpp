@@ -191,6 +191,31 @@ TEST_F(GuestBookRequestsTest, PagesAndEntryMenuRepliesReachTheirWindow) {
   EXPECT_EQ(Text(Bodies(Uri("removeAllGuestBook")).back(), "guestBookId"), "gb-9");
 }
 
+// The sample server's reply notice tells of the player's entry in the replier's book, and the
+// entry it opens is that one, with the reply.
+TEST_F(GuestBookRequestsTest, TheSampleReplyNoticeOpensTheEntryWithTheReply) {
+  std::vector<std::shared_ptr<PlayerNotice>> notices;
+  std::shared_ptr<GuestBook> detail;
+  rt::ScopedConnection heardNotices = CDGuestBookReplies::Get()->OnPlayerNotices().Connect(
+      [&](const CDGuestBookReplies::Notices& n) { notices = n; });
+  rt::ScopedConnection heardDetail =
+      CDGuestBookReplies::Get()->OnDetail().Connect([&](const std::shared_ptr<GuestBook>& e) { detail = e; });
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookActivity(0)));
+  std::shared_ptr<PlayerNotice> reply;
+  for (const auto& n : notices)
+    if (n && n->noticeType == PlayerNotice::NoticeType::COMMENT) reply = n;
+  ASSERT_TRUE(reply) << "the sample activity has a reply notice";
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookInfo(reply->contentId.value_or(""))));
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->guestBookId, reply->contentId);
+  EXPECT_EQ(detail->hostId, reply->noticePlayerId) << "the entry stands in the replier's book";
+  EXPECT_EQ(detail->guestId, reply->playerId) << "and is the player's own";
+  auto answer = GuestBookJson::FromJsonText(detail->comment.value_or(""));
+  ASSERT_TRUE(answer) << "the entry carries the reply";
+  EXPECT_EQ(answer->userId, reply->noticePlayerId);
+  EXPECT_FALSE(answer->content.value_or("").empty());
+}
+
 namespace {
 
 std::string BookEntry(const std::string& id, const std::string& guest, int64_t regTime, int type = 0) {
