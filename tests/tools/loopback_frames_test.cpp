@@ -720,8 +720,9 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
         data("dovrel_social://v1/guestbook/getGuestBooks", {{"hostId", host}, {"offset", offset}, {"limit", 20}});
     for (const auto& e : page["guestBooks"]) {
       const std::string content = e["content"].get<std::string>();
+      const std::string comment = e["comment"].get<std::string>();
       rows.push_back(e["guestBookId"].get<std::string>() + ":" + (content.size() > 12 ? "scripted" : content) + ":" +
-                     e["comment"].get<std::string>());
+                     (comment.size() > 12 ? "scripted" : comment));
     }
     return rows;
   };
@@ -730,18 +731,25 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
     return data("dovrel_game://v1/timeline/writeGuestBook", {{"hostId", host}, {"content", text}, {"type", "GENERAL"}})
         ["guestBook"]["guestBookId"].get<std::string>();
   };
+  auto notice = [&](const char* host) {
+    return data("dovrel_social://v1/guestbook/getGuestNotice", {{"hostId", host}})["guestBook"]["guestBookId"]
+        .get<std::string>();
+  };
+  EXPECT_EQ(notice("loopback-friend-1"), "gb-jnotice") << "each book has its owner's notice";
+  EXPECT_EQ(notice("loopback-player-1"), "gb-notice");
   const std::string first = write("loopback-friend-1", "Hi Juno");
   const std::string second = write("loopback-friend-1", "Again");
   EXPECT_NE(first, second) << "two entries are told apart";
   write("loopback-player-2", "Hi Tove");
   data("dovrel_game://v1/timeline/writeGuestBook", {{"hostId", "loopback-friend-1"}, {"content", "n"}, {"type", "NOTICE"}});
-  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{second + ":Again:", first + ":Hi Juno:", "gb-1:scripted:"}));
+  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{second + ":Again:", first + ":Hi Juno:", "gb-j1:scripted:scripted"}))
+      << "Juno's book has her own scripted entry, the player's with her reply";
   EXPECT_EQ(book("loopback-friend-1", 20), Rows{}) << "a later page lists none";
   data("dovrel_social://v1/guestbook/writeGuestBookComment", {{"guestBookId", "gb-1"}, {"comment", "Thanks!"}});
   data("dovrel_social://v1/guestbook/writeGuestBookComment", {{"guestBookId", first}, {"comment", "Hello"}});
   data("dovrel_social://v1/guestbook/modifyGuestBook", {{"guestBookId", first}, {"content", "Hi!"}});
   data("dovrel_social://v1/guestbook/removeGuestBook", {{"guestBookId", second}});
-  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{first + ":Hi!:Hello", "gb-1:scripted:Thanks!"}));
+  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{first + ":Hi!:Hello", "gb-j1:scripted:scripted"}));
   EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:Thanks!"})) << "the reply stays on the scripted entry";
   data("dovrel_social://v1/guestbook/removeGuestBookComment", {{"guestBookId", "gb-1"}});
   EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:"}));
