@@ -148,10 +148,13 @@ void CDTimer::AdjustTimer(rt::DateTime serverTime) {
 
 void CDTimer::UpdateTimeText() {
   const float shown = RemainSeconds();
-  if (shown == lastRemainSeconds) return;
-  lastRemainSeconds = shown;
   // A far end time from the server must not wrap (checked each frame, so without a log line).
   const int32_t whole = QmUtil::TryToInt32(std::ceil(shown)).value_or(shown > 0 ? INT32_MAX : 0);
+  // The text shows whole seconds: it is made again only when their count moves. The count kept
+  // is a float, exact below 2^24 seconds; a longer one is made every time.
+  const float count = static_cast<float>(whole);
+  if (count == lastRemainSeconds && whole < (1 << 24)) return;
+  lastRemainSeconds = count;
   SetRemainTimeText(QmUtil::GetLabelTime(whole, IsLineAlignment));
 }
 

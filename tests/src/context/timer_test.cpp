@@ -218,6 +218,18 @@ TEST_F(TimerTest, TextIsMadeWhenReadForTheRoundedUpSeconds) {
   EXPECT_EQ(timer.RemainTimeText(), std::optional<std::string>("1m\n5s"));
 }
 
+// A running timer's text is made again only when its rounded-up seconds move, not every frame.
+TEST_F(TimerTest, TheTextIsMadeAgainOnlyWhenTheRoundedUpSecondsMove) {
+  CDTimer timer;
+  timer.InitTimer(65.5);
+  EXPECT_EQ(timer.RemainTimeText(), std::optional<std::string>("1m 6s"));
+  timer.SetRemainTimeText(std::string("kept"));
+  Frames(3);  // 65.2 s left: still 66 once rounded up
+  EXPECT_EQ(timer.RemainTimeText(), std::optional<std::string>("kept"));
+  Frames(4);  // 64.8 s left
+  EXPECT_EQ(timer.RemainTimeText(), std::optional<std::string>("1m 5s"));
+}
+
 TEST_F(TimerTest, DailyResetSendsTheResetAndMarksTheLoginBonus) {
   CDUser& user = NewLogin();
   int resets = 0, missions = 0;

@@ -178,6 +178,7 @@ void QmUIWindowExploreRankingPopup::OnShowAfter() {
   m_rankingRewardCount = 0;
   m_isEndSeason = false;
   m_isEndRewardWaiting = false;
+  m_shownWaitSeconds = -1;
   SetMyInfo();
   UpdateSeasonRemainTime();
   UpdateRewardWaitingTime();
@@ -225,10 +226,15 @@ void QmUIWindowExploreRankingPopup::UpdateSeasonRemainTime() {
 
 void QmUIWindowExploreRankingPopup::UpdateRewardWaitingTime() {
   const CDExpeditionBase& expedition = Expedition();
-  if (expedition.isWaitingRewardTime())
-    SetText(m_btnWaitTime, QmUtil::TimeToString(expedition.getWaitingRemainSeconds()));
-  else
+  if (!expedition.isWaitingRewardTime()) {
     m_isEndRewardWaiting = true;
+    return;
+  }
+  // The wait shows whole seconds: it is made again only when their count moves.
+  const int32_t seconds = expedition.getWaitingRemainSeconds();
+  if (seconds == m_shownWaitSeconds) return;
+  m_shownWaitSeconds = seconds;
+  SetText(m_btnWaitTime, QmUtil::TimeToString(seconds));
 }
 
 void QmUIWindowExploreRankingPopup::UpdateSeasonState() {
@@ -236,6 +242,7 @@ void QmUIWindowExploreRankingPopup::UpdateSeasonState() {
   const bool waiting = expedition.isWaitingRewardTime();
   if (waiting) {
     m_isEndRewardWaiting = false;
+    m_shownWaitSeconds = -1;
     UpdateRewardWaitingTime();
   } else if (rt::ui::UIButton* button = m_btnReceive.Get()) {
     button->SetIsEnabled(expedition.isAbleTakeRankingReward());

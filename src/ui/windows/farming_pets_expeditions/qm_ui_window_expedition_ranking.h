@@ -100,6 +100,7 @@ class QmUIWindowExploreRankingPopup : public QmUIWindow {
   rt::ScopedConnection m_rankingAsked;
   bool m_isEndSeason = false;
   bool m_isEndRewardWaiting = false;
+  int32_t m_shownWaitSeconds = -1;  // the count the wait label was last given; -1 none
   RankList m_shownRanking;
   size_t m_rankingRewardCount = 0;
   std::vector<std::shared_ptr<QmUILayoutItem>> m_rankingItems, m_rewardItems;

@@ -241,13 +241,15 @@ void QmUIWindowPopupGuildRewardInfo::OnShowAfter() {
     name->SetText(std::string(item->Name()));
   }
   ExpireTime = guild->expireTime;
+  remainWatch_.Reset();
   SetText(m_RemainTime.Get(), guild->MissionRemainTime().value_or(""));
 }
 
 void QmUIWindowPopupGuildRewardInfo::OnUpdateUI() {
   if (!IsShowWindow()) return;
   CDGuild* guild = CDGuild::Get();
-  if (QmNetwork::CalculateServerUtcNow() <= ExpireTime) guild->SetMissionRemainTime(QmUtil::GetRemainTime(ExpireTime));
+  if (remainWatch_.Moved(ExpireTime) && !remainWatch_.Ended())
+    guild->SetMissionRemainTime(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
   SetText(m_RemainTime.Get(), guild->MissionRemainTime().value_or(""));
 }
 

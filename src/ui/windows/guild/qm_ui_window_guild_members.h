@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
@@ -101,4 +102,7 @@ class QmUIWindowPopupGuildRewardInfo : public QmUIWindow {
  protected:
   void OnShowAfter() override;
   void OnUpdateUI() override;
+
+ private:
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

@@ -329,6 +329,7 @@ void QmUIWindowLoginBonusRetention::OnAwakeUI() {
 
 void QmUIWindowLoginBonusRetention::OnShowBefore() {
   EnableButton(m_CloseButton, false);
+  remainWatch_.Reset();
   CDLoginBonusRetention* bonus = RetentionBonus();
   if (!bonus) return;
   bonus->isShowRetentionLoginBonusWindow = true;
@@ -391,7 +392,8 @@ rt::Routine QmUIWindowLoginBonusRetention::Effect() {
 }
 
 void QmUIWindowLoginBonusRetention::OnUpdateUI() {
-  if (m_RemainTime) m_RemainTime->SetText(QmUtil::GetRemainTime(ExpireTime));
+  if (m_RemainTime && remainWatch_.Moved(ExpireTime))
+    m_RemainTime->SetText(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
 }
 
 void QmUIWindowLoginBonusRetention::OnHideAfter() {

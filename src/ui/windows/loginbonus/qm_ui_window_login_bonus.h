@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -117,6 +118,7 @@ class QmUIWindowLoginBonusRetention : public QmUIWindow {
 
  private:
   rt::Routine Effect();
+  QmUtil::RemainSecondsWatch remainWatch_;
 };
 
 class QmUIWindowLoginBonusResult : public QmUIWindow {

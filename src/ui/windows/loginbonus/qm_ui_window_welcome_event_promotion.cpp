@@ -74,6 +74,7 @@ void QmUIWindowWelcomeEventPromotion::OnAwakeUI() {
 
 void QmUIWindowWelcomeEventPromotion::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  remainWatch_.Reset();
   // A listed day's claim button while the event shows its days.
   ListenWhileShown(QmUILayoutWelcomeEventPromotionSlot::OnGetReward().Connect([this] { OnClickStepRewardComplete(); }));
 }
@@ -154,7 +155,8 @@ void QmUIWindowWelcomeEventPromotion::EventExecuteSlotStateChange(const std::str
 }
 
 void QmUIWindowWelcomeEventPromotion::OnUpdateUI() {
-  if (m_RemainTime) m_RemainTime->SetText(QmUtil::GetRemainTime(ExpireTime));
+  if (m_RemainTime && remainWatch_.Moved(ExpireTime))
+    m_RemainTime->SetText(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
 }
 
 void QmUIWindowWidgetEventQuest::UpdatrEventQuest() {
@@ -177,11 +179,8 @@ void QmUIWindowWidgetEventQuest::SetEventQuestArrow(bool show) {
 }
 
 void QmUIWindowWidgetEventQuest::Update() {
-  // The text shows whole seconds: it is made again only when their count moves.
-  const int64_t left = QmUtil::GetRemainSeconds(ExpireTime);
-  if (!m_RemainTime || left == mShownSeconds) return;
-  mShownSeconds = left;
-  m_RemainTime->SetText(QmUtil::GetLabelTime(left, false));
+  if (m_RemainTime && remainWatch_.Moved(ExpireTime))
+    m_RemainTime->SetText(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
 }
 
 #define QM_WELCOME_BTN_METHODS(X) X(OnClick_WelcomePromotion)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/component.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -48,6 +49,7 @@ class QmUIWindowWelcomeEventPromotion : public QmUIWindow {
  private:
   void UpdateLayoutScroll();
   void ClearList();
+  QmUtil::RemainSecondsWatch remainWatch_;
 };
 
 // The HUD widget of the event (inside the right-top group).
@@ -58,7 +60,6 @@ class QmUIWindowWidgetEventQuest : public rt::Component {
   rt::Ref<rt::ui::UILabel> m_RemainTime;
   rt::DateTime ExpireTime;
   bool m_first = false;
-  int64_t mShownSeconds = -1;  // the count the label was last given
 
   void UpdatrEventQuest();
   void SetEventQuestArrow(bool show);
@@ -66,6 +67,9 @@ class QmUIWindowWidgetEventQuest : public rt::Component {
  protected:
   void Start() override { UpdatrEventQuest(); }
   void Update() override;
+
+ private:
+  QmUtil::RemainSecondsWatch remainWatch_;
 };
 
 // The HUD button that opens the event's window.

@@ -103,6 +103,7 @@ void QmUIWindowDailyMission::OnAwakeUI() {
 
 void QmUIWindowDailyMission::OnShowBefore() {
   QmUIWindow::OnShowBefore();
+  remainWatch_.Reset();
   ListenWhileShown(CDDailyMissionMain::Get()->OnListRefreshed().Connect([this] { Refresh(); }));
   // The rows' shortcuts and claims, while the board shows them.
   ListenWhileShown(QmUILayoutDailyMissionSlot::OnShortCut().Connect(
@@ -275,8 +276,11 @@ void QmUIWindowDailyMission::CheckTotalRewardEffect() {
 void QmUIWindowDailyMission::OnUpdateUI() {
   CDDailyMissionMain* main = CDDailyMissionMain::Get();
   if (!main->IsLimitTime()) return;
-  if (QmNetwork::CalculateServerUtcNow() <= ExpireTime) {
-    main->SetMissionRemainTime(QmUtil::GetRemainTime(ExpireTime));
+  // The count is made again only when its whole seconds move; a board past its end is marked
+  // at once, even when a refresh started the count again on the same end.
+  if (!remainWatch_.Moved(ExpireTime) && !remainWatch_.Ended()) return;
+  if (!remainWatch_.Ended()) {
+    main->SetMissionRemainTime(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
   } else {
     main->SetMissionRemainTime(QmString::Get(Ref_GameString::Time_Expired));
     main->SetIsLimitTime(false);

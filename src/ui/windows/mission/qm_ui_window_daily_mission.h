@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/quest/qm_reward_action_info.h"
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -89,6 +90,7 @@ class QmUIWindowDailyMission : public QmUIWindow {
   // The badges of the HUD's mission icon from the rows' states.
   void SetHudBadges(int progressing, int completed);
 
+  QmUtil::RemainSecondsWatch remainWatch_;
   std::array<bool, kRewardWidgets> m_hasReward{};
   std::array<int32_t, kRewardWidgets> m_rewardItemId{};
   // A taken step reward is heard for the board's whole life: the rewards it held fly (and reach

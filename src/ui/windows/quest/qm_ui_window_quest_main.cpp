@@ -243,6 +243,7 @@ void QmUIWindowQuestMain::SetQuestInfo(const std::shared_ptr<CDQuestInfo>& quest
     }
     RemainEndTime = quest->endDateTime;
   }
+  remainWatch_.Reset();
 
   for (int slot = 1; slot <= 3; ++slot) ShowReward(slot, *quest);
 
@@ -314,9 +315,10 @@ void QmUIWindowQuestMain::QuestShortCut() {
 void QmUIWindowQuestMain::OnUpdateUI() {
   CDQuestMain* main = CDQuestMain::Get();
   if (!main->IsLimitTime()) return;
-  const int64_t left = (RemainEndTime - QmNetwork::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond;
-  if (left >= 1) {
-    main->SetRemainTime(QmUtil::GetLabelTime(static_cast<int>(std::min<int64_t>(left, INT32_MAX)), false));
+  // The count is made again only when its whole seconds move.
+  const bool moved = remainWatch_.Moved(RemainEndTime);
+  if (const int64_t left = remainWatch_.Seconds(); left >= 1) {
+    if (moved) main->SetRemainTime(QmUtil::GetLabelTime(static_cast<int>(std::min<int64_t>(left, INT32_MAX)), false));
     return;
   }
   main->SetRemainTime(QmString::Get(Ref_GameString::Time_Expired));

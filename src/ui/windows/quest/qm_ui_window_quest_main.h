@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "requests/qm_request_quest.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
@@ -95,6 +96,7 @@ class QmUIWindowQuestMain : public QmUIWindow {
 
  private:
   struct PendingFinish;
+  QmUtil::RemainSecondsWatch remainWatch_;
   // A finish offered through CDQuestFinish (heard for the window's life).
   rt::ScopedConnection finishOffered_;
   std::vector<rt::ScopedConnection> asked_;

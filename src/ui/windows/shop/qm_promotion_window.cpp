@@ -4,6 +4,7 @@
 
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/item_data.h"
+#include "network/qm_network.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -68,6 +69,7 @@ bool QmPromotionWindow::PutBanner(std::shared_ptr<rt::Texture2D> texture, bool g
   }
   RefreshBuyCount();
   SetActive(m_ExpireDateRoot, expires);
+  timeLeftWatch_.Reset();
   RefreshExpireDate();
   if (item) QmShowPromotionPrice(*item, m_LabelPrice.Get(), m_SpritePrice.Get());
   return true;
@@ -78,6 +80,11 @@ void QmPromotionWindow::PutBuyCount(int32_t bought, int32_t most) {
 }
 
 void QmPromotionWindow::PutTimeLeft(rt::DateTime end) {
+  // Made again only when the whole seconds left move, or the end itself is reached.
+  const bool moved = timeLeftWatch_.Moved(end);
+  const bool ended = !(end > QmNetwork::CalculateServerUtcNow());
+  if (!moved && ended == timeLeftEnded_) return;
+  timeLeftEnded_ = ended;
   if (m_ExpireDateLabel) m_ExpireDateLabel->SetText(QmPromotionTimeLeftText(end));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "requests/qm_promotion_mgr_base.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/object.h"
@@ -62,6 +63,10 @@ class QmPromotionWindow : public QmUIWindow {
 
   void OnUpdateUI() override;
   void OnHideAfter() override;
+
+ private:
+  QmUtil::RemainSecondsWatch timeLeftWatch_;
+  bool timeLeftEnded_ = false;  // the end was reached when the time left was last written
 };
 
 // A promotion window over the records of Mgr (its Ptr): the record shown, its bought count and

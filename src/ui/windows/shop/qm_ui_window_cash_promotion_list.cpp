@@ -155,8 +155,14 @@ void QmCashPromotionBtnCtrl::Update() {
   FollowNewManager();
   if (!m_isActivated || !m_RemainTimeLabel) return;
   QmCashPromotionMgr* manager = Manager();
-  m_RemainTimeLabel->SetText(manager && manager->hasExpireDate() ? QmUtil::GetRemainTime(manager->minExpireDate())
-                                                                 : std::string());
+  if (!manager || !manager->hasExpireDate()) {
+    remainWatch_.Reset();
+    m_RemainTimeLabel->SetText(std::string());
+    return;
+  }
+  // The earliest end's time left is made again only when its whole seconds move.
+  if (remainWatch_.Moved(manager->minExpireDate()))
+    m_RemainTimeLabel->SetText(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
 }
 
 void QmCashPromotionBtnCtrl::OnClick_FirstBuyPromotion() {

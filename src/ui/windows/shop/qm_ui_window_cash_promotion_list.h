@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
@@ -69,4 +70,5 @@ class QmCashPromotionBtnCtrl : public rt::Component {
 
   int m_count = 0;
   rt::Ref<QmCashPromotionMgr> m_manager;
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

@@ -10,6 +10,7 @@
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/timer/cd_timer.h"
+#include "foundation/util/qm_util_time.h"
 #include "network/messages/quest_messages.h"
 #include "network/qm_network.h"
 #include "requests/qm_request_expedition.h"
@@ -369,6 +370,24 @@ TEST_F(RewardPopupsTest, ThePlayersRankLineNamesTheRowTheRankEarns) {
     w->OnButton_Confirm();
     h.Step(5);
   }
+}
+
+// The wait is made again only when its whole seconds move, not in the frames between.
+TEST_F(RewardPopupsTest, TheReceiveButtonsWaitIsMadeOnlyWhenItsWholeSecondsMove) {
+  SetSeason(-600.5);
+  SetRecord(0, 20, 400);
+  Ranking* w = OpenRanking({1}, 31, 2);
+  ASSERT_NE(w, nullptr);
+  const auto shown = [w] { return QmUtil::TimeToString(CDAirBalloon::Get()->getWaitingRemainSeconds()); };
+  EXPECT_EQ(w->m_btnWaitTime->text(), shown());
+  w->m_btnWaitTime->SetText("kept");
+  Advance(0.2);
+  EXPECT_EQ(w->m_btnWaitTime->text(), "kept") << "made again while the seconds stood";
+  Advance(1);
+  EXPECT_EQ(w->m_btnWaitTime->text(), shown());
+  EXPECT_NE(w->m_btnWaitTime->text(), "kept");
+  w->OnButton_Confirm();
+  h.Step(5);
 }
 
 TEST_F(RewardPopupsTest, TheReceiveButtonWaitsOutTheHourAfterTheSeasonAndAsksForTheRowsReward) {

@@ -12,6 +12,7 @@
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../stage_windows_presenter.h"
+#include "../countdown_check.h"
 #include "../windows_stage.h"
 #include "build_paths.h"
 #include "context/guild/cd_guild.h"
@@ -32,6 +33,7 @@
 #include "gamedata/tables/ref_message_box.h"
 #include "gamedata/tables/ui_string.h"
 #include "network/messages/chat_messages.h"
+#include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/engine/assets/asset_bundle.h"
@@ -372,6 +374,23 @@ TEST_F(GuildMembersWindowsTest, TheRewardTableFillsItsRowsAndCountsDownToThePeri
     reward_->OnClick_CloseWindow();
     Frames(2);
   }
+}
+
+// The table's remaining time is made again only when its whole seconds move.
+TEST_F(GuildMembersWindowsTest, TheRewardTablesRemainingTimeIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto manual = std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000));
+  rt::ScopedClock clock{manual};
+  CDGuild* guild = CDGuild::Get();
+  guild->expireTime = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  reward_->ShowRewardPopUp();
+  Frames(1);
+  ASSERT_TRUE(reward_->IsShowWindow());
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, guild->expireTime,
+      {[this](int n) { Frames(n); }, [this] { return TextOf(reward_->m_RemainTime.Get()); },
+       [guild](const std::string& s) { guild->SetMissionRemainTime(s); }});
+  reward_->OnClick_CloseWindow();
+  Frames(2);
 }
 
 // ---- The channel window ----

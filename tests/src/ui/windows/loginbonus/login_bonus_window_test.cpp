@@ -10,12 +10,14 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../countdown_check.h"
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
+#include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -148,6 +150,32 @@ TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsClos
   window->Close();
   h.Step(30);
   EXPECT_FALSE(bonus.isShowRetentionLoginBonusWindow);
+}
+
+// The returning player's remaining time is made again only when its whole seconds move; past the
+// end it shows nothing left.
+TEST_F(LoginBonusWindowTest, TheReturningPlayersRemainingTimeIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto manual = std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000));
+  rt::ScopedClock clock{manual};
+  CDLoginBonusRetention& bonus = *User().LoginBonusRetention;
+  bonus.rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+      Quenmar::GameData::Ref_RewardType::ITEM, 0, 40, 3, 0, 0, "", false, false));
+  bonus.expireTime = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  QmUIWindowLoginBonusRetention* window = QmUIMode::WindowLoginBonusRetention();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  ASSERT_NE(window->m_RemainTime.Get(), nullptr);
+  QmUIWindow::ShowWindow(window);
+  h.Step();
+  rt::ui::UILabel* label = window->m_RemainTime.Get();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, bonus.expireTime,
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& s) { label->SetText(s); }});
+  manual->Advance(rt::TimeSpan::FromSeconds(6));
+  h.Step();
+  EXPECT_EQ(label->text(), QmUtil::GetLabelTime(int64_t{0}, false));
+  window->Close();
+  h.Step(30);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../countdown_check.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
@@ -318,6 +319,25 @@ TEST_F(DailyMissionWindowTest, TheCountdownStopsOnceAtExpiryAndTheClaimThenOffer
   boxes[0]->OnButtonOk();
   h.Step(30);
   EXPECT_TRUE(Queued("QmRequest._GetDailyMission"));
+}
+
+// The board's remaining time is made again only when its whole seconds move, and is marked
+// expired past the end.
+TEST_F(DailyMissionWindowTest, TheRemainingTimeIsMadeOnlyWhenItsWholeSecondsMove) {
+  const rt::DateTime expire = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  SetBoard({{1, 2, 1}}, expire);
+  Board* board = QmUIMode::WindowDailyMissionMain();
+  ASSERT_NE(board, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(board);
+  h.Step();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, expire,
+      {[this](int n) { h.Step(n); }, [this] { return Main().MissionRemainTime().value_or(""); },
+       [this](const std::string& s) { Main().SetMissionRemainTime(s); }});
+  manual->Advance(rt::TimeSpan::FromSeconds(6));
+  h.Step();
+  EXPECT_EQ(Main().MissionRemainTime().value_or(""), "Expired");
+  EXPECT_FALSE(Main().IsLimitTime());
 }
 
 TEST_F(DailyMissionWindowTest, AShortcutKeepsTheListEvenWhenItsKindDoesNotMatchTheStep) {
@@ -629,6 +649,30 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
   EXPECT_TRUE(hud->eventQuest->m_EventQuest->ActiveSelf());
   hud->eventQuest->UpdatrEventQuest();
   EXPECT_FALSE(hud->eventQuest->m_EventQuest->ActiveSelf());
+}
+
+// The welcome event's remaining time is made again only when its whole seconds move; past the
+// end it shows nothing left.
+TEST_F(DailyMissionWindowTest, TheWelcomeEventsRemainingTimeIsMadeOnlyWhenItsWholeSecondsMove) {
+  QmServerConstants::Get()->SetNEW_RETURN_USER_EVAL_END_TIME(
+      (QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500)).ToUnixTimeMilliseconds());
+  User().WelComeEventPromotion->rewardInfoList.push_back(
+      std::make_shared<CDWelcomeEventPromotionRewardInfo>(0, 0, "40", "1", false, true));
+  QmUIWindowWelcomeEventPromotion* window = QmUIMode::WindowWelcomePromotion();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  ASSERT_NE(window->m_RemainTime.Get(), nullptr);
+  QmUIWindow::ShowWindow(window);
+  h.Step();
+  rt::ui::UILabel* label = window->m_RemainTime.Get();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, QmUIWindowWelcomeEventPromotion::EventEnd(),
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& s) { label->SetText(s); }});
+  manual->Advance(rt::TimeSpan::FromSeconds(6));
+  h.Step();
+  EXPECT_EQ(label->text(), QmUtil::GetLabelTime(int64_t{0}, false));
+  QmUIWindow::CloseWindow(window);
+  h.Step(30);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "quest_currency_icons.h"
 #include "quest_reward_slots.h"
 #include "../../../windows_pictures.h"
+#include "../countdown_check.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "src/ui/slots/counted_bodies.h"
@@ -442,6 +443,26 @@ TEST_F(QuestMainWindowTest, TheLimitRunsOnTheServerClockAndAnUncompletableQuestL
     RunBatches();
     h.Step(10);
   }
+}
+
+// The limit's remaining time is made again only when its whole seconds move.
+TEST_F(QuestMainWindowTest, TheLimitsRemainingTimeIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto manual = std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(1'700'000'000'000));
+  rt::ScopedClock clock{manual};
+  std::shared_ptr<CDQuestInfo> quest = Hold(16, {{1004, 1, 0}});
+  quest->endDateTime = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  quest->endLimitTime = 1;
+  quest->IsEnableComplete = true;
+  Quest* w = Open(16);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(Main().IsLimitTime());
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, quest->endDateTime,
+      {[this](int n) { h.Step(n); }, [this] { return Main().RemainTime().value_or(""); },
+       [this](const std::string& s) { Main().SetRemainTime(s); }});
+  w->OnClickExit();
+  RunBatches();
+  h.Step(10);
 }
 
 TEST_F(QuestMainWindowTest, ACompletionFliesTheItemsThenShowsTheResultAndItsFollowUpsInOrder) {

@@ -10,6 +10,7 @@
 
 #include "promotion_windows_fixture.h"
 #include "../../../windows_pictures.h"
+#include "../countdown_check.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
@@ -195,6 +196,31 @@ TEST_F(PromotionWindowsTest, BannersWithoutPictureOrItemRowAreLeftOutAndTheTimeL
   EXPECT_EQ(window->m_BuyCountLabel->text(), "1/3") << "a hidden window is not told";
 }
 
+// The banner's time left is made again only when its whole seconds move, and says the offer
+// ended from the very instant of its end.
+TEST_F(PromotionWindowsTest, TheBannersTimeLeftIsMadeOnlyWhenItsWholeSecondsMove) {
+  QmPopupPromotionPtr good = Banner(3, Purchase::PURCHASE_TYPE_FIXED_PRICE);
+  good->m_endTime = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  RunPopups({good});
+  QmUIWindowPopupPromotion* window = ShownPopup();
+  ASSERT_NE(window, nullptr);
+  rt::ui::UILabel* label = window->m_ExpireDateLabel.Get();
+  ASSERT_NE(label, nullptr);
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, good->m_endTime,
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& s) { label->SetText(s); }});
+  const rt::TimeSpan serverAhead = QmNetwork::CalculateServerUtcNow() - clock_->UtcNow();
+  clock_->Set(good->m_endTime - serverAhead - rt::TimeSpan::FromMilliseconds(300));
+  h.Step();
+  EXPECT_EQ(label->text(), QmUtil::GetRemainTime(good->m_endTime)) << "just before the end";
+  clock_->Set(good->m_endTime - serverAhead);
+  h.Step();
+  EXPECT_EQ(label->text(), "Ended") << "at the end";
+  Press(window->GetGameObject(), "Btn_Close");
+  h.Step(4);
+}
+
 TEST_F(PromotionWindowsTest, ALinkClosesLeavesThroughTheGatesAndTheNextBannerWaitsForThePlayersReturn) {
   struct Case {
     const char* link;
@@ -287,6 +313,22 @@ TEST_F(PromotionWindowsTest, TheMenuButtonCountsOpenOffersShowsTheEarliestEndAnd
   mgr->SetPromotion_Orvik(&one);
   h.Step(2);
   EXPECT_TRUE(face->ActiveSelf());
+}
+
+// The menu button's time left to the earliest end is made again only when its whole seconds move.
+TEST_F(PromotionWindowsTest, TheMenuButtonsTimeLeftIsMadeOnlyWhenItsWholeSecondsMove) {
+  QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get();
+  QmCashPromotionBtnCtrl* button = MenuButton();
+  ASSERT_NE(button, nullptr) << rt::TemplateData::LastError();
+  const int64_t endMs = (QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500)).ToUnixTimeMilliseconds();
+  std::vector<std::shared_ptr<UserPopupPromotion>> one = {Offer(31, 1, 0, endMs)};
+  mgr->SetPromotion_Orvik(&one);
+  h.Step();
+  rt::ui::UILabel* label = button->m_RemainTimeLabel.Get();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, mgr->minExpireDate(),
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& s) { label->SetText(s); }});
 }
 
 TEST_F(PromotionWindowsTest, ARowOpensTheOfferWithoutSkipTodayAndBuyingTheLastUnitDropsItEverywhere) {
