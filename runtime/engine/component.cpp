@@ -204,6 +204,7 @@ void Component::DestroyNow() {
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
   go->StampComponents();
+  if (s && !s->asleep.empty()) s->asleep.erase(this);
   if (s) s->Bury(std::move(owned));
   // Without an engine the memory goes with `owned` here; nothing can still be walking.
 }

@@ -10,6 +10,7 @@
 
 #include "runtime/engine/engine_state.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/update_sleep.h"
 
 namespace rt {
 namespace {
@@ -78,9 +79,10 @@ void EngineState::AddActive(Component* c) {
   c->active_ = true;
   ++activeCount;
   c->activationSeq_ = nextActivationSeq++;
-  if (RT_OVERRIDES(c, FixedUpdate)) updateLists[kFixedUpdatePhase].Add(c);
-  if (RT_OVERRIDES(c, Update)) updateLists[kUpdatePhase].Add(c);
-  if (RT_OVERRIDES(c, LateUpdate)) updateLists[kLateUpdatePhase].Add(c);
+  const uint8_t sleeping = asleep.empty() ? 0 : AsleepPhases(c);
+  if (RT_OVERRIDES(c, FixedUpdate)) updateLists[kFixedUpdatePhase].Add(c, sleeping & (1u << kFixedUpdatePhase));
+  if (RT_OVERRIDES(c, Update)) updateLists[kUpdatePhase].Add(c, sleeping & (1u << kUpdatePhase));
+  if (RT_OVERRIDES(c, LateUpdate)) updateLists[kLateUpdatePhase].Add(c, sleeping & (1u << kLateUpdatePhase));
 }
 
 #undef RT_OVERRIDES
@@ -95,10 +97,36 @@ void EngineState::RemoveActive(Component* c) {
   for (auto& list : updateLists) list.Remove(c);
 }
 
+uint8_t EngineState::AsleepPhases(const Component* c) const {
+  auto it = asleep.find(c);
+  return it != asleep.end() && it->second.id == c->GetInstanceID() ? it->second.phases : 0;
+}
+
+void EngineState::SetAsleep(Component* c, int phase, bool sleeping) {
+  const auto bit = static_cast<uint8_t>(1u << phase);
+  uint8_t phases = AsleepPhases(c);
+  if (((phases & bit) != 0) == sleeping) return;
+  phases = static_cast<uint8_t>(phases ^ bit);
+  if (phases)
+    asleep[c] = {c->GetInstanceID(), phases};
+  else
+    asleep.erase(c);
+  // In a list only while active; otherwise the bit is read when it joins one.
+  if (c->updateIndex_[phase] != -1) updateLists[phase].MarkAsleep(c, sleeping);
+}
+
 // updateIndex_: >= 0 a place in items_, <= -2 a place in pending_ (-2 - index), -1 not here.
-void UpdateList::Add(Component* c) {
+void UpdateList::Add(Component* c, bool asleep) {
   c->updateIndex_[phase_] = -2 - static_cast<int>(pending_.size());
-  pending_.push_back(c);
+  pending_.push_back(Entry(c, asleep));
+}
+
+void UpdateList::MarkAsleep(Component* c, bool asleep) {
+  const int at = c->updateIndex_[phase_];
+  if (at >= 0)
+    items_[at] = Entry(c, asleep);
+  else if (at <= -2)
+    pending_[-2 - at] = Entry(c, asleep);
 }
 
 void UpdateList::Remove(Component* c) {
@@ -122,7 +150,9 @@ void UpdateList::Flush() {
   }
   std::erase(pending_, nullptr);
   if (!pending_.empty()) {
-    auto before = [](const Component* a, const Component* b) {
+    auto before = [](Component* ea, Component* eb) {
+      const Component* a = Bare(ea);
+      const Component* b = Bare(eb);
       return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
                                                       : a->activationSeq_ < b->activationSeq_;
     };
@@ -141,7 +171,7 @@ void UpdateList::Flush() {
     }
     pending_.clear();
   }
-  for (size_t i = from; i < items_.size(); ++i) items_[i]->updateIndex_[phase_] = static_cast<int>(i);
+  for (size_t i = from; i < items_.size(); ++i) Bare(items_[i])->updateIndex_[phase_] = static_cast<int>(i);
 }
 
 }  // namespace engine_detail
@@ -297,6 +327,21 @@ void Engine::RunFixedUpdates() {
     t.fixedTime += std::floor((t.time - t.fixedTime) / t.fixedDelta) * t.fixedDelta;
   }
 }
+
+namespace {
+void SetPhaseAsleep(Component& c, int phase, bool asleep) {
+  if (engine_detail::EngineState* s = engine_detail::Current(); s && c.IsAlive()) s->SetAsleep(&c, phase, asleep);
+}
+bool PhaseAsleep(const Component& c, int phase) {
+  const engine_detail::EngineState* s = engine_detail::Current();
+  return s && !s->asleep.empty() && (s->AsleepPhases(&c) & (1u << phase)) != 0;
+}
+}  // namespace
+
+void SetUpdateAsleep(Component& c, bool asleep) { SetPhaseAsleep(c, engine_detail::kUpdatePhase, asleep); }
+void SetLateUpdateAsleep(Component& c, bool asleep) { SetPhaseAsleep(c, engine_detail::kLateUpdatePhase, asleep); }
+bool UpdateAsleep(const Component& c) { return PhaseAsleep(c, engine_detail::kUpdatePhase); }
+bool LateUpdateAsleep(const Component& c) { return PhaseAsleep(c, engine_detail::kLateUpdatePhase); }
 
 void Engine::RunUpdates() {
   WalkUpdateList<&ComponentCalls::CallUpdate>(state_->updateLists[engine_detail::kUpdatePhase]);

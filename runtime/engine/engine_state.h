@@ -1,9 +1,11 @@
 #pragma once
 // Internal to the engine: the world an Engine owns. Included by the engine's own .cpp files only.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/base/signal.h"
@@ -68,16 +70,32 @@ enum UpdatePhase { kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kUpdatePha
 class UpdateList {
  public:
   explicit UpdateList(int phase) : phase_(phase) {}
-  void Add(Component* c);
+  void Add(Component* c, bool asleep);
   void Remove(Component* c);
+  // Marks the component's entry asleep or awake in place (EngineState::SetAsleep keeps the state).
+  void MarkAsleep(Component* c, bool asleep);
   void Flush();
   size_t Size() const { return items_.size(); }
-  Component* At(size_t i) const { return items_[i]; }
+  // Null for a removed or sleeping entry.
+  Component* At(size_t i) const {
+    Component* c = items_[i];
+    return (reinterpret_cast<uintptr_t>(c) & kAsleepBit) ? nullptr : c;
+  }
 
  private:
+  // A sleeping entry keeps its place with the pointer's low bit set, so the walk skips it
+  // without reading the component.
+  static constexpr uintptr_t kAsleepBit = 1;
+  static Component* Entry(Component* c, bool asleep) {
+    return asleep ? reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(c) | kAsleepBit) : c;
+  }
+  static Component* Bare(Component* e) {
+    return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(e) & ~kAsleepBit);
+  }
+
   int phase_;
-  std::vector<Component*> items_;    // null = removed
-  std::vector<Component*> pending_;  // null = removed before it joined
+  std::vector<Component*> items_;    // null = removed; the low bit set = asleep
+  std::vector<Component*> pending_;  // null = removed before it joined; the low bit set = asleep
   bool holes_ = false;
 };
 
@@ -93,6 +111,15 @@ struct EngineState {
                                                UpdateList(kUpdatePhase), UpdateList(kLateUpdatePhase)};
   int activeCount = 0;
   uint64_t nextActivationSeq = 1;
+  // Components with a sleeping call (update_sleep.h): one bit per phase, and the instance id, so
+  // that an address freed and taken again by another component reads awake.
+  struct Asleep {
+    int id;
+    uint8_t phases;
+  };
+  std::unordered_map<const Component*, Asleep> asleep;
+  uint8_t AsleepPhases(const Component* c) const;
+  void SetAsleep(Component* c, int phase, bool sleeping);
   std::vector<Ref<Component>> startQueue;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;

@@ -14,6 +14,7 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/update_sleep.h"
 #include "runtime/sprites/base_sprite.h"
 
 using P = eQmPlaceOption;
@@ -116,6 +117,7 @@ void QmFieldObject::SetPutonParent(QmFieldObject* parent) {
   if (parent) {
     parent->mPutonChilds.emplace_back(this);
     parent->childrenDirty_ = true;
+    rt::SetUpdateAsleep(*parent, false);  // it places its children each frame
   }
   SetIsFlip(mIsFlip);
 }

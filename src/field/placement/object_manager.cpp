@@ -37,6 +37,7 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/update_sleep.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Type_FarmType;
@@ -424,6 +425,7 @@ void ObjectManager::SetattachObject(QmPlacementObject* object) {
   if (mAttachObject == object) return;
   QmPlacementObject* previous = mAttachObject.Get();
   mAttachObject = object;
+  if (object) rt::SetUpdateAsleep(*object, false);  // it follows the finger each frame
   // The attached object leaves the tile status (its kind changes) and the one let go returns.
   if (previous) previous->ResetRoomLayerKind();
   if (object) object->ResetRoomLayerKind();

@@ -258,6 +258,8 @@ class QmPlacementObject : public QmFieldObject {
  protected:
   void OnDestroy() override;  // _binding.cpp
   void Update() override;     // _touch.cpp
+  // A subclass whose Update has work of its own every frame keeps the placed object's awake.
+  virtual bool UpdatesEveryFrame() const { return false; }
 
  private:
   // qm_placement_object.cpp

@@ -20,6 +20,7 @@
 #include "gamedata/items/item_data.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_plates.h"
+#include "runtime/engine/update_sleep.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Type_FarmType;
@@ -50,9 +51,16 @@ bool QmPlacementObject::ShownInView() const {
 
 void QmPlacementObject::Update() {
   QmFieldObject::Update();
+  ObjectManager* registry = ObjectManager::instance();
+  // Not held, not attached, nothing put on it: nothing to do each frame until a press, an
+  // attach or a child wakes it (OnDownObject, ObjectManager::SetattachObject, SetPutonParent).
+  if (!UpdatesEveryFrame() && !touch_.mIsHoldThisItem && PutonChildren().empty() &&
+      !(registry && registry->attachObject() == this)) {
+    rt::SetUpdateAsleep(*this, true);
+    return;
+  }
   if (SpawnType() != eQmSpawnType::Field) return;
   if (touch_.mIsHoldThisItem) CheckLongTouch();
-  ObjectManager* registry = ObjectManager::instance();
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (registry && mgr && registry->attachObject() == this) {
     SetMyCoordByPosition();
@@ -77,6 +85,7 @@ bool QmPlacementObject::OnDownObject() {
   if (!collect && !(isMove() || isSell() || isKeep())) return false;
   if (!ShownInView()) return false;
   touch_.Press();
+  rt::SetUpdateAsleep(*this, false);
   ObjectManager* registry = ObjectManager::instance();
   if (!registry || !registry->isEditMode) return true;
   if (registry->attachObject() == this) registry->OnMouseDown();

@@ -77,6 +77,7 @@ class QmPlacementObjectWithBalloon : public QmPlacementObject {
 
  protected:
   void Update() override;
+  bool UpdatesEveryFrame() const override { return true; }  // the outer balloon's check
   void OnDisable() override;
   // During its expedition the field balloon is pinned at subBalloonTargetPos from the object.
   void OnChanged_UIBalloonInfo() override;

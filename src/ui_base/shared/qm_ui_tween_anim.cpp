@@ -4,6 +4,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "runtime/engine/update_sleep.h"
 #include "ui_base/shared/qm_ui_sound_manager.h"
 #include "assets/qm_reset_stage.h"
 #include "ui_base/shared/qm_ui_game_status.h"
@@ -282,10 +283,16 @@ bool QmUITweenAnimPlayer::Play_Window_HideActionHide() {
 void QmUITweenAnimPlayer::Schedule(Pending p, float seconds) {
   mPending = p;
   mPendingLeft = seconds;
+  rt::SetUpdateAsleep(*this, false);
 }
 
 void QmUITweenAnimPlayer::Update() {
-  if (mPending == Pending::None) return;
+  // Only a waiting enable or disable counts down here: without one the call sleeps until the
+  // next is scheduled.
+  if (mPending == Pending::None) {
+    rt::SetUpdateAsleep(*this, true);
+    return;
+  }
   mPendingLeft -= rt::Time::DeltaTime();
   if (mPendingLeft > 0) return;
   const Pending p = mPending;

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "probe.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "runtime/engine/update_sleep.h"
 
 namespace engine_test {
 namespace {
@@ -145,6 +148,94 @@ TEST_F(UpdateListTest, ChangesDuringAWalkTakeEffectAtTheNextWalk) {
   EXPECT_THAT(Only(":Update"), ElementsAre("toggler"));
   EXPECT_THAT(Only(":Late"), ElementsAre("on"));
   EXPECT_EQ(h.Engine().ActiveComponentCount(), 2);
+}
+
+// Wakes another's Update (and puts its own LateUpdate to sleep) from its Update.
+class Waker : public rt::Component {
+ public:
+  explicit Waker(rt::Component* other) : other_(other) {}
+
+ protected:
+  void Update() override {
+    if (wake_) rt::SetUpdateAsleep(*other_, false);
+    wake_ = false;
+  }
+
+ public:
+  bool wake_ = false;
+
+ private:
+  rt::Component* other_;
+};
+
+// A sleeping call is skipped, keeps its place in the order and is made again once woken,
+// whatever the list went through meanwhile (holes closed, additions merged in before it).
+TEST_F(UpdateListTest, ASleepingCallIsSkippedUntilWokenAndKeepsItsPlace) {
+  GameObject* go = GameObject::Create("go");
+  Ticker* a = go->AddComponent<Ticker>(&j, "a");
+  Ticker* b = go->AddComponent<Ticker>(&j, "b");
+  Ticker* c = go->AddComponent<Ticker>(&j, "c");
+  Ticker* pend = go->AddComponent<Ticker>(&j, "p");
+  rt::SetUpdateAsleep(*pend, true);  // before it joined the list
+  h.Step();
+  j.clear();
+  rt::SetUpdateAsleep(*b, true);
+  h.Step();
+  EXPECT_THAT(Only(":Update"), ElementsAre("a", "c"));
+  EXPECT_THAT(Only(":Late"), ElementsAre("a", "b", "c", "p"));
+  EXPECT_TRUE(rt::UpdateAsleep(*b));
+  EXPECT_FALSE(rt::LateUpdateAsleep(*b));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> updates;
+    std::vector<std::string> lates;
+  };
+  Ticker* d = nullptr;
+  Waker* w = nullptr;
+  const std::vector<Step> steps = {
+      {"late asleep too", [&] { rt::SetLateUpdateAsleep(*b, true); }, {"a", "c"}, {"a", "c", "p"}},
+      {"disabled and enabled", [&] { b->SetEnabled(false); b->SetEnabled(true); }, {"a", "c"}, {"a", "c", "p"}},
+      {"object off and on", [&] { go->SetActive(false); go->SetActive(true); }, {"a", "c"}, {"a", "c", "p"}},
+      {"woken after that, in its place again", [&] { rt::SetUpdateAsleep(*b, false); }, {"a", "b", "c"}, {"a", "c", "p"}},
+      {"asleep, then a hole before it", [&] { rt::SetUpdateAsleep(*b, true); a->SetEnabled(false); }, {"c"}, {"c", "p"}},
+      {"woken, late still asleep", [&] { rt::SetUpdateAsleep(*b, false); }, {"b", "c"}, {"c", "p"}},
+      {"asleep, and one merged in before it",
+       [&] {
+         rt::SetUpdateAsleep(*b, true);
+         d = go->AddComponent<Ticker>(&j, "d");
+         d->SetExecutionOrder(-5);
+       },
+       {"d", "c"}, {"d", "c", "p"}},
+      {"the pending one woken", [&] { rt::SetUpdateAsleep(*pend, false); }, {"d", "c", "p"}, {"d", "c", "p"}},
+      {"woken during the walk by an earlier one: called in that walk",
+       [&] {
+         w = go->AddComponent<Waker>(b);
+         w->SetExecutionOrder(-10);
+       },
+       {"d", "c", "p"}, {"d", "c", "p"}},
+      {"", [&] { w->wake_ = true; }, {"d", "b", "c", "p"}, {"d", "c", "p"}},
+      {"late woken", [&] { rt::SetLateUpdateAsleep(*b, false); }, {"d", "b", "c", "p"}, {"d", "b", "c", "p"}},
+      {"asleep twice, woken once", [&] { rt::SetUpdateAsleep(*c, true); rt::SetUpdateAsleep(*c, true); }, {"d", "b", "p"}, {"d", "b", "c", "p"}},
+      {"", [&] { rt::SetUpdateAsleep(*c, false); }, {"d", "b", "c", "p"}, {"d", "b", "c", "p"}},
+      {"asleep and destroyed",
+       [&] {
+         rt::SetUpdateAsleep(*b, true);
+         rt::SetLateUpdateAsleep(*b, true);
+         rt::Object::Destroy(b);
+       },
+       {"d", "c", "p"}, {"d", "c", "p"}},
+      {"one made after it is awake", [&] { go->AddComponent<Ticker>(&j, "n"); }, {"d", "c", "p", "n"}, {"d", "c", "p", "n"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    j.clear();
+    h.Step();
+    EXPECT_EQ(Only(":Update"), s.updates);
+    EXPECT_EQ(Only(":Late"), s.lates);
+  }
 }
 
 TEST_F(UpdateListTest, AFixedStepLimitThatIsHitIsLoggedAndTheBacklogDropped) {

@@ -10,6 +10,7 @@
 #include "field/placement/qm_room_edit_windows.h"
 #include "../../field_placement_fixture.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/update_sleep.h"
 #include "runtime/ui/events/ui_camera.h"
 
 namespace field_placement_test {
@@ -99,6 +100,43 @@ TEST_F(FieldTapsTest, AShortHoldShowsTheTimerAndALongOneStartsTheEdit) {
   registry_->SetCurFieldType(FieldType::FriendHome);
   Press({3, 3}, 1.3);
   EXPECT_FALSE(registry_->isEditMode);
+}
+
+// A still placed object's Update sleeps; a press, an attach and a child put on it each wake it,
+// and it sleeps again once let go.
+TEST_F(FieldTapsTest, AStillObjectSleepsUntilAPressAnAttachOrAChildWakesIt) {
+  QmPlacementObject* chair = Add(100, 1, 1, {3, 3});
+  QmPlacementObject* table = Add(101, 2, 2, {6, 6});
+  harness_.Step(2);
+  EXPECT_TRUE(rt::UpdateAsleep(*chair));
+  EXPECT_TRUE(rt::UpdateAsleep(*table));
+
+  Press({3, 3}, 1.3);  // the long touch is counted in its Update
+  EXPECT_TRUE(registry_->isEditMode);
+  ASSERT_EQ(registry_->attachObject(), chair);
+  harness_.Step(2);
+  EXPECT_FALSE(rt::UpdateAsleep(*chair)) << "attached";
+  EXPECT_TRUE(rt::UpdateAsleep(*table));
+  registry_->AllEditComplete();
+  harness_.Step(1);
+  EXPECT_TRUE(rt::UpdateAsleep(*chair));
+
+  // Attached without a press: its tile follows where it is put.
+  registry_->SetattachObject(table);
+  table->GetTransform()->SetPosition(mgr_->GetWorldPosByTileCoord({8, 8}, eQmFieldZValue::Object));
+  harness_.Step(1);
+  EXPECT_EQ(table->MyCoord(), TileCoord(8, 8));
+  registry_->SetattachObject(nullptr);
+  harness_.Step(1);
+  EXPECT_TRUE(rt::UpdateAsleep(*table));
+
+  chair->SetPutonParent(table);
+  EXPECT_FALSE(rt::UpdateAsleep(*table));
+  harness_.Step(2);
+  EXPECT_FALSE(rt::UpdateAsleep(*table)) << "it places its child";
+  chair->SetPutonParent(nullptr);
+  harness_.Step(1);
+  EXPECT_TRUE(rt::UpdateAsleep(*table));
 }
 
 TEST_F(FieldTapsTest, TapsOnFarmPlotsOpenTheWindowOfTheirStatus) {

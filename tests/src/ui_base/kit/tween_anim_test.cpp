@@ -4,6 +4,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/update_sleep.h"
 #include "ui_base/shared/qm_ui_tween_anim.h"
 
 namespace kit_test {
@@ -203,6 +204,41 @@ TEST_F(TweenTest, ADisableDuringAnEnableDelayCancelsThePendingEnable) {
   h.Step(60);
   EXPECT_FALSE(go->ActiveSelf());  // stays hidden: the old enable does not bring it back
   EXPECT_EQ(p->GetTweenSelfState(), SelfState::None);
+}
+
+// With nothing waiting the player's Update sleeps; every delayed enable or disable wakes it
+// and still ends after its delay, also one scheduled while the object was off.
+TEST_F(TweenTest, AnIdlePlayerSleepsAndEveryDelayedSelfTweenWakesIt) {
+  auto* p = go->AddComponent<Player>();
+  p->self_EnableData = MoveX(0, 100, 0.5f);
+  p->self_DisableData = MoveX(100, 0, 0.5f);
+  p->GatherAnimData();
+  h.Step(2);
+  EXPECT_TRUE(rt::UpdateAsleep(*p));
+  struct Case {
+    const char* what;
+    bool enable;
+    bool objectOff;
+  };
+  for (Case c : {Case{"a delayed disable", false, false}, Case{"a delayed enable", true, false},
+                 Case{"a delayed enable of a hidden object", true, true}}) {
+    SCOPED_TRACE(c.what);
+    p->CancelSelfTween();
+    if (c.objectOff) go->SetActive(false);
+    p->selfEnableDelaySeconds = p->selfDisableDelaySeconds = 0.3f;
+    c.enable ? p->SelfEnable() : p->SelfDisable();
+    EXPECT_FALSE(rt::UpdateAsleep(*p));
+    h.Step(6);  // 0.1 s of the delay
+    EXPECT_TRUE(p->HasPendingInvoke());
+    EXPECT_EQ(p->GetTweenSelfState(), SelfState::None);
+    h.Step(18);  // past the delay: the tween runs
+    EXPECT_FALSE(p->HasPendingInvoke());
+    EXPECT_EQ(p->GetTweenSelfState(), c.enable ? SelfState::Enable : SelfState::Disable);
+    h.Step(40);
+    EXPECT_TRUE(rt::UpdateAsleep(*p));
+    EXPECT_NEAR(X(), c.enable ? 100 : 0, 0.01f);
+    go->SetActive(true);
+  }
 }
 
 TEST_F(TweenTest, HidesWithoutADescriptionAndSimulatedRuns) {
