@@ -43,7 +43,8 @@ RT_RECORD(CDItemInfoBuffSlot, rt::binding::Context, QM_BIND_FIELD(BuffName), QM_
 RT_RECORD(CDItemInfo, rt::binding::Context, QM_BIND_FIELD(IsShowParentWidget), QM_BIND_FIELD(IsShowTopInfoWidget),
           QM_BIND_FIELD(IsShowBuffWidget), QM_BIND_FIELD(IsShowCraftingWidget), QM_BIND_FIELD(IsShowColorWidget),
           QM_BIND_FIELD(IsCustomColor), QM_BIND_FIELD(IsAbleDyePreview), QM_BIND_FIELD(IsShowSkinColorWidget),
-          QM_BIND_FIELD(IsShowSkinColorA), QM_BIND_FIELD(IsShowSkinColorB), QM_BIND_FIELD(IsUseBoy),
+          QM_BIND_FIELD(IsShowSkinColorA), QM_BIND_FIELD(IsShowSkinColorB), QM_BIND_FIELD(SkinColorA),
+          QM_BIND_FIELD(SkinColorB), QM_BIND_FIELD(IsUseBoy),
           QM_BIND_FIELD(IsUseGirl), QM_BIND_FIELD(IsShowGenderWidget), QM_BIND_FIELD(IsPossibleWear),
           QM_BIND_FIELD(IsPossibleDye), QM_BIND_FIELD(IsDyeingHair), QM_BIND_FIELD(IsDyeingCloth),
           QM_BIND_FIELD(IsDyeingEye), QM_BIND_FIELD(IsShowDecoWidget), QM_BIND_FIELD(ItemDecoPoint),
@@ -325,7 +326,7 @@ void CDItemInfo::SetColors(const DBC_ItemData& row) {
     SetIsShowSkinColorA(false);
   } else {
     SetIsShowSkinColorA(true);
-    SkinColorA = QmUtil::GetColorById(a, 0);
+    SetSkinColorA(QmUtil::GetColorById(a, 0));
   }
   const DBC_ColorListData* rowB = b != 0 ? DBC_ColorListData::GetData(b, false) : nullptr;
   if (b == 0) {
@@ -335,14 +336,14 @@ void CDItemInfo::SetColors(const DBC_ItemData& row) {
     if (IsShowSkinColorA()) {
       // The custom set takes the groups widget; the plain colour A moves to swatch B.
       SetIsShowSkinColorA(false);
-      SkinColorB = SkinColorA;
+      SetSkinColorB(SkinColorA());
       SetIsShowSkinColorB(true);
     } else {
       SetIsShowSkinColorB(false);
     }
   } else {
     SetIsShowSkinColorB(true);
-    SkinColorB = QmUtil::GetColorById(b, 0);
+    SetSkinColorB(QmUtil::GetColorById(b, 0));
   }
   SetIsShowSkinColorWidget(!potion);
 }

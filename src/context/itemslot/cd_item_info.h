@@ -17,6 +17,7 @@
 #include "context/property_types.h"
 #include "foundation/ui_services/qm_window_ask.h"
 #include "runtime/base/seam.h"
+#include "runtime/binding/color_property.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/math/color.h"
 
@@ -60,7 +61,8 @@ class CDItemInfo : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsShowSkinColorWidget)
   QM_BINDABLE(PropertyBool, bool, IsShowSkinColorA)
   QM_BINDABLE(PropertyBool, bool, IsShowSkinColorB)
-  rt::Color SkinColorA = rt::Color::White(), SkinColorB = rt::Color::White();
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, SkinColorA, rt::Color::White())
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, SkinColorB, rt::Color::White())
   QM_BINDABLE(PropertyBool, bool, IsUseBoy)
   QM_BINDABLE(PropertyBool, bool, IsUseGirl)
   QM_BINDABLE(PropertyBool, bool, IsShowGenderWidget)

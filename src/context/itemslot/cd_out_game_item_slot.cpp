@@ -21,7 +21,8 @@ RT_RECORD(CDOutGameItemSlot, rt::binding::Context, QM_BIND_FIELD(ItemIconName), 
           QM_BIND_FIELD(FreeSlot_Inven), QM_BIND_FIELD(FreeSlot_DressRoom), QM_BIND_FIELD(ItemSkinA_SpriteName),
           QM_BIND_FIELD(ItemSkinB_SpriteName), QM_BIND_FIELD(ItemSkinA_AtlasType), QM_BIND_FIELD(ItemSkinB_AtlasType),
           QM_BIND_FIELD(ItemSkinA_IsShow),
-          QM_BIND_FIELD(ItemSkinB_IsShow), QM_BIND_FIELD(ItemBuildUp))
+          QM_BIND_FIELD(ItemSkinB_IsShow), QM_BIND_FIELD(ItemSkinColorA), QM_BIND_FIELD(ItemSkinColorB),
+          QM_BIND_FIELD(ItemBuildUp))
 
 namespace {
 constexpr int32_t kReformGrade = 100000000;
@@ -89,8 +90,8 @@ void CDOutGameItemSlot::InitItemSlot(const DBC_ItemData* row, int32_t count, int
   QmUtil::SetIconSkinColorBGLayer(row, skinColorAId, skinColorBId, showA, showB, a, b);
   SetItemSkinA_IsShow(showA);
   SetItemSkinB_IsShow(showB);
-  ItemSkinColorA = a;
-  ItemSkinColorB = b;
+  SetItemSkinColorA(a);
+  SetItemSkinColorB(b);
   SetFreeSlot_Inven(!row->IsUnique() && !row->UseSlot());
   SetFreeSlot_DressRoom(row->IsUnique() && !row->UseSlot());
 }

@@ -9,6 +9,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/color_property.h"
 #include "runtime/binding/context.h"
 #include "runtime/binding/property.h"
 #include "runtime/engine/math/color.h"
@@ -45,9 +46,8 @@ class CDOutGameItemSlot : public rt::binding::Context {
   QM_BINDABLE(PropertyString, std::optional<std::string>, ItemSkinB_SpriteName)
   QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, ItemSkinA_AtlasType)
   QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, ItemSkinB_AtlasType)
-  // Tints of the two overlays (the binding package has no colour value type yet).
-  rt::Color ItemSkinColorA = rt::Color::White();
-  rt::Color ItemSkinColorB = rt::Color::White();
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ItemSkinColorA, rt::Color::White())
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ItemSkinColorB, rt::Color::White())
   QM_BINDABLE(PropertyBool, bool, ItemSkinA_IsShow)
   QM_BINDABLE(PropertyBool, bool, ItemSkinB_IsShow)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ItemBuildUp)

@@ -73,9 +73,19 @@ void SetIconSkinColorBGLayer(const DBC_ItemData* item, int32_t SkinColorAId, int
     if (a == 0) a = item->SkinColorAId();
     if (b == 0) b = item->SkinColorBId();
   }
-  GetDyeLayerColors(*item, a, b, SkinColorA, SkinColorB);
-  IsShowA = a != 0;
-  IsShowB = b != 0 || IsCustomColorId(a);
+  const IconDyeLayers layers = GetIconDyeLayers(*item, a, b);
+  IsShowA = layers.showA;
+  IsShowB = layers.showB;
+  SkinColorA = layers.colourA;
+  SkinColorB = layers.colourB;
+}
+
+IconDyeLayers GetIconDyeLayers(const DBC_ItemData& item, int32_t SkinColorAId, int32_t SkinColorBId) {
+  IconDyeLayers layers;
+  GetDyeLayerColors(item, SkinColorAId, SkinColorBId, layers.colourA, layers.colourB);
+  layers.showA = SkinColorAId != 0;
+  layers.showB = SkinColorBId != 0 || IsCustomColorId(SkinColorAId);
+  return layers;
 }
 
 void GetDyeLayerColors(const DBC_ItemData& item, int32_t SkinColorAId, int32_t SkinColorBId,

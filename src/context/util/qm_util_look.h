@@ -49,6 +49,17 @@ bool SetCustomColorByIdx(const DBC_ColorListData* dbcColorListData, int32_t Idx,
 bool SetLensCustomColorByIdx(const DBC_ColorListData* dbcColorListData, int32_t idx,
                              rt::Color& ColorValue);
 
+// What the two dye layers of an item icon show for its final colour ids (0 = none): layer A with
+// colour A set, layer B with colour B set or a custom colour A, tinted as GetDyeLayerColors gives.
+// Every icon path decides through this, so a list row and the item info agree.
+struct IconDyeLayers {
+  bool showA = false;
+  bool showB = false;
+  rt::Color colourA = rt::Color::White();
+  rt::Color colourB = rt::Color::White();
+};
+IconDyeLayers GetIconDyeLayers(const DBC_ItemData& item, int32_t SkinColorAId, int32_t SkinColorBId);
+
 // The dye-layer decision of an item icon without widgets: which layers show, in which colour.
 void SetIconSkinColorBGLayer(const DBC_ItemData* dbcItemData, int32_t SkinColorAId,
                              int32_t SkinColorBId, bool& IsShowA, bool& IsShowB,

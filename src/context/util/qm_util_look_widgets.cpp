@@ -35,12 +35,9 @@ void SetIconSkinColorBGLayer(const DBC_ItemData* item, rt::ui::UISprite* SkinCol
   }
   const int32_t a = SkinColorIdA != 0 ? SkinColorIdA : item->SkinColorAId();
   const int32_t b = SkinColorIdB != 0 ? SkinColorIdB : item->SkinColorBId();
-  rt::Color colourA = rt::Color::White();
-  rt::Color colourB = rt::Color::White();
-  GetDyeLayerColors(*item, a, b, colourA, colourB);
-  ShowLayer(SkinColorBGLayerA, a != 0, item->AtlasType, item->IconId_ColorA(), colourA);
-  ShowLayer(SkinColorBGLayerB, b != 0 || IsCustomColorId(a), item->AtlasType, item->IconId_ColorB(),
-            colourB);
+  const IconDyeLayers layers = GetIconDyeLayers(*item, a, b);
+  ShowLayer(SkinColorBGLayerA, layers.showA, item->AtlasType, item->IconId_ColorA(), layers.colourA);
+  ShowLayer(SkinColorBGLayerB, layers.showB, item->AtlasType, item->IconId_ColorB(), layers.colourB);
 }
 
 const DBC_ColorListData* GetCustomColorRow(int32_t SkinColorA, int32_t SkinColorB) {

@@ -183,7 +183,7 @@ TEST_F(ItemInfoTest, BodiesSwatchesAndDecoColours) {
   // Colour A plain, colour B a custom set: A's colour moves to swatch B.
   EXPECT_FALSE(boy.IsShowSkinColorA());
   EXPECT_TRUE(boy.IsShowSkinColorB());
-  EXPECT_EQ(boy.SkinColorB, rt::Color(0, 1, 0, 1));
+  EXPECT_EQ(boy.SkinColorB(), rt::Color(0, 1, 0, 1));
   ASSERT_NE(boy.ClothCustomColorListData, nullptr);
   EXPECT_EQ(boy.ClothCustomColorListData->ColorId(), 8);
 

@@ -33,7 +33,8 @@ using namespace Quenmar::GameData;
 // 909 furniture with a model (its template "info_shelf" is the test's to register),
 // 8 sold for a price kind without a row, 20 goods item at 100 gold, 21 goods item at 100 cash,
 // 30 and 31 with reform grades (selling for 100 and 37 a piece at grade 0), 8801 a dye of colours
-// 8841 (plain) and 8842 (two colours: red, green).
+// 8841 (plain) and 8842 (two colours: red, green), 8803 a dye of the plain colours 8841 and 8843
+// (blue), 8861 a dress of colour 8841 with both dye layer sprites.
 inline constexpr const char* kItemRows =
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsSell, PlaceType, IsUnique, BuyPriceType, BuyPriceValue,"
     " SellPriceType, SellPriceValue, Name_Jpn, InvenTapType) VALUES (1, 0, 0, 1, 0, 0, 0, 10, 0, 5, 'wood', 3),"
@@ -47,7 +48,13 @@ inline constexpr const char* kItemRows =
     " (8801, 1, 1, '8841|8842', 'dye', 4);"
     "INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,"
     " CustomColorsGList, CustomColorsBList, CustomColorsAList) VALUES (8841, 200, 100, 50, 255, 0, NULL, NULL,"
-    " NULL, NULL), (8842, 255, 255, 255, 255, 2, '255|0', '0|255', '0|0', '255|255');"
+    " NULL, NULL), (8842, 255, 255, 255, 255, 2, '255|0', '0|255', '0|0', '255|255'),"
+    " (8843, 0, 0, 255, 255, 0, NULL, NULL, NULL, NULL);"
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, DyeColorIdList, Name_Jpn, InvenTapType) VALUES"
+    " (8803, 1, 1, '8841|8843', 'plain dye', 4);"
+    "INSERT INTO ItemData (ItemId, ItemType, IsUnique, IconId, IconId_ColorA, IconId_ColorB, IsSkinColorA,"
+    " SkinColorAId, IsSkinColorB, SkinColorBId, Name_Jpn) VALUES"
+    " (8861, 3, 1, 'dress', 'dress_a', 'dress_b', 1, 8841, 1, 0, 'dress');"
     "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IsSell, IsShow, MaxStack, AtlasType, IconId, ResId, Name_Jpn,"
     " InvenTapType) VALUES (909, 2, 0, 1, 1, 99, 1, 'shelf', 'info_shelf', 'bookshelf', 2);"
     "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);"

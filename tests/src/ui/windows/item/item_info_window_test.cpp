@@ -3,7 +3,9 @@
 
 #include "../item_info_fixture.h"
 
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "bench/bench_placed_blocks.h"
 #include "characters/handler/qm_object_handler.h"
@@ -13,11 +15,14 @@
 #include "network/qm_command_function.h"
 #include "context/home/cd_invite_npc.h"
 #include "context/itemslot/cd_out_game_item_slot.h"
+#include "context/util/qm_util_look.h"
 #include "context/shop/cd_shop.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_network_etc_data.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
@@ -119,6 +124,161 @@ TEST_F(ItemInfoWindowTest, AMultiColourDyeAndAGarmentDyedInItShowTheirColoursBan
           EXPECT_TRUE(band->color() == colour);
         }
       EXPECT_EQ(shown, 1);
+    }
+  }
+}
+
+bool Near(const rt::Color& x, const rt::Color& y) {
+  auto near = [](float p, float q) { return std::fabs(p - q) < 1e-3f; };
+  return near(x.r, y.r) && near(x.g, y.g) && near(x.b, y.b) && near(x.a, y.a);
+}
+
+// Drawn: its object shows and no binding has switched the sprite off.
+bool Drawn(const rt::ui::UISprite* s) { return s && s->GetGameObject()->ActiveInHierarchy() && s->Enabled(); }
+
+rt::ui::UISprite* SpriteAt(QmUIWindowItemInfo* w, const char* path) {
+  rt::GameObject* go = w->GetGameObject()->FindChild(path);
+  return go ? go->GetComponent<rt::ui::UISprite>() : nullptr;
+}
+
+// One dyed dress, every icon path: the dye layers its dress-room row draws (the widget form rows
+// call), the item info's top slot values and the top icon's drawn layers agree, colour for
+// colour. The top icon drew no layers, so a dress in the two-colour dye was red in its row and
+// undyed in the item info.
+TEST_F(ItemInfoWindowTest, ADyedDressShowsTheSameDyeLayersInItsRowAndInTheItemInfo) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  rt::ui::UISprite* infoA = SpriteAt(w, "Top/IconA");
+  rt::ui::UISprite* infoB = SpriteAt(w, "Top/IconB");
+  ASSERT_NE(infoA, nullptr) << "the item info's icon has no dye layer A";
+  ASSERT_NE(infoB, nullptr) << "the item info's icon has no dye layer B";
+  rt::GameObject* rowA = rt::GameObject::Create("RowLayerA");
+  rt::GameObject* rowB = rt::GameObject::Create("RowLayerB");
+  auto* layerA = rowA->AddComponent<rt::ui::UISprite>();
+  auto* layerB = rowB->AddComponent<rt::ui::UISprite>();
+
+  const rt::Color own(200.f / 255, 100.f / 255, 50.f / 255, 1), red(1, 0, 0, 1), blue(0, 0, 1, 1),
+      white = rt::Color::White();
+  struct Case {
+    const char* name;
+    int32_t dyeA, dyeB;  // 0: as bought
+    bool showA;
+    rt::Color colourA;
+    bool showB;
+    rt::Color colourB;
+  };
+  const Case cases[] = {
+      {"as bought", 0, 0, true, own, false, white},
+      // The two-colour dye on A: its first colour on A; B shows untinted over the dress.
+      {"two-colour dye", 8842, 0, true, red, true, white},
+      {"plain A and B", 8841, 8843, true, own, true, blue},
+  };
+  int64_t key = 900;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dress = User().Inventory->AddCDInventoryUniqItem(++key, 8861);
+    ASSERT_NE(dress, nullptr);
+    if (c.dyeA != 0) dress->SetSkinColorIdA(c.dyeA);
+    if (c.dyeB != 0) dress->SetSkinColorIdB(c.dyeB);
+    w->ShowItemInfo(dress, true);
+    Settle();
+    ASSERT_TRUE(Shown());
+    QmUtil::SetIconSkinColorBGLayer(DBC_ItemData::GetData(8861), layerA, layerB, dress->SkinColorIdA(),
+                                    dress->SkinColorIdB());
+    const CDOutGameItemSlot& top = *Info().TopItemInfo;
+    const struct {
+      const char* path;
+      bool rowShown, topShown, infoShown;
+      rt::Color rowColour, topColour, infoColour;
+      bool wanted;
+      rt::Color colour;
+      const char* sprite;
+    } layers[] = {
+        {"A", Drawn(layerA), top.ItemSkinA_IsShow(), Drawn(infoA), layerA->color(), top.ItemSkinColorA(),
+         infoA->color(), c.showA, c.colourA, "dress_a"},
+        {"B", Drawn(layerB), top.ItemSkinB_IsShow(), Drawn(infoB), layerB->color(), top.ItemSkinColorB(),
+         infoB->color(), c.showB, c.colourB, "dress_b"},
+    };
+    for (const auto& l : layers) {
+      SCOPED_TRACE(l.path);
+      EXPECT_EQ(l.rowShown, l.wanted) << "the row";
+      EXPECT_EQ(l.topShown, l.wanted) << "the top slot";
+      EXPECT_EQ(l.infoShown, l.wanted) << "the item info's icon";
+      if (!l.wanted) continue;
+      EXPECT_TRUE(Near(l.rowColour, l.colour)) << "the row";
+      EXPECT_TRUE(Near(l.topColour, l.colour)) << "the top slot";
+      EXPECT_TRUE(Near(l.infoColour, l.colour)) << "the item info's icon";
+    }
+    EXPECT_EQ(infoA->spriteName(), "dress_a");
+    EXPECT_EQ(infoB->spriteName(), "dress_b");
+  }
+  // A plain item after the dress: no layer of the dress stays over its icon.
+  w->ShowItemInfo(Stack(2, 1), nullptr, nullptr, true);
+  Settle();
+  EXPECT_FALSE(Drawn(infoA));
+  EXPECT_FALSE(Drawn(infoB));
+  rt::GameObject::DestroyImmediate(rowA);
+  rt::GameObject::DestroyImmediate(rowB);
+}
+
+// The item info's plain colours: a dye of plain colours lists each colour (the list was not in
+// the window), and a garment of plain colours shows its swatches A and B in their colours; a
+// multi-colour A leaves only the bands, and with a plain A a multi-colour B moves A's colour to
+// swatch B. Other items show neither the list nor the swatches.
+TEST_F(ItemInfoWindowTest, PlainColoursShowAsAListForADyeAndAsSwatchesForAGarment) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->ColorListLayout.Get(), nullptr) << "the window has no colour list";
+  rt::ui::UISprite* swatchA = SpriteAt(w, "Top/SkinColor/A");
+  rt::ui::UISprite* swatchB = SpriteAt(w, "Top/SkinColor/B");
+  ASSERT_NE(swatchA, nullptr) << "the window has no colour swatch A";
+  ASSERT_NE(swatchB, nullptr) << "the window has no colour swatch B";
+
+  const rt::Color own(200.f / 255, 100.f / 255, 50.f / 255, 1), blue(0, 0, 1, 1);
+  auto colours = [&] {
+    std::vector<rt::Color> out;
+    for (QmUILayoutItemInfoDyeColorSlot* row :
+         w->ColorListLayout->FindDrawItems<QmUILayoutItemInfoDyeColorSlot>(true, false))
+      if (row->m_ColorSprite && Drawn(row->m_ColorSprite.Get()) && row->GetGameObject()->ActiveInHierarchy())
+        out.push_back(row->m_ColorSprite->color());
+    return out;
+  };
+  auto dress = [&](int32_t a, int32_t b) {
+    static int64_t key = 950;
+    auto d = User().Inventory->AddCDInventoryUniqItem(++key, 8861);
+    d->SetSkinColorIdA(a);
+    d->SetSkinColorIdB(b);
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    std::vector<rt::Color> list;
+    std::optional<rt::Color> a, b;  // none: the swatch is not drawn
+  };
+  const Case cases[] = {
+      {"plain dye", [&] { w->ShowItemInfo(Stack(8803, 1), nullptr, nullptr, true); }, {own, blue}, {}, {}},
+      {"dress in plain A and B", [&] { w->ShowItemInfo(dress(8841, 8843), true); }, {}, own, blue},
+      {"dress in plain A", [&] { w->ShowItemInfo(dress(8843, 0), true); }, {}, blue, {}},
+      {"dress in a multi-colour A", [&] { w->ShowItemInfo(dress(8842, 0), true); }, {}, {}, {}},
+      {"dress in a multi-colour B", [&] { w->ShowItemInfo(dress(8843, 8842), true); }, {}, {}, blue},
+      {"apple", [&] { w->ShowItemInfo(Stack(2, 1), nullptr, nullptr, true); }, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    Settle();
+    ASSERT_TRUE(Shown());
+    const std::vector<rt::Color> listed = colours();
+    ASSERT_EQ(listed.size(), c.list.size());
+    for (size_t i = 0; i < listed.size(); ++i) EXPECT_TRUE(Near(listed[i], c.list[i])) << "row " << i;
+    EXPECT_EQ(w->ColorListLayout->GetGameObject()->ActiveInHierarchy(), !c.list.empty());
+    const std::pair<rt::ui::UISprite*, std::optional<rt::Color>> swatches[] = {{swatchA, c.a}, {swatchB, c.b}};
+    for (const auto& [swatch, colour] : swatches) {
+      EXPECT_EQ(Drawn(swatch), colour.has_value()) << swatch->GetGameObject()->Name();
+      if (colour && Drawn(swatch)) {
+        EXPECT_TRUE(Near(swatch->color(), *colour)) << swatch->GetGameObject()->Name();
+      }
     }
   }
 }
