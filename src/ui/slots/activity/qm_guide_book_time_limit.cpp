@@ -1,5 +1,7 @@
 #include "ui/slots/activity/qm_guide_book_time_limit.h"
 
+#include <string>
+
 #include "context/util/qm_util_look.h"
 #include "foundation/util/qm_util_time.h"
 #include "foundation/util/qm_util_widgets.h"
@@ -29,17 +31,35 @@ QmGuideBookTimeLimit::Form QmGuideBookTimeLimit::FormAt(rt::DateTime end) {
   return (end - now).TotalHours() >= kDeadlineHours ? Form::Counting : Form::Deadline;
 }
 
-void QmGuideBookTimeLimit::Show(Form form, rt::DateTime end, bool& showTime, bool& isDeadLine) const {
+namespace {
+
+// Writes the count and lines its group up again, the latter only when the text changed: a count
+// of days and hours reads the same through many seconds.
+void WriteCount(rt::ui::UILabel* label, rt::GameObject* group, const std::string& text) {
+  if (label && label->text() == text) return;
+  QmUtil::SetLabelText(label, text);
+  QmGuideBookRealign(group);
+}
+
+}  // namespace
+
+void QmGuideBookTimeLimit::Show(Form form, rt::DateTime end, QmUtil::RemainSecondsWatch& watch, bool& showTime,
+                                bool& isDeadLine) const {
   QmUtil::SetActive(count, form == Form::Counting);
   QmUtil::SetActive(notice, form == Form::Deadline);
   QmUtil::SetActive(ended, form == Form::Ended);
   showTime = form == Form::Counting || form == Form::Deadline;
   isDeadLine = form == Form::Deadline;
+  watch.Reset();
+  if (!showTime) return;
+  // The same text as QmUtil::GetRemainTime(end), from the watch's reading.
+  watch.Moved(end);
+  const std::string text = QmUtil::GetLabelTime(watch.Seconds(), false);
   if (form == Form::Counting) {
-    QmUtil::SetLabelText(countLabel, QmUtil::GetRemainTime(end));
+    QmUtil::SetLabelText(countLabel, text);
     QmGuideBookRealign(count);
-  } else if (form == Form::Deadline) {
-    QmUtil::SetLabelText(noticeLabel, QmUtil::GetRemainTime(end));
+  } else {
+    QmUtil::SetLabelText(noticeLabel, text);
     QmGuideBookRealign(notice);
     QmUtil::SetActive(noticeIcon, true);
     if (noticeIcon)
@@ -50,14 +70,16 @@ void QmGuideBookTimeLimit::Show(Form form, rt::DateTime end, bool& showTime, boo
   }
 }
 
-bool QmGuideBookTimeLimit::Tick(rt::DateTime end, bool& showTime, bool& isDeadLine) const {
+bool QmGuideBookTimeLimit::Tick(rt::DateTime end, QmUtil::RemainSecondsWatch& watch, bool& showTime,
+                                bool& isDeadLine) const {
   if (!showTime || end == rt::DateTime::MinValue) return false;
   if (QmNetwork::CalculateServerUtcNow() < end) {
-    QmUtil::SetLabelText(isDeadLine ? noticeLabel : countLabel, QmUtil::GetRemainTime(end));
-    QmGuideBookRealign(isDeadLine ? notice : count);
+    if (watch.Moved(end))
+      WriteCount(isDeadLine ? noticeLabel : countLabel, isDeadLine ? notice : count,
+                 QmUtil::GetLabelTime(watch.Seconds(), false));
     return false;
   }
-  Show(Form::Ended, end, showTime, isDeadLine);
+  Show(Form::Ended, end, watch, showTime, isDeadLine);
   return true;
 }
 

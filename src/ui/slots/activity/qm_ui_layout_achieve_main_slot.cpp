@@ -153,7 +153,11 @@ void QmUILayoutAchieveMainSlot::SetTimeLimit(const CDAchievementInfo& info) {
   const DBC_AchieveInfoTable* row = const_cast<CDAchievementInfo&>(info).AchievementData();
   SetText(Label_Title_Limit, row ? row->AchieveName() : "");
   SetText(Label_Info_Limit, row ? row->AchieveDescription() : "");
-  const int64_t s = SecondsLeft(info.mEndLimitTime);
+  // The watch starts from the count shown; past the end the seconds come truncated as before.
+  const rt::DateTime end = QmUtil::UnixTimeStampToDateTime(info.mEndLimitTime);
+  remainWatch_.Reset();
+  remainWatch_.Moved(end);
+  const int64_t s = remainWatch_.Ended() ? SecondsLeft(info.mEndLimitTime) : remainWatch_.Seconds();
   SetText(Label_TimeInfo, QmUtil::GetLabelTime(static_cast<int>(s), false));
   if (s >= 0 && s <= kAlarmSeconds) {
     if (Label_TimeInfo) Label_TimeInfo->SetColor(ColorTimeAlarm);
@@ -166,19 +170,23 @@ void QmUILayoutAchieveMainSlot::SetTimeLimit(const CDAchievementInfo& info) {
 }
 
 rt::Routine QmUILayoutAchieveMainSlot::TimeLimitTimer(rt::Ref<QmUILayoutAchieveMainSlot> self, int64_t endMs) {
+  const rt::DateTime end = QmUtil::UnixTimeStampToDateTime(endMs);
   int width = self && self->Label_TimeInfo ? self->Label_TimeInfo->width() : 0;
   while (true) {
     rt::WaitForSeconds tick{0.1f};
     co_await tick;
     QmUILayoutAchieveMainSlot* row = self.Get();
     if (!row || !row->Label_TimeInfo) co_return;
-    const int64_t s = SecondsLeft(endMs);
+    // Looked at every tick, made again only when the whole seconds (or the end) moved: below one
+    // second left is such a move, so the end comes on the same tick as ever.
+    if (!row->remainWatch_.Moved(end)) continue;
+    const int64_t s = row->remainWatch_.Seconds();
     if (s < 1) {
       row->Label_TimeInfo->SetColor(row->ColorTimeNormal);
       row->Label_TimeInfo->SetText(TimeOverText());
       co_return;
     }
-    row->Label_TimeInfo->SetText(QmUtil::GetLabelTime(static_cast<int>(s), false));
+    row->Label_TimeInfo->SetText(QmUtil::GetLabelTime(s, false));
     if (row->Label_TimeInfo->width() != width) {
       width = row->Label_TimeInfo->width();
       row->EventExecuteUpdateInfo();

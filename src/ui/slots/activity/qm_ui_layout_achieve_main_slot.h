@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
@@ -74,4 +75,5 @@ class QmUILayoutAchieveMainSlot : public QmUILayoutDrawItem {
   static int64_t SecondsLeft(int64_t endMs);
 
   rt::RoutineHandle timer_;
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

@@ -48,6 +48,7 @@ eQmLayoutSpawnResult QmUILayoutGuideBookCollectionSlot::OnSpawnedDrawItem(QmUILa
 void QmUILayoutGuideBookCollectionSlot::OnDespawnedDrawItem() {
   QmUILayoutDrawItem::OnDespawnedDrawItem();
   showTime = isDeadLine = false;
+  remainWatch_.Reset();
 }
 
 void QmUILayoutGuideBookCollectionSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
@@ -76,7 +77,7 @@ void QmUILayoutGuideBookCollectionSlot::UpdateLayout(QmUILayoutItem* /*owner*/) 
   }
 
   const Form form = endDate == rt::DateTime::MinValue ? Form::None : QmGuideBookTimeLimit::FormAt(endDate);
-  TimeLimit().Show(form, endDate, showTime, isDeadLine);
+  TimeLimit().Show(form, endDate, remainWatch_, showTime, isDeadLine);
   QmUtil::SetActive(Sprite_closed.Get(), form == Form::Ended);
   EventExecuteUpdateInfo();
 }
@@ -84,7 +85,7 @@ void QmUILayoutGuideBookCollectionSlot::UpdateLayout(QmUILayoutItem* /*owner*/) 
 void QmUILayoutGuideBookCollectionSlot::Update() {
   QmUILayoutDrawItem::Update();
   const bool wasCounting = showTime;
-  const bool ended = TimeLimit().Tick(endDate, showTime, isDeadLine);
+  const bool ended = TimeLimit().Tick(endDate, remainWatch_, showTime, isDeadLine);
   if (wasCounting) QmUtil::SetActive(Sprite_closed.Get(), ended);
 }
 

@@ -69,4 +69,5 @@ class QmUILayoutGuideBookCollectionSlot : public QmUILayoutDrawItem {
 
  private:
   QmGuideBookTimeLimit TimeLimit() const;
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

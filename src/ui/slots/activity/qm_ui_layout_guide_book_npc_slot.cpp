@@ -58,6 +58,7 @@ eQmLayoutSpawnResult QmUILayoutGuideBookNPCSlot::OnSpawnedDrawItem(QmUILayoutIte
 void QmUILayoutGuideBookNPCSlot::OnDespawnedDrawItem() {
   QmUILayoutDrawItem::OnDespawnedDrawItem();
   showTime = isDeadLine = false;
+  remainWatch_.Reset();
 }
 
 QmGuideBookTimeLimit QmUILayoutGuideBookNPCSlot::TimeLimit() const {
@@ -81,14 +82,14 @@ void QmUILayoutGuideBookNPCSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
         if (GF_Exp_Progress) GF_Exp_Progress->SetValue(GFProgress(page.GF_Level, page.currentExp, page.targetExp));
       }
       QmUtil::SetLabelText(Label_NPC_Name.Get(), rt::Format("{0}", {page.NPC_Name}));
-      TimeLimit().Show(QmGuideBookTimeLimit::Form::None, endDate, showTime, isDeadLine);
+      TimeLimit().Show(QmGuideBookTimeLimit::Form::None, endDate, remainWatch_, showTime, isDeadLine);
     } else {
       if (SubState) SubState->SetState(eQmUISubState::Book_NPC_Lock, true);
       if (Sprite_NPC_LOCK) Sprite_NPC_LOCK->SetSpriteName(rt::Format("{0}_lock", {page.Sprite_name}));
       // Without a start the entry has no time limit and never ends.
       const auto form = page.startDate == rt::DateTime::MinValue ? QmGuideBookTimeLimit::Form::None
                                                                  : QmGuideBookTimeLimit::FormAt(endDate);
-      TimeLimit().Show(form, endDate, showTime, isDeadLine);
+      TimeLimit().Show(form, endDate, remainWatch_, showTime, isDeadLine);
       isClosed = form == QmGuideBookTimeLimit::Form::Ended;
     }
     QmShowGuideBookTag(page, Label_Tag.Get(), Sprite_Tag.Get(), false);
@@ -99,7 +100,7 @@ void QmUILayoutGuideBookNPCSlot::UpdateLayout(QmUILayoutItem* /*owner*/) {
 
 void QmUILayoutGuideBookNPCSlot::Update() {
   QmUILayoutDrawItem::Update();
-  if (TimeLimit().Tick(endDate, showTime, isDeadLine)) isClosed = true;
+  if (TimeLimit().Tick(endDate, remainWatch_, showTime, isDeadLine)) isClosed = true;
 }
 
 bool QmUILayoutGuideBookNPCSlot::PassClickGuard() {

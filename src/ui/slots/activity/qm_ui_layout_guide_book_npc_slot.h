@@ -71,4 +71,5 @@ class QmUILayoutGuideBookNPCSlot : public QmUILayoutDrawItem {
   QmGuideBookTimeLimit TimeLimit() const;
   // The click guard: false when the book is busy or the row has no record; else it is raised.
   bool PassClickGuard();
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

@@ -153,8 +153,12 @@ void QmUILayoutQuestSlot::SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect,
     return;
   }
   Show(LeftTimeValue.Get(), true);
-  if (LeftTimeValue) LeftTimeValue->SetText(QmUtil::GetRemainTime(quest.endDateTime));
-  const int64_t s = SecondsLeft(quest);
+  // The watch starts from the count shown (GetRemainTime's text, from its reading); past the end
+  // the seconds come truncated as before.
+  remainWatch_.Reset();
+  remainWatch_.Moved(quest.endDateTime);
+  if (LeftTimeValue) LeftTimeValue->SetText(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
+  const int64_t s = remainWatch_.Ended() ? SecondsLeft(quest) : remainWatch_.Seconds();
   if (s >= 0 && s <= kAlarmSeconds) {
     if (LeftTimeValue) LeftTimeValue->SetColor(ColorTimeAlarm);
     Show(TagTimeAlarm.Get(), true);
@@ -180,9 +184,12 @@ rt::Routine QmUILayoutQuestSlot::UpdateExpireTime(rt::Ref<QmUILayoutQuestSlot> s
     co_await tick;
     QmUILayoutQuestSlot* row = self.Get();
     if (!row) co_return;
-    const int64_t s = SecondsLeft(*quest);
+    // Looked at every tick, made again only when the whole seconds (or the end) moved: below one
+    // second left is such a move, so the end comes on the same tick as ever.
+    if (!row->remainWatch_.Moved(quest->endDateTime)) continue;
+    const int64_t s = row->remainWatch_.Seconds();
     if (s >= 1) {
-      if (row->LeftTimeValue) row->LeftTimeValue->SetText(QmUtil::GetLabelTime(static_cast<int>(s), false));
+      if (row->LeftTimeValue) row->LeftTimeValue->SetText(QmUtil::GetLabelTime(s, false));
       if (row->WidgetRemainTime && row->WidgetRemainTime->width() != width) {
         width = row->WidgetRemainTime->width();
         row->EventExecuteUpdateInfo();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -86,4 +87,5 @@ class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
   static rt::Routine UpdateExpireTime(rt::Ref<QmUILayoutQuestSlot> self, std::shared_ptr<CDQuestInfo> quest);
 
   rt::RoutineHandle timer_;
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

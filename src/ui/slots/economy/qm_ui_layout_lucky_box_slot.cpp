@@ -7,6 +7,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_widget_kit.h"
+#include "foundation/util/qm_util_time.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
@@ -78,11 +79,13 @@ void QmUILayoutLuckyBoxSlot::OnDespawnedDrawItem() {
   QmUILayoutDrawItem::OnDespawnedDrawItem();
   m_lbData.reset();
   m_bNeedUpdate = false;
+  remainWatch_.Reset();
   QmSlotIndicator::Clear(m_IndicatorWidget.Get());
 }
 
 void QmUILayoutLuckyBoxSlot::UpdateSlotInfo(const std::shared_ptr<QmLuckyBoxData>& data) {
   m_lbData = data;
+  remainWatch_.Reset();
   if (!data) return;
   const QmLuckyBoxData& box = *data;
   if (m_substate) {
@@ -169,7 +172,10 @@ void QmUILayoutLuckyBoxSlot::SetRemainTime() {
   const bool wasUpdating = m_bNeedUpdate;
   const bool running = box.IsShowRemainTime();
   m_bNeedUpdate = running;
-  if (running) SetText(m_RemainTimeLabel, box.freeRemainDateString());
+  // The end is checked every frame; the text (freeRemainDateString's) is made only when its
+  // whole seconds move.
+  if (running && remainWatch_.Moved(box.nextFreeTime))
+    SetText(m_RemainTimeLabel, QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
   SetActive(m_RemainTimeRootObj, running);
   if (wasUpdating != m_bNeedUpdate) ReAlignAll();
 }

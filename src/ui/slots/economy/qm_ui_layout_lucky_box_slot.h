@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/engine/math/color.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -93,4 +94,6 @@ class QmUILayoutLuckyBoxSlot : public QmUILayoutDrawItem {
   void SetRemainTime();
   // The manager that listed the box says it is new.
   bool IsNew() const;
+
+  QmUtil::RemainSecondsWatch remainWatch_;
 };

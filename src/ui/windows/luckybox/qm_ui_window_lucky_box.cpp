@@ -8,6 +8,7 @@
 #include "context/shop/cd_lucky_box.h"
 #include "field_overlay/qm_ui_panel_indicator_mgr.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/util/qm_util_time.h"
 #include "gamedata/pets_shops/lb_goods.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request.h"
@@ -163,6 +164,7 @@ void QmUIWindowLuckyBoxInfo::OnShowBefore() {
       info->UpdateLuckyBoxInfo(nullptr);
     }
   }
+  remainWatch_.Reset();
   SetRemainTime();
 }
 
@@ -209,7 +211,10 @@ void QmUIWindowLuckyBoxInfo::SetRemainTime() {
   } else {
     const bool counting = box.IsShowRemainTime();
     m_bNeedUpdate = counting;
-    if (counting) info->SetFreeLBRemainTime(box.freeRemainDateString());
+    // The end is checked every frame; the text (freeRemainDateString's) is made only when its
+    // whole seconds move.
+    if (counting && remainWatch_.Moved(box.nextFreeTime))
+      info->SetFreeLBRemainTime(QmUtil::GetLabelTime(remainWatch_.Seconds(), false));
     info->SetFreeLBAvailable(box.IsAvailableFree());
     info->SetShowFreeLBRemainTime(counting);
   }

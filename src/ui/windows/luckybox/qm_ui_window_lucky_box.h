@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/util/qm_remain_seconds_watch.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
 #include "ui_base/framework/qm_ui_window.h"
@@ -75,6 +76,8 @@ class QmUIWindowLuckyBoxInfo : public QmUIWindow {
 
  private:
   static rt::Routine _RequestDailyCounts(rt::Ref<QmUIWindowLuckyBoxInfo> self, int32_t lbId);
+
+  QmUtil::RemainSecondsWatch remainWatch_;
 };
 
 class QmUIWindowLuckyBoxRate : public QmUIWindow {

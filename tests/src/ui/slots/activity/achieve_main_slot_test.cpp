@@ -12,6 +12,7 @@
 #include "build_paths.h"
 #include "context/achievement/cd_achievement.h"
 #include "runtime/base/clock.h"
+#include "src/ui/windows/countdown_check.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
@@ -184,6 +185,28 @@ TEST_F(AchieveMainSlotTest, ATimeLimitedAchievementCountsDownItsLastHourAndEnds)
   h.Step(12);
   EXPECT_EQ(soon->Label_TimeInfo->text(), "Ended");
   EXPECT_FALSE(soon->IsTimerRunning());
+}
+
+// The last hour is looked at every 0.1 s but its text is made only when its whole seconds move;
+// it still ends on the tick its last second runs out.
+TEST_F(AchieveMainSlotTest, TheLastHourIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto limited = Record(24);
+  limited->m_AchieveSetInfo->IsUseTimeLimit = true;
+  const rt::DateTime end = clock_->UtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  limited->m_AchieveSetInfo->mEndLimitTime = (end - rt::DateTime::UnixEpoch).Ticks() / 10000;
+  List(row, {limited});
+  Slot* counting = Nth<Slot>(0);
+  ASSERT_TRUE(counting);
+  ASSERT_TRUE(counting->IsTimerRunning());
+  rt::ui::UILabel* label = counting->Label_TimeInfo.Get();
+  // Frames of 0.2 s: every frame is a tick of the row's timer.
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, end,
+      {[this](int n) { h.Step(n, 0.2); }, [label] { return label->text(); },
+       [label](const std::string& text) { label->SetText(text); }});
+  clock_->Set(end - rt::TimeSpan::FromMilliseconds(500));
+  h.Step(1, 0.2);
+  EXPECT_EQ(label->text(), "Ended") << "below one second left";
 }
 
 // The bar grows from its left end as the achievement advances (it once shrank round its middle),

@@ -15,11 +15,13 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_collection_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_lock_slot.h"
 #include "src/ui/slots/activity/guide_book_recorder.h"
+#include "src/ui/windows/countdown_check.h"
 
 namespace slots_test {
 namespace {
@@ -127,6 +129,39 @@ TEST_F(GuideBookCollectionRowsTest, TheTimeLeftTakesOneOfFourFormsAndRunsOutByIt
   EXPECT_TRUE(Shown(counting->Widget_Time_Count.Get()));
   EXPECT_FALSE(Shown(counting->Sprite_closed.Get()));
   EXPECT_FALSE(counting->isDeadLine);
+}
+
+// The time left is made only when its whole seconds move, and its group lines up again only
+// when the text changed: a count of days and hours reads the same through many seconds.
+TEST_F(GuideBookCollectionRowsTest, TheTimeLeftIsMadeOnlyWhenItsWholeSecondsMoveAndRealignedOnlyWhenItChanged) {
+  Collection* tpl = LoadRow<Collection>("GuideBookCollectionSlot");
+  ASSERT_TRUE(tpl);
+  auto closing = Page(1, 1, 5);
+  closing->GuideBookData->endDate = Now() + rt::TimeSpan::FromMilliseconds(65'500);
+  auto counting = Page(2, 1, 5, 30.5);
+  List(tpl, {closing, counting}, 2);
+  Collection* notice = Nth<Collection>(0);
+  Collection* count = Nth<Collection>(1);
+  ASSERT_TRUE(notice && count);
+  ASSERT_TRUE(notice->isDeadLine);
+  auto* align = count->Widget_Time_Count ? count->Widget_Time_Count->GetComponent<QmUIChildWidgetAlign>() : nullptr;
+  ASSERT_NE(align, nullptr);
+  int realigns = 0;
+  align->onReAlign = [&realigns] { ++realigns; };
+  rt::ui::UILabel* label = notice->Label_TimeCount_Notice.Get();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, closing->GuideBookData->endDate,
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& text) { label->SetText(text); }});
+  EXPECT_EQ(realigns, 0) << "a day and six hours through a minute";
+  const std::string before = count->Label_Time_Count->text();
+  clock_->Set(Now() + rt::TimeSpan::FromHours(1));
+  h.Step();
+  EXPECT_NE(count->Label_Time_Count->text(), before);
+  EXPECT_EQ(realigns, 1) << "once for the new text";
+  // The last-day page ended on the frame its end came.
+  EXPECT_TRUE(Shown(notice->Sprite_closed.Get()));
+  EXPECT_FALSE(notice->showTime);
 }
 
 TEST_F(GuideBookCollectionRowsTest, ATagShowsItsNameAndAPooledRowKeepsNoneOfAnotherRecord) {

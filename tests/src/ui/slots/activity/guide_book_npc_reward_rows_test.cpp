@@ -31,6 +31,7 @@
 #include "ui/slots/activity/qm_ui_layout_book_npc_reward_slot.h"
 #include "ui/slots/activity/qm_ui_layout_guide_book_npc_slot.h"
 #include "src/ui/slots/activity/guide_book_recorder.h"
+#include "src/ui/windows/countdown_check.h"
 
 namespace slots_test {
 namespace {
@@ -141,6 +142,29 @@ TEST_F(GuideBookNpcRewardRowsTest, ALockedNpcShowsItsTimeLeftInOneOfFourForms) {
   EXPECT_EQ(screen->boxes[0]->Spec().textId, static_cast<int32_t>(Ref_MessageBox::Collection_NPC_DontGet));
   EXPECT_TRUE(book->locks.empty());
   EXPECT_FALSE(book->IsClickSlot()) << "the guard goes with the message";
+}
+
+// A locked NPC's time left is made only when its whole seconds move; the NPC closes on the
+// frame its end comes.
+TEST_F(GuideBookNpcRewardRowsTest, ALockedNpcsTimeLeftIsMadeOnlyWhenItsWholeSecondsMove) {
+  Npc* tpl = LoadRow<Npc>("GuideBookNPCSlot");
+  ASSERT_TRUE(tpl);
+  const rt::DateTime end = Now() + rt::TimeSpan::FromMilliseconds(65'500);
+  auto record = Locked(1);
+  record->GuideBookData.endDate = end;
+  List(tpl, {record});
+  Npc* row = Nth<Npc>(0);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->isDeadLine);
+  rt::ui::UILabel* label = row->Label_TimeCount_Notice.Get();
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, end,
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& text) { label->SetText(text); }});
+  clock_->Set(end);
+  h.Step();
+  EXPECT_TRUE(row->isClosed);
+  EXPECT_TRUE(Shown(row->Widget_TimeLimit.Get()));
 }
 
 TEST_F(GuideBookNpcRewardRowsTest, AMetNpcShowsProgressFromItsLevelsThreshold) {

@@ -23,6 +23,7 @@
 #include "src/ui/slots/activity/activity_rows_fixture.h"
 #include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "src/ui/slots/slot_sample_bodies.h"
+#include "src/ui/windows/countdown_check.h"
 
 namespace slots_test {
 namespace {
@@ -119,6 +120,25 @@ TEST_F(QuestSlotTest, TheLastHourCountsDownAndAnUncompletedQuestLeavesAboutASeco
   h.Step(70);
   EXPECT_EQ(Rebuilds(), 1);
   EXPECT_FALSE(counting->IsTimerRunning());
+}
+
+// The last hour is looked at every 0.1 s but its text is made only when its whole seconds move;
+// the quest still ends on the tick its last second runs out.
+TEST_F(QuestSlotTest, TheLastHourIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto quest = Quest(4, 1, false, false, 65.5);
+  List(row, {Record(quest)}, 4);
+  Slot* counting = Nth<Slot>(0);
+  ASSERT_TRUE(counting);
+  ASSERT_TRUE(counting->IsTimerRunning());
+  rt::ui::UILabel* label = counting->LeftTimeValue.Get();
+  // Frames of 0.2 s: every frame is a tick of the row's timer.
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock_, quest->endDateTime,
+      {[this](int n) { h.Step(n, 0.2); }, [label] { return label->text(); },
+       [label](const std::string& text) { label->SetText(text); }});
+  clock_->Set(quest->endDateTime - rt::TimeSpan::FromMilliseconds(500));
+  h.Step(1, 0.2);
+  EXPECT_EQ(label->text(), "Ended") << "below one second left";
 }
 
 TEST_F(QuestSlotTest, AQuestAlreadyPastItsEndWhenListedIsRemovedAtOnceUnlessCompletable) {

@@ -13,10 +13,12 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
 #include "economy_rows_fixture.h"
+#include "foundation/util/qm_util_time.h"
 #include "gamedata/pets_shops/lb_goods.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/windows/countdown_check.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
@@ -146,6 +148,35 @@ TEST_F(LuckyBoxRowsTest, FreeDrawsCountDownOnTheServerClockAndStopWhenTheCoolDow
   EXPECT_FALSE(Shown(row->m_RemainTimeRootObj.Get()));
   EXPECT_TRUE(Shown(row->m_FreeAble_RootObj.Get()));
   EXPECT_FALSE(Shown(row->m_FreeUnAble_RootObj.Get()));
+}
+
+// The cool-down's text is made only when its whole seconds move, is right at once for the next
+// box the row is filled with, and the free draw is offered the frame the cool-down ends.
+TEST_F(LuckyBoxRowsTest, TheCoolDownIsMadeOnlyWhenItsWholeSecondsMove) {
+  MakeList<QmUILayoutLuckyBoxSlot>("LuckyBoxSlot", 3);
+  auto box = Box(Type_LBBuyPriceType::FREE);
+  box->freeCount = 1;
+  box->freeMaxCount = 3;
+  box->nextFreeTime = clock->UtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  QmUILayoutLuckyBoxSlot* row = ShowBox(box);
+  ASSERT_NE(row, nullptr);
+  rt::ui::UILabel* label = row->m_RemainTimeLabel.Get();
+  ASSERT_NE(label, nullptr);
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *clock, box->nextFreeTime,
+      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
+       [label](const std::string& text) { label->SetText(text); }});
+
+  auto next = Box(Type_LBBuyPriceType::FREE);
+  next->freeCount = 1;
+  next->nextFreeTime = clock->UtcNow() + rt::TimeSpan::FromSeconds(30);
+  row = ShowBox(next);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->m_RemainTimeLabel), QmUtil::GetRemainTime(next->nextFreeTime)) << "another box in the row";
+  clock->Set(next->nextFreeTime);
+  h.Step();
+  EXPECT_FALSE(Shown(row->m_RemainTimeRootObj.Get())) << "the cool-down ended";
+  EXPECT_TRUE(Shown(row->m_FreeAble_RootObj.Get()));
 }
 
 TEST_F(LuckyBoxRowsTest, TicketsCountInWholeDrawsAndTheButtonOpensTheBox) {

@@ -14,6 +14,7 @@
 #include "../../../windows_pictures.h"
 #include "../../../gamedata_support.h"
 #include "../popup_taps.h"
+#include "../countdown_check.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -27,6 +28,7 @@
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
+#include "network/qm_network.h"
 #include "network/qm_network_etc_data.h"
 #include "network/qm_time_system.h"
 #include "characters/qm_camera.h"
@@ -294,6 +296,32 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   OpenInfo(41);
   EXPECT_FALSE(ctx->ShowFreeLBRemainTime());
   EXPECT_FALSE(ctx->FreeLBAvailable());
+}
+
+// The free draw's countdown is made only when its whole seconds move, and the draw is offered
+// the frame its cool-time ends.
+TEST_F(LuckyBoxWindowsTest, TheFreeDrawsCountdownIsMadeOnlyWhenItsWholeSecondsMove) {
+  auto manual = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped{manual};
+  QmTimeSystem::Instance().SetRealTime();  // the box's clock and the text's clock both on the manual one
+  const rt::DateTime end = QmNetwork::CalculateServerUtcNow() + rt::TimeSpan::FromMilliseconds(65'500);
+  QmLuckyBoxMgr::BoxPtr box = Box(42);
+  ASSERT_TRUE(box);
+  box->nextFreeTime = end;
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(42);
+  ASSERT_NE(info, nullptr);
+  CDLuckyBoxInfo* ctx = CDLuckyBoxInfo::Get();
+  ASSERT_TRUE(ctx->ShowFreeLBRemainTime());
+  countdown_check::ExpectTheCountFollowsWholeSeconds(
+      *manual, end,
+      {[this](int n) { h.Step(n); }, [ctx] { return ctx->FreeLBRemainTime().value_or(""); },
+       [ctx](const std::string& text) { ctx->SetFreeLBRemainTime(text); }});
+  manual->Set(end);
+  h.Step();
+  EXPECT_FALSE(ctx->ShowFreeLBRemainTime()) << "the cool-time ended";
+  EXPECT_TRUE(ctx->FreeLBAvailable());
+  QmUIWindow::CloseWindow(info);
+  RunBatches();
 }
 
 // The buy buttons name what they cost: the charged price with the currency's icon, the table
