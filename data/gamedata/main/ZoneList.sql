@@ -1,7 +1,9 @@
--- Sample rows of ZoneList; zone 11 of the home is the NPC shop's.
+-- Sample rows of ZoneList; zone 11 of the home is the NPC shop's, zone 35 the default zone the
+-- client gives every home whose zones lack it (in a group of its own).
 INSERT INTO ZoneList (ZoneId, FieldId, ItemId, ZoneGroupId, Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn, IsPass, BuyPriceType, BuyPriceValue, ZoneType, IconId, AtlasType, OpenDataId, OpenValue, ReqItemId, ReqItemValue, AnimName, AnimAttachedSkin, AnimTime, PlaceableTileCount, SortIndex, IsTestData) VALUES
   (1, 1, 21, 1, '구역 이름 1', 'Zone name 1', 'ゾーン 名前 1', '구역 설명 1', 'Zone description 1', 'ゾーン 説明 1', 1, '99', '0', 1, 'zonelist_iconid_1', 0, '1', '2', '1|2', '3|1', 'zonelist_animname_1', 'zonelist_animattachedskin_1', 5, 41, 1, 0),
   (2, 1, 22, 2, '구역 이름 2', 'Zone name 2', 'ゾーン 名前 2', '구역 설명 2', 'Zone description 2', 'ゾーン 説明 2', 0, '0|2', '500|10', 2, 'zonelist_iconid_2', 1, '1', '4', '1|2', '3|1', 'zonelist_animname_2', 'zonelist_animattachedskin_2', 5, 42, 2, 0),
   (3, 2, 23, 1, '구역 이름 3', 'Zone name 3', 'ゾーン 名前 3', '구역 설명 3', 'Zone description 3', 'ゾーン 説明 3', 1, '99', '0', 3, 'zonelist_iconid_3', 2, '1', '6', '1|2', '3|1', 'zonelist_animname_3', 'zonelist_animattachedskin_3', 5, 43, 3, 1),
   (4, 2, 24, 2, '구역 이름 4', 'Zone name 4', 'ゾーン 名前 4', '구역 설명 4', 'Zone description 4', 'ゾーン 説明 4', 0, '0|2', '500|10', 4, 'zonelist_iconid_4', 3, '1', '8', '1|2', '3|1', 'zonelist_animname_4', 'zonelist_animattachedskin_4', 5, 44, 4, 0),
-  (11, 1, 0, 11, '로빈 상점', 'Rovin''s shop', 'ロビンの店', '로빈이 가게를 여는 구역', 'Where Rovin opens his shop', 'ロビンが店を開く場所', 0, '0', '1000', 0, 'zonelist_iconid_11', 0, '1', '10', '1', '1', 'zonelist_animname_11', 'zonelist_animattachedskin_11', 5, 0, 11, 0);
+  (11, 1, 0, 11, '로빈 상점', 'Rovin''s shop', 'ロビンの店', '로빈이 가게를 여는 구역', 'Where Rovin opens his shop', 'ロビンが店を開く場所', 0, '0', '1000', 0, 'zonelist_iconid_11', 0, '1', '10', '1', '1', 'zonelist_animname_11', 'zonelist_animattachedskin_11', 5, 0, 11, 0),
+  (35, 1, 0, 16, '기본 구역', 'Default zone', '基本ゾーン', '처음부터 있는 구역', 'The zone every home has', '最初からあるゾーン', 0, '0', '0', 0, 'zonelist_iconid_1', 0, '1', '1', '1', '1', 'zonelist_animname_1', 'zonelist_animattachedskin_1', 5, 0, 35, 0);

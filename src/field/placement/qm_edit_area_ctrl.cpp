@@ -12,6 +12,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/events/ui_event_names.h"
@@ -134,6 +135,10 @@ bool InEditMode() {
   return mode == eQmUIMode::Shop_Edit || mode == eQmUIMode::RoomEdit;
 }
 }  // namespace
+
+// The edit screens' confirm buttons carry it in their templates.
+RT_ROOT_RECORD(ConfirmBtnCtrl)
+RT_COMPONENT(ConfirmBtnCtrl)
 
 void ConfirmBtnCtrl::Awake() { button = GetComponent<rt::ui::UIButton>(); }
 

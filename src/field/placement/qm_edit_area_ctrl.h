@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "field/depth/qm_field_depth_checker.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 
@@ -81,6 +82,7 @@ class EditAreaCtrl : public QmFieldDepthChecker {
 // slots show, and during the tutorial where the place is allowed.
 class ConfirmBtnCtrl : public rt::Component {
  public:
+  RT_DESCRIBED(ConfirmBtnCtrl);
   rt::Ref<rt::ui::UIButton> button;
 
  protected:

@@ -123,19 +123,24 @@ std::shared_ptr<CDFieldObject> QmUIWindowRoomBottomEdit::OnEdit_InvenToFieldObje
   return object;
 }
 
+// The place button drops nothing under a finger: the item seeks a free place from the camera's
+// centre instead of landing on whatever stands there.
 bool QmUIWindowRoomBottomEdit::OnEdit_InvenToFieldObjectStart(int64_t itemClientKey) {
-  return OnEdit_InvenToFieldObjectStart(itemClientKey, CameraCentreTile());
+  return TakeOutAt(itemClientKey, CameraCentreTile(), false);
 }
 
 bool QmUIWindowRoomBottomEdit::OnEdit_InvenToFieldObjectStart(int64_t itemClientKey, TileCoord startCoord) {
   const bool onField = IsFieldTile(startCoord);
+  return TakeOutAt(itemClientKey, onField ? startCoord : CameraCentreTile(), onField);
+}
+
+bool QmUIWindowRoomBottomEdit::TakeOutAt(int64_t itemClientKey, TileCoord tile, bool byDrag) {
   IsSettingSameFieldObject = true;
   if (CDFoodPassword* password = CDFoodPassword::Get()) password->ClearLastPassword();
   ObjectManager* registry = ObjectManager::instance();
   if (registry && (registry->attachObject() || !registry->UseRoomEditMode())) registry->EditCancel();
-  const TileCoord tile = onField ? startCoord : CameraCentreTile();
   std::shared_ptr<CDFieldObject> object =
-      OnEdit_InvenToFieldObject(itemClientKey, 0, false, tile.x, tile.y, onField, false);
+      OnEdit_InvenToFieldObject(itemClientKey, 0, false, tile.x, tile.y, byDrag, false);
   if (!object) return false;
   if (registry) registry->tempObjectClientKey = object->FieldObject_ClientKey;
   return true;

@@ -245,6 +245,9 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   void EnableFocusFlip();
   // Puts the object into the working inventory (the farm question answered first).
   bool StoreFieldObject(int64_t fieldObjectClientKey, bool isTempItem);
+  // Takes one of the item out at the tile; by drag it stays there, under the finger, else it goes
+  // to the nearest place that takes it.
+  bool TakeOutAt(int64_t itemClientKey, TileCoord tile, bool byDrag);
   // Abandons a commit that failed while it was built.
   void AbandonCommit(const std::string& stage);
   void RegisterListMessages();

@@ -151,6 +151,23 @@ TEST_F(WorldTables, EveryZonesIconsAreInTheSampleAtlas) {
       EXPECT_NE(atlas->GetSprite(sprite), nullptr) << "the mark of zone " << mark->Value() << " names " << sprite;
 }
 
+// A home whose zones lack the default zone 35 gets it from zone 35's row: the sample row stands in
+// the home's field and in a group of its own, so that the zone maps back to its id (a zone
+// without an id opened the edit's zone view on an empty list).
+TEST_F(WorldTables, TheDefaultZoneEveryHomeGetsHasItsRowInTheHomesFieldAndGroup) {
+  ASSERT_TRUE(
+      QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+  const auto* zones = DBC_ZoneList::GetAll();
+  ASSERT_TRUE(zones);
+  const DBC_ZoneList* fallback = DBC_ZoneList::GetData(35, false);
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(fallback->FieldId(), 1) << "the sample home's field";
+  for (const DBC_ZoneList* zone : *zones) {
+    if (zone == fallback || zone->FieldId() != fallback->FieldId()) continue;
+    EXPECT_NE(zone->ZoneGroupId(), fallback->ZoneGroupId()) << "zone " << zone->ZoneId();
+  }
+}
+
 // A villager listed among players (a food's eaters, mail, rewards, timeline cards) shows its own
 // icon, and its guide-book page the met or unmet face: the sample atlas holds each, or the row
 // shows the placeholder.

@@ -6,6 +6,7 @@
 
 #include "../windows_stage.h"
 #include "field/grid/constants.h"
+#include "field/placement/qm_edit_area_ctrl.h"
 #include "home_edit_fixture.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
@@ -77,6 +78,36 @@ TEST_F(ObjectCircleTest, TheHeldObjectDecidesWhichButtonsWorkAndTheRingClosesWit
   ring_->ShowCircleUI();
   harness_.Step(2);
   EXPECT_FALSE(ring_->isShow);
+}
+
+// The Put of the ring and of the bar greys while the held chair is dragged off the floor, and
+// comes back once it is on its tile again.
+TEST_F(ObjectCircleTest, BothPutButtonsGreyWhileTheHeldObjectMayNotStayWhereItIs) {
+  rt::GameObject* area = MakeEditArea();
+  QmPlacementObject* chair = Placed(13);
+  chair->EditModeOn();
+  ASSERT_EQ(registry_->attachObject(), chair);
+  QmUIWindowRoomBottomEdit* bar = MakeBar(stage_->cameraObject);
+  ASSERT_NE(bar, nullptr);
+  rt::ui::UIButton* barPut = nullptr;
+  for (auto* button : bar->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(true))
+    if (button->GetGameObject()->Name() == "Btn_Confirm" &&
+        button->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name() == "FocusButtons")
+      barPut = button;
+  ASSERT_NE(barPut, nullptr);
+  // The bar shows its focus buttons while an object is held.
+  bar->GetGameObject()->SetActive(true);
+  barPut->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+  ASSERT_TRUE(barPut->GetGameObject()->ActiveInHierarchy());
+  const rt::Vector3 home = chair->GetPosition();
+  for (const bool off : {false, true, false}) {
+    chair->SetPosition(off ? home + rt::Vector3{60, 60, 0} : home);
+    harness_.Step(2);
+    ASSERT_EQ(registry_->isItemOnImpossible, off);
+    EXPECT_EQ(Enabled(ring_->ComfirmButton), !off) << off;
+    EXPECT_EQ(barPut->isEnabled(), !off) << off;
+  }
+  rt::Object::DestroyImmediate(area);
 }
 
 TEST_F(ObjectCircleTest, AFoodShowsWhetherItIsLockedAndItsColourButNeverItsCode) {

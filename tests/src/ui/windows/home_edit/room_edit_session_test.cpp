@@ -11,6 +11,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/input/input.h"
 #include "ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "ui/windows/home_edit/qm_home_edit_placement.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 
 namespace home_edit_test {
@@ -108,6 +109,29 @@ TEST_F(RoomEditTest, ConfirmOnATileThatCannotTakeTheObjectDoesNothingAndCancelPu
   EXPECT_EQ(WorkingCount(103), 3);
   EXPECT_EQ(registry_->Count(), 4);
   EXPECT_EQ(bar_->GetCurrentSubState(), eQmUISubState::Window_Show);
+}
+
+// The item information's place button drops nothing under a finger: with a chair standing at the
+// camera's centre the lamp goes to the nearest tile that takes it; a row dropped on a free tile
+// leaves the lamp there.
+TEST_F(RoomEditTest, ThePlaceButtonPutsTheItemOnAFreeTileAndADropLeavesItWhereItFell) {
+  BeginEdit(harness_);
+  const TileCoord centre = home_edit::CameraCentreTile();
+  ASSERT_NE(tiles_->GetTileInfo(centre), nullptr);
+  auto chair = Edit().EditField->AddFieldObject(100, 0, false, centre.x, centre.y);
+  registry_->AddFurniture(chair, false, true);
+
+  ASSERT_TRUE(bar_->OnEdit_InvenToFieldObjectStart(StackKey(103)));
+  QmPlacementObject* lamp = registry_->attachObject();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_NE(lamp->MyCoord(), centre) << "not on the chair";
+  EXPECT_TRUE(lamp->CheckFieldObjectMove(lamp->MyCoord(), false)) << "on a tile that takes it";
+
+  Click(RoomEditButtonType::Cancel);
+  ASSERT_TRUE(bar_->OnEdit_InvenToFieldObjectStart(StackKey(103), TileCoord{2, 7}));
+  lamp = registry_->attachObject();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->MyCoord(), (TileCoord{2, 7}));
 }
 
 // The edit bar's own Store asks what the ring around the object asks: an object that may not be
