@@ -24,8 +24,8 @@ RT_RECORD(CDDyePreview, rt::binding::Context, QM_BIND_FIELD(DyeItemName), QM_BIN
           QM_BIND_FIELD(ItemSkinA_AtlasType), QM_BIND_FIELD(ItemSkinB_AtlasType), QM_BIND_FIELD(ItemSkinA_SpriteName),
           QM_BIND_FIELD(ItemSkinB_SpriteName), QM_BIND_FIELD(ItemSkinA_IsShow), QM_BIND_FIELD(ItemSkinB_IsShow),
           QM_BIND_FIELD(ItemSkinColorAId), QM_BIND_FIELD(ItemSkinColorBId))
-RT_RECORD(CDPopupColorInfo, rt::binding::Context, QM_BIND_FIELD(ColorName), QM_BIND_FIELD(IsShowColorB),
-          QM_BIND_FIELD(ColorNameB), QM_BIND_FIELD(IsShowNumberIcon))
+RT_RECORD(CDPopupColorInfo, rt::binding::Context, QM_BIND_FIELD(ColorName), QM_BIND_FIELD(ColorValue),
+          QM_BIND_FIELD(IsShowColorB), QM_BIND_FIELD(ColorNameB), QM_BIND_FIELD(ColorValueB), QM_BIND_FIELD(IsShowNumberIcon))
 
 CDDye* CDDye::Get() { return QmContextSingleton<CDDye>::Get(); }
 QmWindowAsk<QmColorInfoAsk>& QmColorInfoAsks() {
@@ -55,14 +55,14 @@ void CDPopupColorInfo::SetPopupColorInfo(int32_t colorIdA, int32_t colorIdB) {
   if (colorIdA != 0) {
     if (const DBC_ColorListData* row = DBC_ColorListData::GetData(colorIdA, false)) {
       SetColorName(row->Name());
-      ColorValue = QmUtil::GetColorById(colorIdA, 0);
+      SetColorValue(QmUtil::GetColorById(colorIdA, 0));
     }
   }
   SetIsShowColorB(false);
   if (colorIdB != 0) {
     if (const DBC_ColorListData* row = DBC_ColorListData::GetData(colorIdB, false)) {
       SetColorNameB(row->Name());
-      ColorValueB = QmUtil::GetColorById(colorIdB, 0);
+      SetColorValueB(QmUtil::GetColorById(colorIdB, 0));
       SetIsShowColorB(true);
     }
   }

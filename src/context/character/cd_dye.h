@@ -98,10 +98,10 @@ class CDPopupColorInfo : public rt::binding::Context {
   CDPopupColorInfo() = default;
   CDPopupColorInfo(int32_t colorIdA, int32_t colorIdB) { SetPopupColorInfo(colorIdA, colorIdB); }
   QM_BINDABLE(PropertyString, std::optional<std::string>, ColorName)
-  rt::Color ColorValue{};
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ColorValue, rt::Color{})
   QM_BINDABLE(PropertyBool, bool, IsShowColorB)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ColorNameB)
-  rt::Color ColorValueB{};
+  QM_BINDABLE(rt::binding::ColorProperty, rt::Color, ColorValueB, rt::Color{})
   QM_BINDABLE(PropertyBool, bool, IsShowNumberIcon)
 
   void SetPopupColorInfo(int32_t colorIdA, int32_t colorIdB);

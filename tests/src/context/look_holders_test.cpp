@@ -94,7 +94,7 @@ TEST_F(LookHoldersTest, ColourPopUpShowsOneOrTwoColours) {
        " (5, 'red', 255, 0, 0, 255, 0), (6, 'blue', 0, 0, 255, 255, 0);");
   CDPopupColorInfo one(5, 0);
   EXPECT_EQ(one.ColorName(), "red");
-  EXPECT_EQ(one.ColorValue, rt::Color(1, 0, 0, 1));
+  EXPECT_EQ(one.ColorValue(), rt::Color(1, 0, 0, 1));
   EXPECT_FALSE(one.IsShowColorB());
   EXPECT_FALSE(one.IsShowNumberIcon());
   CDPopupColorInfo missingB(5, 99);

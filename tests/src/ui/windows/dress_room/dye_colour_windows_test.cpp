@@ -100,12 +100,33 @@ TEST_F(DyeColourWindowsTest, TheColourPopupShowsColourBOnlyWhenItHasOne) {
   EXPECT_FALSE(info->IsShowColorB());
   EXPECT_FALSE(info->IsShowNumberIcon());
   EXPECT_FLOAT_EQ(w->m_TooltipWidget->GetGameObject()->GetTransform()->Position().x, 0.1f);
+  // What the popup draws: each colour's swatch in that colour beside its name, B and the numbers
+  // only with two colours.
+  rt::GameObject* popup = w->GetGameObject();
+  auto swatch = [&](const char* part) {
+    rt::GameObject* o = popup->FindChild(std::string("Widget/") + part + "/Swatch");
+    return o ? o->GetComponent<rt::ui::UISprite>() : nullptr;
+  };
+  auto shown = [&](const char* path) {
+    rt::GameObject* o = popup->FindChild(path);
+    return o && o->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(swatch("A") && swatch("B"));
+  EXPECT_EQ(swatch("A")->color(), QmUtil::GetColorById(1, 0));
+  EXPECT_NE(swatch("A")->color(), rt::Color::White()) << "the colour, not the template's white";
+  EXPECT_FALSE(shown("Widget/B"));
+  EXPECT_FALSE(shown("Widget/A/Number"));
   w->SetPopupColorInfo({0, 0, 0}, 1, 2);
   auto two = w->GetContextAs<CDPopupColorInfo>();
   ASSERT_TRUE(two);
   EXPECT_NE(two, info) << "a new context for each opening";
   EXPECT_TRUE(two->IsShowColorB());
   EXPECT_TRUE(two->IsShowNumberIcon());
+  h.Step(2);
+  EXPECT_TRUE(shown("Widget/B"));
+  EXPECT_TRUE(shown("Widget/A/Number"));
+  EXPECT_EQ(swatch("B")->color(), QmUtil::GetColorById(2, 0));
+  EXPECT_NE(swatch("B")->color(), swatch("A")->color());
 }
 
 // A colour display below the windows asks the popup through its context: the popup, made by
