@@ -24,6 +24,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
+#include "ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/windows/timeline/qm_timeline_row_handlers.h"
 #include "ui/windows/timeline/qm_ui_window_guest_book_main.h"
@@ -137,16 +138,19 @@ class GuestBookMainWindowTest : public SocialRequestsTest {
   }
   static const CDGuestBookLoaded& Loaded() { return CDGuestBookReplies::Get()->Loaded(); }
   bool EmptyShown() const { return main_->Sprite_Empty->ActiveSelf(); }
-  // Rows take their size when they come into view, so the foot moves while the list scrolls to
-  // it: scroll again until it stays put.
+  // Scrolls down as a player does until the paging row at the list's foot shows. Rows take their
+  // size when they come into view, so the foot moves up while the list scrolls to it.
   void ScrollToFoot() {
     QmUILayoutScrollView* sv = main_->GuestBookScrollView.Get();
-    for (int i = 0; i < 5; ++i) {
-      const rt::Vector2 foot = sv->mMaxPosition();
-      sv->SetShowPosition(foot, {}, true, true);
+    for (int i = 0; i == 0 || (i < 10 && !PagingRowShown()); ++i) {
+      sv->SetShowPosition(sv->mMaxPosition(), {}, true, true);
       Frames(3);
-      if (sv->mMaxPosition() == foot) break;
     }
+  }
+  bool PagingRowShown() const {
+    for (const auto& item : main_->GuestBookLayoutItemDatas)
+      if (item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return item->GetDrawItem() != nullptr;
+    return false;
   }
   int32_t LastBox() { return Ui().Shown().empty() ? 0 : Ui().Shown().back()->Spec().textId; }
   std::shared_ptr<GuestBook> Make(const std::string& id, GuestBook::Type type, int64_t regTime) {
@@ -374,6 +378,9 @@ TEST_F(GuestBookMainWindowTest, AnEntryWrittenWhileAPageIsOutAsksNoOtherPage) {
 
   ASSERT_EQ(server_.ReleaseHeld(), 1u);
   ASSERT_TRUE(Pump([&] { return RowIds().back() == "late"; }));
+  // The one late row leaves the paging row in view: it asks again when it comes into view again.
+  main_->GuestBookScrollView->SetShowPosition({0, 0}, {}, true, true);
+  Frames(3);
   ScrollToFoot();
   ASSERT_TRUE(Pump([&] { return Bodies(kPage).size() == 3; })) << "paging goes on once the page is in";
   EXPECT_EQ(Loaded().offset, 100);
