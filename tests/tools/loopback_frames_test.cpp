@@ -788,6 +788,93 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
   EXPECT_EQ(sent["receiverProfileInfo"]["loopback-friend-1"]["nickname"], "Juno");
 }
 
+// A love of an article is kept while the server runs, and so is taking it back: the feed's bodies,
+// the article fetched alone and its lovers' count show the count and the player's own love as she
+// left them, on a scripted article and on one she wrote alike (whose lovers are not the script's);
+// another article keeps its own.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheArticlesLovedAndUnloved) {
+  for (const char* file : {"login_chain.json", "social_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
+  const std::string mine = data("dovrel_game://v1/timeline/writeUserArticle",
+      {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"]["articleId"];
+  auto love = [&](const std::string& id, bool add) {
+    data("dovrel_social://v1/timeline/article/preferArticle", {{"articleId", id}, {"addOrSubtract", add}});
+  };
+  // "count/own love" of each way the client reads an article.
+  auto shown = [&](const std::string& id) {
+    std::vector<std::string> seen;
+    auto row = [](const nlohmann::ordered_json& a) {
+      return std::to_string(a["loveCount"].get<int64_t>()) + "/" + std::to_string(a["preferenceType"].get<int64_t>());
+    };
+    const nlohmann::ordered_json page = data("dovrel_social://v1/timeline/article/getArticles", {{"articleIds", {id, "art-2"}}});
+    for (const auto& a : page["articles"])
+      seen.push_back(a["articleId"].get<std::string>() + ":" + row(a));
+    seen.push_back("alone:" + row(data("dovrel_social://v1/timeline/article/getArticle", {{"articleId", id}})["article"]));
+    seen.push_back("lovers:" + std::to_string(data("dovrel_social://v1/timeline/article/getLoveReaders",
+                                                    {{"articeId", id}, {"offset", 0}, {"limit", 20}})["loveCount"]
+                                                  .get<int64_t>()));
+    return seen;
+  };
+  using Seen = std::vector<std::string>;
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2"})) << "as scripted";
+  love("art-1", true);
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", "lovers:3"}));
+  love("art-1", true);
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", "lovers:3"})) << "a love counts once";
+  love("art-1", false);
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2"}));
+  EXPECT_EQ(shown(mine), (Seen{mine + ":0/0", "art-2:2/0", "alone:0/0", "lovers:0"})) << "nobody loved it yet";
+  love(mine, true);
+  EXPECT_EQ(shown(mine), (Seen{mine + ":1/1", "art-2:2/0", "alone:1/1", "lovers:1"})) << "the player loved her own";
+  const nlohmann::ordered_json lovers = data("dovrel_social://v1/timeline/article/getLoveReaders",
+                                             {{"articeId", mine}, {"offset", 0}, {"limit", 20}})["players"];
+  ASSERT_EQ(lovers.size(), 1u) << lovers.dump();
+  EXPECT_EQ(lovers[0]["playerId"], "loopback-player-1") << "she is its one lover";
+}
+
+// The plaza's post to the board is a game card of the player's: it is answered and kept as she
+// wrote it, new, under an id of its own, leads the feed and her page as the articles written do
+// and is fetched as written.
+TEST_F(LoopbackFramesTest, TheSampleServerKeepsThePlazasBoardPost) {
+  for (const char* file : {"login_chain.json", "social_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
+  const int64_t before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto post = [&](const char* text) {
+    return data("dovrel_game://v1/timeline/writeGameFeedArticle",
+                {{"nickname", "Mira"}, {"level", 12}, {"content", text}, {"openLevel", 0}, {"lang", "ja"},
+                 {"imageUrl", nullptr}, {"thumbnailUrl", nullptr}, {"gameFeedType", 15}, {"gameFeedTags", ""},
+                 {"gameFeedValue1", "7"}, {"gameFeedValue2", "Plaza"}})["article"];
+  };
+  const nlohmann::ordered_json written = post("Come chat");
+  const std::string id = written["articleId"];
+  EXPECT_EQ(written["content"], "Come chat") << written.dump();
+  EXPECT_EQ(written["gameFeed"]["type"], 15);
+  EXPECT_GE(written["regTime"].get<int64_t>(), before);
+  const std::string again = post("Still here")["articleId"];
+  EXPECT_NE(again, id) << "two posts are told apart";
+  auto ids = [&](const char* uri, const nlohmann::json& body) {
+    std::vector<std::string> listed;
+    const nlohmann::ordered_json page = data(uri, body);
+    for (const auto& i : page["articleIds"]) listed.push_back(i.get<std::string>());
+    return listed;
+  };
+  using Ids = std::vector<std::string>;
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIds", {{"offset", 0}}), (Ids{again, id, "art-2", "art-1"}));
+  EXPECT_EQ(ids("dovrel_social://v1/timeline/article/getArticleIdsOfAuthor", {{"authorId", written["authorId"]}, {"offset", 0}}),
+            (Ids{again, id, "art-3"}));
+  const nlohmann::ordered_json fetched = data("dovrel_social://v1/timeline/article/getArticles", {{"articleIds", {id}}});
+  ASSERT_EQ(fetched["articles"].size(), 1u) << fetched.dump();
+  const nlohmann::ordered_json& a = fetched["articles"][0];
+  EXPECT_EQ(a["content"], "Come chat");
+  EXPECT_EQ(a["type"], 1) << "a game card";
+  EXPECT_EQ(a["gameFeed"], (nlohmann::ordered_json{{"type", 15}, {"value1", "7"}, {"value2", "Plaza"}, {"tags", ""}}));
+  EXPECT_EQ(a["loveCount"], 0) << "nobody loved a post just made";
+  EXPECT_EQ(a["commentCount"], 0);
+}
+
 // The timeline asks for the bodies of the ids it was given, and each id is answered by its own
 // article only: the player's page after a write, a hashtag's one article and the feed's page.
 TEST_F(LoopbackFramesTest, TheSampleServerAnswersTheArticlesAskedForAndNoOthers) {

@@ -16,6 +16,9 @@ constexpr const char* kEditReply = "dovrel_social://v1/guestbook/modifyGuestBook
 constexpr const char* kRemoveReply = "dovrel_social://v1/guestbook/removeGuestBookComment";
 constexpr const char* kEntries = "dovrel_social://v1/guestbook/getGuestBooks";
 constexpr const char* kWriteArticle = "dovrel_game://v1/timeline/writeUserArticle";
+constexpr const char* kWriteFeedArticle = "dovrel_game://v1/timeline/writeGameFeedArticle";
+constexpr const char* kLoveArticle = "dovrel_social://v1/timeline/article/preferArticle";
+constexpr const char* kLovers = "dovrel_social://v1/timeline/article/getLoveReaders";
 constexpr const char* kRemoveArticle = "dovrel_social://v1/timeline/article/removeArticle";
 constexpr const char* kArticleIds = "dovrel_social://v1/timeline/article/getArticleIds";
 constexpr const char* kAuthorArticleIds = "dovrel_social://v1/timeline/article/getArticleIdsOfAuthor";
@@ -24,6 +27,7 @@ constexpr const char* kArticle = "dovrel_social://v1/timeline/article/getArticle
 constexpr const char* kSendGift = "dovrel_game://v1/shop/buy/present";
 constexpr const char* kSentGifts = "dovrel_game://v1/shop/get/presentHistories";
 constexpr int64_t kNoticeType = 2;  // a book's notice is its own request's, not an entry of the list
+constexpr int64_t kLoved = 1;       // an article's preferenceType when the reader loves it
 
 std::string TextOf(const Json& object, const char* key) {
   if (!object.is_object()) return {};
@@ -46,8 +50,8 @@ Json* ArrayIn(Json& data, const char* key) {
 
 bool KeptWrites::Handles(const std::string& uri) {
   for (const char* handled : {kWriteEntry, kEditEntry, kRemoveEntry, kWriteReply, kEditReply, kRemoveReply, kEntries,
-                              kWriteArticle, kRemoveArticle, kArticleIds, kAuthorArticleIds, kArticles, kArticle,
-                              kSendGift, kSentGifts})
+                              kWriteArticle, kWriteFeedArticle, kRemoveArticle, kArticleIds, kAuthorArticleIds,
+                              kArticles, kArticle, kLoveArticle, kLovers, kSendGift, kSentGifts})
     if (uri == handled) return true;
   return false;
 }
@@ -68,10 +72,21 @@ Json KeptWrites::Shown(const Json& record, const char* idKey) const {
   return shown;
 }
 
+void KeptWrites::ShowLove(const std::string& player, Json& article) const {
+  if (!article.is_object()) return;
+  auto love = loved_.find({player, TextOf(article, "articleId")});
+  if (love == loved_.end()) return;
+  const bool was = article.value("preferenceType", int64_t{0}) == kLoved;
+  if (was == love->second) return;
+  const int64_t count = article.value("loveCount", int64_t{0}) + (love->second ? 1 : -1);
+  article["loveCount"] = std::max<int64_t>(count, 0);
+  article["preferenceType"] = love->second ? kLoved : 0;
+}
+
 void KeptWrites::Answer(const std::string& uri, const std::string& player, const Json& request, Json& data,
                         int64_t nowMs) {
   if (!data.is_object()) return;
-  if (uri == kWriteEntry || uri == kWriteArticle) {
+  if (uri == kWriteEntry || uri == kWriteArticle || uri == kWriteFeedArticle) {
     const bool entry = uri == kWriteEntry;
     const char* kind = entry ? "guestBook" : "article";
     auto record = data.find(kind);
@@ -106,6 +121,37 @@ void KeptWrites::Answer(const std::string& uri, const std::string& player, const
       Json shown = Shown(*kept, "guestBookId");
       if (!shown.is_null()) *record = std::move(shown);
     }
+    return;
+  }
+  if (uri == kLoveArticle) {
+    const std::string id = TextOf(request, "articleId");
+    auto add = request.is_object() ? request.find("addOrSubtract") : request.end();
+    if (!id.empty() && add != request.end() && add->is_boolean()) loved_[{player, id}] = add->get<bool>();
+    return;
+  }
+  if (uri == kLovers) {
+    const std::string id = TextOf(request, "articeId");
+    auto love = loved_.find({player, id});
+    if (const Json* kept = Find("article", id)) {
+      // The script's lovers are not those of an article written here: only the player may be.
+      const bool loved = love != loved_.end() && love->second;
+      data["players"] = Json::array();
+      // The name is filled as the reply is sent; the level is known from her own article only.
+      const bool own = TextOf(*kept, "authorId") == player;
+      if (loved && FirstPage(request))
+        data["players"].push_back({{"playerId", player},
+                                   {"nickname", "{nickname}"},
+                                   {"level", own ? kept->value("level", Json(0)) : Json(0)}});
+      data["loveCount"] = loved ? 1 : 0;
+      return;
+    }
+    // The count as the player left it (a scripted list does not name the player).
+    if (love == loved_.end() || !data.contains("loveCount") || !data["loveCount"].is_number_integer()) return;
+    bool listed = false;
+    if (auto players = data.find("players"); players != data.end() && players->is_array())
+      for (const Json& p : *players) listed = listed || TextOf(p, "playerId") == player;
+    if (listed != love->second)
+      data["loveCount"] = std::max<int64_t>(data["loveCount"].get<int64_t>() + (love->second ? 1 : -1), 0);
     return;
   }
   if (uri == kRemoveEntry || uri == kRemoveArticle) {
@@ -157,11 +203,13 @@ void KeptWrites::Answer(const std::string& uri, const std::string& player, const
         if (const Json* kept = id.is_string() ? Find("article", id.get<std::string>()) : nullptr) listed.push_back(*kept);
     for (Json& a : *articles)
       if (!Find("article", TextOf(a, "articleId")) && !removed_.count(TextOf(a, "articleId"))) listed.push_back(std::move(a));
+    for (Json& a : listed) ShowLove(player, a);
     *articles = std::move(listed);
     return;
   }
   if (uri == kArticle) {
     if (const Json* kept = Find("article", TextOf(request, "articleId"))) data["article"] = *kept;
+    if (auto article = data.find("article"); article != data.end()) ShowLove(player, *article);
     return;
   }
   if (uri == kSendGift) {

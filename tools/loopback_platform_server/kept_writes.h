@@ -1,6 +1,7 @@
 #pragma once
-// The guest-book entries, timeline articles and sent gifts the player writes here, kept for as long
-// as the server runs, so that a list asked again holds them: a scripted reply knows none of them.
+// The guest-book entries, timeline articles (written or posted as a game card) and sent gifts the
+// player writes here, and the player's loves of articles, kept for as long as the server runs, so
+// that a list asked again holds them: a scripted reply knows none of them.
 // Each write's answered record is kept under an id of its own (a scripted answer names one id for
 // every write); an edit's answered fields (an entry's text, its reply) stay on the record edited,
 // scripted or kept; a removed record is listed no more. Not thread-safe: the server calls it under
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace loopback {
@@ -28,10 +30,15 @@ class KeptWrites {
   std::map<std::string, std::vector<Json>> kept_;
   std::map<std::string, Json> edits_;  // by record id: the fields an edit set
   std::set<std::string> removed_;
+  // By player and article: whether the player's last word loved it. Only the player's own love
+  // moves the count she is shown.
+  std::map<std::pair<std::string, std::string>, bool> loved_;
   int64_t next_ = 1;
   Json* Find(const std::string& kind, const std::string& id);
   // A listed record as the player left it; null once removed.
   Json Shown(const Json& record, const char* idKey) const;
+  // The article's count and the player's own love as the player left them.
+  void ShowLove(const std::string& player, Json& article) const;
 };
 
 }  // namespace loopback
