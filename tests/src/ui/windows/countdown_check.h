@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/util/qm_util_time.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/time_span.h"
+#include "runtime/ui/widgets/ui_label.h"
 
 namespace countdown_check {
 
@@ -19,6 +21,12 @@ struct Countdown {
   std::function<std::string()> shown;                   // the text the window shows
   std::function<void(const std::string&)> overwrite;    // puts a text where the window writes its own
 };
+
+// A countdown a label shows.
+inline Countdown OnLabel(std::function<void(int)> frames, rt::ui::UILabel* label) {
+  return {std::move(frames), [label] { return label->text(); },
+          [label](const std::string& text) { label->SetText(text); }};
+}
 
 // `end` lies 65.5 s after the clock's now when called, so the text counts minutes and seconds.
 inline void ExpectTheCountFollowsWholeSeconds(rt::ManualClock& clock, rt::DateTime end, const Countdown& c) {

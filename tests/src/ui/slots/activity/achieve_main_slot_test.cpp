@@ -202,8 +202,7 @@ TEST_F(AchieveMainSlotTest, TheLastHourIsMadeOnlyWhenItsWholeSecondsMove) {
   // Frames of 0.2 s: every frame is a tick of the row's timer.
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, end,
-      {[this](int n) { h.Step(n, 0.2); }, [label] { return label->text(); },
-       [label](const std::string& text) { label->SetText(text); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n, 0.2); }, label));
   clock_->Set(end - rt::TimeSpan::FromMilliseconds(500));
   h.Step(1, 0.2);
   EXPECT_EQ(label->text(), "Ended") << "below one second left";

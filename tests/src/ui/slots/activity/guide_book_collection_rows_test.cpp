@@ -151,8 +151,7 @@ TEST_F(GuideBookCollectionRowsTest, TheTimeLeftIsMadeOnlyWhenItsWholeSecondsMove
   rt::ui::UILabel* label = notice->Label_TimeCount_Notice.Get();
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, closing->GuideBookData->endDate,
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& text) { label->SetText(text); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
   EXPECT_EQ(realigns, 0) << "a day and six hours through a minute";
   const std::string before = count->Label_Time_Count->text();
   clock_->Set(Now() + rt::TimeSpan::FromHours(1));

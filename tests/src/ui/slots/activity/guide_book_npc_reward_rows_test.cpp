@@ -159,8 +159,7 @@ TEST_F(GuideBookNpcRewardRowsTest, ALockedNpcsTimeLeftIsMadeOnlyWhenItsWholeSeco
   rt::ui::UILabel* label = row->Label_TimeCount_Notice.Get();
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, end,
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& text) { label->SetText(text); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
   clock_->Set(end);
   h.Step();
   EXPECT_TRUE(row->isClosed);

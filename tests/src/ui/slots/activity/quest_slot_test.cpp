@@ -134,8 +134,7 @@ TEST_F(QuestSlotTest, TheLastHourIsMadeOnlyWhenItsWholeSecondsMove) {
   // Frames of 0.2 s: every frame is a tick of the row's timer.
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, quest->endDateTime,
-      {[this](int n) { h.Step(n, 0.2); }, [label] { return label->text(); },
-       [label](const std::string& text) { label->SetText(text); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n, 0.2); }, label));
   clock_->Set(quest->endDateTime - rt::TimeSpan::FromMilliseconds(500));
   h.Step(1, 0.2);
   EXPECT_EQ(label->text(), "Ended") << "below one second left";

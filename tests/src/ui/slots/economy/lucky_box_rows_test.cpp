@@ -164,8 +164,7 @@ TEST_F(LuckyBoxRowsTest, TheCoolDownIsMadeOnlyWhenItsWholeSecondsMove) {
   ASSERT_NE(label, nullptr);
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock, box->nextFreeTime,
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& text) { label->SetText(text); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
 
   auto next = Box(Type_LBBuyPriceType::FREE);
   next->freeCount = 1;

@@ -169,8 +169,7 @@ TEST_F(LoginBonusWindowTest, TheReturningPlayersRemainingTimeIsMadeOnlyWhenItsWh
   rt::ui::UILabel* label = window->m_RemainTime.Get();
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *manual, bonus.expireTime,
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& s) { label->SetText(s); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
   manual->Advance(rt::TimeSpan::FromSeconds(6));
   h.Step();
   EXPECT_EQ(label->text(), QmUtil::GetLabelTime(int64_t{0}, false));

@@ -208,8 +208,7 @@ TEST_F(PromotionWindowsTest, TheBannersTimeLeftIsMadeOnlyWhenItsWholeSecondsMove
   ASSERT_NE(label, nullptr);
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, good->m_endTime,
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& s) { label->SetText(s); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
   const rt::TimeSpan serverAhead = QmNetwork::CalculateServerUtcNow() - clock_->UtcNow();
   clock_->Set(good->m_endTime - serverAhead - rt::TimeSpan::FromMilliseconds(300));
   h.Step();
@@ -327,8 +326,7 @@ TEST_F(PromotionWindowsTest, TheMenuButtonsTimeLeftIsMadeOnlyWhenItsWholeSeconds
   rt::ui::UILabel* label = button->m_RemainTimeLabel.Get();
   countdown_check::ExpectTheCountFollowsWholeSeconds(
       *clock_, mgr->minExpireDate(),
-      {[this](int n) { h.Step(n); }, [label] { return label->text(); },
-       [label](const std::string& s) { label->SetText(s); }});
+      countdown_check::OnLabel([this](int n) { h.Step(n); }, label));
 }
 
 TEST_F(PromotionWindowsTest, ARowOpensTheOfferWithoutSkipTodayAndBuyingTheLastUnitDropsItEverywhere) {
