@@ -17,7 +17,7 @@ using Quenmar::GameData::Ref_BuffDesc;
 RT_RECORD(CDPerfumeSlot, CDTimer, QM_BIND_FIELD(IsEnable), QM_BIND_FIELD(Name), QM_BIND_FIELD(IconId))
 RT_RECORD(CDPerfume, rt::binding::Context, QM_BIND_FIELD(SelectedPerfumeName),
           QM_BIND_FIELD(SelectedPerfumeTimeText), QM_BIND_FIELD(IsEmptyPerfume),
-          QM_BIND_FIELD(IsShowPerfume))
+          QM_BIND_FIELD(IsShowPerfume), RT_GETTER(Slot1), RT_GETTER(Slot2), RT_GETTER(Slot3))
 RT_RECORD(CDPerfumeChange, rt::binding::Context, QM_BIND_FIELD(IsSelected), QM_BIND_FIELD(SelectedName),
           QM_BIND_FIELD(SelectedIconId), QM_BIND_FIELD(ChangeName), QM_BIND_FIELD(ChangeIconId))
 RT_RECORD(CDPerfumeNoticeData, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BIND_FIELD(ItemIconId))

@@ -98,9 +98,10 @@ class CDPerfume : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsEmptyPerfume, true)
   QM_BINDABLE(PropertyBool, bool, IsShowPerfume)
 
-  CDPerfumeSlot* Slot1() const { return PerfumeSlots[0].get(); }
-  CDPerfumeSlot* Slot2() const { return PerfumeSlots[1].get(); }
-  CDPerfumeSlot* Slot3() const { return PerfumeSlots[2].get(); }
+  // Bindable: the windows' slot buttons show each slot's perfume through these.
+  const std::shared_ptr<CDPerfumeSlot>& Slot1() const { return PerfumeSlots[0]; }
+  const std::shared_ptr<CDPerfumeSlot>& Slot2() const { return PerfumeSlots[1]; }
+  const std::shared_ptr<CDPerfumeSlot>& Slot3() const { return PerfumeSlots[2]; }
   CDPerfumeSlot* Current() const { return GetPerfumeSlot(SelectedIndex); }
 
   void SetByDB(const proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>>& buffs);

@@ -10,7 +10,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_toggle.h"
-#include "runtime/ui/events/ui_camera.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_perfume.h"
@@ -68,12 +67,6 @@ std::vector<BuffValueInfo> BuffsWith(const std::vector<const DBC_ItemData*>& per
   if (!user) return {};
   std::shared_ptr<CDPet> pet = user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
   return QmUtil::GetBuffValueInfos(user->Char.get(), perfumes, pet.get());
-}
-
-bool IsInside(rt::GameObject* go, rt::GameObject* root) {
-  for (rt::GameObject* at = go; at; at = at->GetTransform()->Parent() ? at->GetTransform()->Parent()->GetGameObject() : nullptr)
-    if (at == root) return true;
-  return false;
 }
 
 }  // namespace
@@ -251,18 +244,11 @@ void QmUIWindowPerfumeRemove::OnUpdateUI() {
 
 void QmUIWindowPerfumeRemove::OnEnable() {
   QmUIWindow::OnEnable();
-  click_ = rt::ui::UICamera::onClick.Connect([this](rt::GameObject* go) { OnTouchElsewhere(go); });
-  drag_ = rt::ui::UICamera::onDragStart.Connect([this](rt::GameObject* go) { OnTouchElsewhere(go); });
+  // The question's own buttons lie outside the window: it stays while the question shows.
+  outside_.Listen(this, QmUIOutsideTouch::Touches::ClicksAndDrags, [this] { return IsShowMsg; });
 }
 
 void QmUIWindowPerfumeRemove::OnDisable() {
-  click_ = rt::ScopedConnection{};
-  drag_ = rt::ScopedConnection{};
+  outside_.Stop();
   QmUIWindow::OnDisable();
-}
-
-void QmUIWindowPerfumeRemove::OnTouchElsewhere(rt::GameObject* go) {
-  // The question's own buttons lie outside the window: it stays while the question shows.
-  if (IsShowMsg || !IsShowWindow() || IsInside(go, GetGameObject())) return;
-  CloseWindow();
 }

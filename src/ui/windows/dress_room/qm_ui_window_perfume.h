@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/base/signal.h"
 #include "context/util/qm_util_item.h"
+#include "ui_base/framework/qm_ui_outside_touch.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/kit/qm_ui_layout_nodes.h"
@@ -76,6 +76,5 @@ class QmUIWindowPerfumeRemove : public QmUIWindow {
   void OnDisable() override;
 
  private:
-  void OnTouchElsewhere(rt::GameObject* go);
-  rt::ScopedConnection click_, drag_;
+  QmUIOutsideTouch outside_;
 };

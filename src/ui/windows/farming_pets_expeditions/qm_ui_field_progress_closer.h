@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "runtime/base/signal.h"
+#include "ui_base/framework/qm_ui_outside_touch.h"
 
 class QmUIWindow;
 
@@ -23,8 +24,10 @@ class QmUIFieldProgressCloser {
   void Stop();
 
  private:
+  bool StaysOpenNow() const;
   void CloseUnlessKept();
   QmUIWindow* window_ = nullptr;
   StaysOpen staysOpen_;
-  rt::Connection click_, input_;
+  QmUIOutsideTouch outside_;
+  rt::Connection input_;
 };

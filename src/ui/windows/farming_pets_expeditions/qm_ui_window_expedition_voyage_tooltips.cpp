@@ -10,8 +10,6 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
-#include "runtime/engine/time.h"
-#include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
@@ -58,29 +56,6 @@ void FitShown(QmUIWindow& tooltip, QmUIChildWidgetAlign* align) {
 }
 
 }  // namespace
-
-// ---- Closing from outside
-
-void QmUITooltipOutsideTouch::Listen(QmUIWindow* tooltip) {
-  tooltip_ = tooltip;
-  // The connections end with this member, before its window goes.
-  click_ = rt::ui::UICamera::onClick.Connect([this](rt::GameObject* go) { Touched(go); });
-  drag_ = rt::ui::UICamera::onDrag.Connect([this](rt::GameObject* go, rt::Vector2) { Touched(go); });
-}
-
-void QmUITooltipOutsideTouch::Opened() { openedFrame_ = rt::Time::FrameCount(); }
-
-void QmUITooltipOutsideTouch::Touched(rt::GameObject* go) {
-  QmUIWindow* w = tooltip_;
-  if (!w || !w->IsShowWindow() || rt::Time::FrameCount() == openedFrame_) return;
-  if (go && go->GetComponentInParent<QmUIWindow>(true) == w) return;
-  QmUIWindow::CloseWindow(w);
-}
-
-void QmUITooltipOutsideTouch::Stop() {
-  click_ = rt::ScopedConnection{};
-  drag_ = rt::ScopedConnection{};
-}
 
 // ---- The avatar tooltip
 

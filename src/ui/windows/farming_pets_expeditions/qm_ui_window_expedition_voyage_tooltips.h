@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/base/signal.h"
 #include "runtime/engine/object.h"
+#include "ui_base/framework/qm_ui_outside_touch.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -25,21 +25,6 @@ class Transform;
 namespace rt::ui {
 class UILabel;
 }
-
-// Closes its tooltip on a click or a drag on anything that is not inside it, while listening.
-// The touch that opened the tooltip (in the frame it opened) does not count.
-class QmUITooltipOutsideTouch {
- public:
-  void Listen(QmUIWindow* tooltip);
-  void Stop();
-  void Opened();
-
- private:
-  void Touched(rt::GameObject* go);
-  QmUIWindow* tooltip_ = nullptr;
-  int openedFrame_ = -1;
-  rt::ScopedConnection click_, drag_;
-};
 
 class QmUIWindowVoyageTooltip : public QmUIWindowToolTip {
  public:
@@ -58,12 +43,12 @@ class QmUIWindowVoyageTooltip : public QmUIWindowToolTip {
  protected:
   void OnShowAfter() override;
   void OnHideBefore() override;
-  void OnEnable() override { outside_.Listen(this); }
+  void OnEnable() override { outside_.Listen(this, QmUIOutsideTouch::Touches::ClicksAndDrags); }
   void OnDisable() override { outside_.Stop(); }
 
  private:
   std::shared_ptr<CDAvatar> mPet;
-  QmUITooltipOutsideTouch outside_;
+  QmUIOutsideTouch outside_;
 };
 
 class QmUIWindowVoyageTooltipBuff : public QmUIWindowToolTip {
@@ -92,11 +77,11 @@ class QmUIWindowVoyageTooltipBuff : public QmUIWindowToolTip {
 
  protected:
   void OnShowAfter() override;
-  void OnEnable() override { outside_.Listen(this); }
+  void OnEnable() override { outside_.Listen(this, QmUIOutsideTouch::Touches::ClicksAndDrags); }
   void OnDisable() override { outside_.Stop(); }
 
  private:
-  QmUITooltipOutsideTouch outside_;
+  QmUIOutsideTouch outside_;
 };
 
 class QmUIWindowVoyBadgeListPopup : public QmUIWindow {

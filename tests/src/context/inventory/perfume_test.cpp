@@ -70,7 +70,7 @@ TEST_F(PerfumeTest, ThreeWornFillTheSlotsUntilOneIsMarkedForReplacement) {
   EXPECT_TRUE(perfume_->IsShowPerfume());
   CDPerfumeSlot* same = nullptr;
   EXPECT_TRUE(perfume_->IsSameGroup(12, &same));
-  EXPECT_EQ(same, perfume_->Slot2());
+  EXPECT_EQ(same, perfume_->Slot2().get());
   EXPECT_FALSE(perfume_->IsSameGroup(14, &same));
   perfume_->Slot2()->CurrentStatus = CDPerfumeSlot::eStatus::RemoveByClient;
   EXPECT_EQ(perfume_->GetEmptySlot(), 1);
