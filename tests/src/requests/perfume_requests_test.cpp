@@ -53,12 +53,12 @@ TEST_F(PerfumeRequestsTest, UseAndRemovalSendTheirItemsAndRefillTheSlots) {
   EXPECT_EQ(Int64(used[0], "itemId"), 15);
   EXPECT_EQ(Int64(used[0], "removeItemId"), 14);
   EXPECT_EQ(MessageIds().back(), QmRequestPerfume::kUseItemUse_Noti);
-  EXPECT_TRUE(ClientData::MyUser()->Perfume->FindPerfume(14)) << "the reply's record fills a slot";
-  ASSERT_TRUE(QmRequest::Request("QmRequest._RemovePerfume", QmRequestPerfume::_RemovePerfume(14)));
+  EXPECT_TRUE(ClientData::MyUser()->Perfume->FindPerfume(15)) << "the reply's record fills a slot";
+  ASSERT_TRUE(QmRequest::Request("QmRequest._RemovePerfume", QmRequestPerfume::_RemovePerfume(15)));
   ASSERT_TRUE(QueueIdle());
   Frames(60);
-  EXPECT_EQ(Int64(Bodies("dovrel_game://v1/item/remove/buff").back(), "itemId"), 14);
+  EXPECT_EQ(Int64(Bodies("dovrel_game://v1/item/remove/buff").back(), "itemId"), 15);
   EXPECT_EQ(MessageIds().back(), QmRequestPerfume::kUseItemRemove_Noti);
-  EXPECT_FALSE(ClientData::MyUser()->Perfume->FindPerfume(14));
-  EXPECT_EQ(QmRequestPerfume::PerfumeItemId, 14);
+  EXPECT_FALSE(ClientData::MyUser()->Perfume->FindPerfume(15));
+  EXPECT_EQ(QmRequestPerfume::PerfumeItemId, 15);
 }
