@@ -11,6 +11,8 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/user/cd_user.h"
+#include "gamedata/items/item_data.h"
+#include "ui/windows/dress_room/qm_ui_window_perfume.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_perfume.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -73,6 +75,24 @@ TEST_F(SamplePerfumeTest, TheWornPerfumesSlotButtonOpensItsRemovalWindow) {
   ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Top, "Bar/Perfume/Slot" + std::to_string(slot)));
   RunFrames(30);
   ASSERT_TRUE(Shown(eQmWindowType::Perfume_Remove));
+
+  // The change window (a perfume used while the slots are taken) shows the worn ones too.
+  QmUIWindowPerfumeChange* change = QmUIMode::WindowPerfumeChange();
+  ASSERT_NE(change, nullptr);
+  change->SetInfo(Quenmar::GameData::DBC_ItemData::GetData(102, false));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Perfume_Change); }));
+  RunFrames(5);
+  for (int i = 0; i < 3; ++i) {
+    rt::GameObject* icon = flow_windows::Child(eQmWindowType::Perfume_Change, "Slots/Slot" + std::to_string(i) + "/Icon");
+    EXPECT_EQ(icon != nullptr, i == slot) << "the change window's slot " << i;
+    if (icon) {
+      EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), "icon_item_101");
+    }
+  }
+  QmUIWindow::CloseWindow(change);
+  RunFrames(30);
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Top, "Bar/Perfume/Slot" + std::to_string(slot)));
+  RunFrames(30);
 
   // Removed (the question answered OK), the slot's button goes; a perfume used from the bag
   // brings its own icon.
