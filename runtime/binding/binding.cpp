@@ -65,6 +65,13 @@ std::shared_ptr<Context> Binding::ContextFor(std::string_view typeName, DataCont
   return holder->GetContext();
 }
 
+void Binding::OnEnable() {
+  // Not bound yet, or bound where no holder was: the holder may exist now.
+  if (bound_ && !holderConnections_.empty()) return;
+  for (const std::string& path : ReferencedPaths())
+    if (!path.empty()) return UpdateBinding();
+}
+
 void Binding::Start() { UpdateBinding(); }
 
 void Binding::OnDestroy() { Unbound(); }

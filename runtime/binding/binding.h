@@ -4,10 +4,12 @@
 //
 // Which context: the data-context holder chosen explicitly (SetSelectedDataContext), else the
 // holder found by the context type name through the context links (context_link.h), else the
-// nearest holder on the binding's object or its parents. A binding binds at its Start (when the
-// template's components all exist), again when its holder gets another context, and on
-// UpdateBinding; it unbinds before binding again and when it is destroyed, so a destroyed
-// binding is never called. A path that resolves to nothing leaves the binding inert.
+// nearest holder on the binding's object or its parents. A binding binds when it is enabled with
+// its path set (a template's, whose components all exist by then: an object shown during a frame
+// is drawn at that frame's end, before its Starts), at its Start (when one made by code has its
+// settings), again when its holder gets another context, and on UpdateBinding; it unbinds before
+// binding again and when it is destroyed, so a destroyed binding is never called. A path that
+// resolves to nothing leaves the binding inert.
 
 #include <memory>
 #include <string>
@@ -51,6 +53,7 @@ class Binding : public Component {
   // found is watched, so the binding binds again when it gets another context.
   std::shared_ptr<Context> ContextFor(std::string_view typeName, DataContext* selected);
 
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_harness.h"
@@ -186,6 +187,41 @@ TEST_F(BindingTest, ABindingWithNoMatchBindsNothing) {
   h.Step();
   EXPECT_TRUE(top->GetComponent<Counter>()->values.empty());
   EXPECT_EQ(b->GetProperty(), nullptr);
+}
+
+// Shows an object in its Update, as a tap shows a window.
+struct ShowInUpdate : rt::Component {
+  GameObject* show = nullptr;
+  void Update() override {
+    if (show) std::exchange(show, nullptr)->SetActive(true);
+  }
+};
+
+// An object shown during a frame is drawn at that frame's end, before its Starts: its bindings,
+// made with their paths (as a template makes them), bind as it is shown; one bound where no
+// holder was finds the holder that came since when it is shown again.
+TEST_F(BindingTest, ABindingShownDuringAFrameBindsAsItIsShown) {
+  auto root = std::make_shared<TestRoot>();
+  root->MyData()->Profile.SetGold(3);
+  GameObject* window = Make("window");
+  RootContext::FindOrAdd(window)->SetContext(root);
+  GameObject* label = Make("label", window);
+  label->SetActive(false);
+  Bind(label, "MyData.Profile.Gold");
+  auto* shower = Make("tap")->AddComponent<ShowInUpdate>();
+  shower->show = label;
+  h.Step();
+  EXPECT_EQ(label->GetComponent<Counter>()->values, (std::vector<int32_t>{3})) << "bound in the frame it was shown";
+
+  GameObject* lone = Make("lone");
+  ValueBinding* b = Bind(lone, "MyData.Profile.Gold");
+  h.Step();
+  ASSERT_EQ(b->GetProperty(), nullptr);
+  lone->SetActive(false);
+  lone->SetParent(window, false);
+  shower->show = lone;
+  h.Step();
+  EXPECT_EQ(lone->GetComponent<Counter>()->values, (std::vector<int32_t>{3}));
 }
 
 TEST_F(BindingTest, ADestroyedBindingIsNeverCalledAndLetsGoOfItsProperty) {

@@ -125,9 +125,6 @@ void QmUIWindowDyeReady::OpenDyeReadyUI(CDInventoryStackItemPtr DyeItem, CDInven
       dye->DyeColor = first;
       dye->SetReadyColorA(first);  // part A even when B is dyed
     }
-    // The layer's colour binding follows changes only once it has started, a frame after the
-    // slot showed the layer, and no cycle changes it again: the layer takes the colour here.
-    if (NewItem && NewItem->m_SkinColorBGLayerA) NewItem->m_SkinColorBGLayerA->SetColor(first);
     return;
   }
   if (const DBC_ItemData* row = m_DyeItem ? m_DyeItem->ItemData() : nullptr)

@@ -381,10 +381,6 @@ void QmUIWindowPetHouseTooltip::ShowTooltipInfo(const std::shared_ptr<CDPet>& cd
 
 void QmUIWindowPetHouseTooltip::OnShowAfter() {
   SetRestrictInCamera(MyTransform(), false);
-  // On the first showing the buttons' bindings would bind at their Start, a frame on: bound now,
-  // the buttons the set hides are hidden before the menu closes up around the others.
-  for (rt::binding::Binding* binding : GetGameObject()->GetComponentsInChildren<rt::binding::Binding>(true))
-    if (!binding->IsBound()) binding->UpdateBinding();
   if (QmUIChildWidgetAlign* align = m_align.Get()) align->ReAlign();
 }
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 #include <optional>
 
 #include "bench/bench_placed_blocks.h"
@@ -21,6 +23,7 @@
 #include "network/qm_network_etc_data.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/controls/widget_bindings.h"
 #include "ui/slots/economy/qm_ui_layout_dye_color_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
@@ -616,6 +619,50 @@ TEST_F(ItemInfoWindowTest, AnInvitationRowReachesTheWindowWhileItShowsAndNotOnce
   Settle();
   EXPECT_TRUE(Boxes().empty()) << "a hidden window hears nothing";
   rt::Object::DestroyImmediate(go);
+}
+
+// What a tap does: the window opened inside a frame's updates.
+class OpenInUpdate : public rt::Component {
+ public:
+  std::function<void()> open;
+
+ protected:
+  void Update() override {
+    if (auto f = std::exchange(open, nullptr)) f();
+  }
+};
+
+// The texts of the window's shown bound labels, by the label's object name.
+std::map<std::string, std::string> BoundLabelTexts(QmUIWindow* w) {
+  std::map<std::string, std::string> out;
+  for (auto* b : w->GetGameObject()->GetComponentsInChildren<rt::ui::UILabelTextBinding>(true))
+    if (auto* label = b->GetGameObject()->GetComponent<rt::ui::UILabel>(); label && b->GetGameObject()->ActiveInHierarchy())
+      out[b->GetGameObject()->Name()] = label->text();
+  return out;
+}
+
+// The frame in which a tap opens the window draws the item's name and count and only the labels
+// its item shows, on the first opening as on later ones: not the template's empty texts and
+// every label until the bindings bound at their Start, a frame later.
+TEST_F(ItemInfoWindowTest, TheFirstFrameOfAnOpeningDrawsTheBoundTexts) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  Settle();
+  auto* tapper = rt::GameObject::Create("Tapper")->AddComponent<OpenInUpdate>();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    tapper->open = [&] { w->ShowItemInfo(Stack(2, 4), nullptr, nullptr, false); };
+    for (int frame = 0; frame < 10 && !w->GetGameObject()->ActiveInHierarchy(); ++frame) h.Step();
+    ASSERT_TRUE(w->GetGameObject()->ActiveInHierarchy());
+    const std::map<std::string, std::string> first = BoundLabelTexts(w);
+    Settle();
+    const std::map<std::string, std::string> later = BoundLabelTexts(w);
+    EXPECT_EQ(first, later);
+    EXPECT_EQ(later.count("Title") ? later.at("Title") : "", "apple");
+    w->CloseItemInfoWindow();
+    Settle();
+  }
+  rt::Object::DestroyImmediate(tapper->GetGameObject());
 }
 
 }  // namespace
