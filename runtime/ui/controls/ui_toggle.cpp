@@ -35,7 +35,11 @@ UIToggle::UIToggle(const UIToggle& o)
       optionCanBeNone(o.optionCanBeNone),
       onChange(o.onChange) {}
 
-void UIToggle::OnEnable() { Toggles().push_back(this); }
+void UIToggle::OnEnable() {
+  Toggles().push_back(this);
+  // Shown during a frame, it is drawn before its Start: the mark shows its value from then.
+  if (!mStarted) ShowSprite(startsActive, true);
+}
 
 void UIToggle::OnDisable() { std::erase(Toggles(), this); }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
@@ -99,6 +101,31 @@ TEST_F(ToggleTest, BeforeItStartsTheValueIsOnlyStored) {
   t->SetEnabled(false);
   Tap(0, 0);  // a switched-off toggle ignores clicks
   EXPECT_TRUE(t->value());
+}
+
+// Shows an object in its Update, as a tap shows a window.
+struct ShowInUpdate : rt::Component {
+  rt::GameObject* show = nullptr;
+  void Update() override {
+    if (show) std::exchange(show, nullptr)->SetActive(true);
+  }
+};
+
+// A toggle shown during a frame is drawn at that frame's end, before its Start: its mark shows
+// its value from that first frame, not the template's every-mark-on.
+TEST_F(ToggleTest, AToggleShownDuringAFrameShowsItsValueInThatFrame) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    UIToggle* t = Make(on ? "on" : "off", on ? 200 : -200, 0, on);
+    rt::GameObject* go = t->GetGameObject();
+    go->SetActive(false);
+    t->activeSprite->SetAlpha(on ? 0 : 1);  // the template's mark, as drawn before any start
+    auto* shower = rt::GameObject::Create("tap")->AddComponent<ShowInUpdate>();
+    shower->show = go;
+    h.Step();
+    ASSERT_TRUE(go->ActiveInHierarchy());
+    EXPECT_EQ(MarkAlpha(t), on ? 1 : 0);
+  }
 }
 
 // Records how it was asked to show objects.
