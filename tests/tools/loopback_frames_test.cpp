@@ -811,26 +811,52 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheArticlesLovedAndUnloved) {
     for (const auto& a : page["articles"])
       seen.push_back(a["articleId"].get<std::string>() + ":" + row(a));
     seen.push_back("alone:" + row(data("dovrel_social://v1/timeline/article/getArticle", {{"articleId", id}})["article"]));
-    seen.push_back("lovers:" + std::to_string(data("dovrel_social://v1/timeline/article/getLoveReaders",
-                                                    {{"articeId", id}, {"offset", 0}, {"limit", 20}})["loveCount"]
-                                                  .get<int64_t>()));
+    // The lovers' count, and the lovers listed after a "|".
+    const nlohmann::ordered_json lovers = data("dovrel_social://v1/timeline/article/getLoveReaders",
+                                               {{"articeId", id}, {"offset", 0}, {"limit", 20}});
+    std::string listed = "lovers:" + std::to_string(lovers["loveCount"].get<int64_t>()) + "|";
+    for (const auto& p : lovers["players"]) listed += p["playerId"].get<std::string>() + " ";
+    seen.push_back(listed);
     return seen;
   };
   using Seen = std::vector<std::string>;
-  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2"})) << "as scripted";
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2|loopback-friend-1 "})) << "as scripted";
   love("art-1", true);
-  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", "lovers:3"}));
+  const std::string both = "lovers:3|loopback-player-1 loopback-friend-1 ";
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", both})) << "she leads its lovers";
   love("art-1", true);
-  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", "lovers:3"})) << "a love counts once";
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:3/1", "art-2:2/0", "alone:3/1", both})) << "a love counts once";
   love("art-1", false);
-  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2"}));
-  EXPECT_EQ(shown(mine), (Seen{mine + ":0/0", "art-2:2/0", "alone:0/0", "lovers:0"})) << "nobody loved it yet";
+  EXPECT_EQ(shown("art-1"), (Seen{"art-1:2/0", "art-2:2/0", "alone:2/0", "lovers:2|loopback-friend-1 "}));
+  EXPECT_EQ(shown(mine), (Seen{mine + ":0/0", "art-2:2/0", "alone:0/0", "lovers:0|"})) << "nobody loved it yet";
   love(mine, true);
-  EXPECT_EQ(shown(mine), (Seen{mine + ":1/1", "art-2:2/0", "alone:1/1", "lovers:1"})) << "the player loved her own";
+  EXPECT_EQ(shown(mine), (Seen{mine + ":1/1", "art-2:2/0", "alone:1/1", "lovers:1|loopback-player-1 "}))
+      << "the player loved her own";
   const nlohmann::ordered_json lovers = data("dovrel_social://v1/timeline/article/getLoveReaders",
                                              {{"articeId", mine}, {"offset", 0}, {"limit", 20}})["players"];
   ASSERT_EQ(lovers.size(), 1u) << lovers.dump();
   EXPECT_EQ(lovers[0]["playerId"], "loopback-player-1") << "she is its one lover";
+}
+
+// Where the player records are configured, the player listed among an article's lovers shows
+// her level as her login gave it, on a scripted article and on one she wrote alike.
+TEST_F(LoopbackFramesTest, TheLovingPlayerIsListedWithHerLevel) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("social_replies.json")));
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"records": {}, "replies": {"dovrel_game://v1/session/login2":
+      {"data": {"userInfo": {"gameData": {"level": 17, "exp": 40, "gold": 500}, "stackItemInventory": {}}}}}})"));
+  auto data = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"content", "data"}); };
+  data("dovrel_game://v1/session/login2", nlohmann::json::object());
+  const std::string mine = data("dovrel_game://v1/timeline/writeUserArticle",
+      {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"]["articleId"];
+  for (const std::string& id : {std::string("art-1"), mine}) {
+    SCOPED_TRACE(id);
+    data("dovrel_social://v1/timeline/article/preferArticle", {{"articleId", id}, {"addOrSubtract", true}});
+    const nlohmann::ordered_json lovers = data("dovrel_social://v1/timeline/article/getLoveReaders",
+                                               {{"articeId", id}, {"offset", 0}, {"limit", 20}})["players"];
+    ASSERT_FALSE(lovers.empty());
+    EXPECT_EQ(lovers[0]["playerId"], "loopback-player-1") << lovers.dump();
+    EXPECT_EQ(lovers[0]["level"], 17);
+  }
 }
 
 // The plaza's post to the board is a game card of the player's: it is answered and kept as she

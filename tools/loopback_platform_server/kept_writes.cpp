@@ -83,8 +83,8 @@ void KeptWrites::ShowLove(const std::string& player, Json& article) const {
   article["preferenceType"] = love->second ? kLoved : 0;
 }
 
-void KeptWrites::Answer(const std::string& uri, const std::string& player, const Json& request, Json& data,
-                        int64_t nowMs) {
+void KeptWrites::Answer(const std::string& uri, const std::string& player, std::optional<int64_t> level,
+                        const Json& request, Json& data, int64_t nowMs) {
   if (!data.is_object()) return;
   if (uri == kWriteEntry || uri == kWriteArticle || uri == kWriteFeedArticle) {
     const bool entry = uri == kWriteEntry;
@@ -136,22 +136,30 @@ void KeptWrites::Answer(const std::string& uri, const std::string& player, const
       // The script's lovers are not those of an article written here: only the player may be.
       const bool loved = love != loved_.end() && love->second;
       data["players"] = Json::array();
-      // The name is filled as the reply is sent; the level is known from her own article only.
+      // The name is filled as the reply is sent; the level is the records' or her own article's.
       const bool own = TextOf(*kept, "authorId") == player;
       if (loved && FirstPage(request))
         data["players"].push_back({{"playerId", player},
                                    {"nickname", "{nickname}"},
-                                   {"level", own ? kept->value("level", Json(0)) : Json(0)}});
+                                   {"level", level ? Json(*level) : own ? kept->value("level", Json(0)) : Json(0)}});
       data["loveCount"] = loved ? 1 : 0;
       return;
     }
-    // The count as the player left it (a scripted list does not name the player).
+    // The count and the list as the player left them (a scripted list does not name the player).
     if (love == loved_.end() || !data.contains("loveCount") || !data["loveCount"].is_number_integer()) return;
-    bool listed = false;
-    if (auto players = data.find("players"); players != data.end() && players->is_array())
-      for (const Json& p : *players) listed = listed || TextOf(p, "playerId") == player;
-    if (listed != love->second)
-      data["loveCount"] = std::max<int64_t>(data["loveCount"].get<int64_t>() + (love->second ? 1 : -1), 0);
+    Json* players = ArrayIn(data, "players");
+    if (!players) return;
+    auto her = std::find_if(players->begin(), players->end(),
+                            [&](const Json& p) { return TextOf(p, "playerId") == player; });
+    const bool listed = her != players->end();
+    if (listed == love->second) return;
+    data["loveCount"] = std::max<int64_t>(data["loveCount"].get<int64_t>() + (love->second ? 1 : -1), 0);
+    // The newest lover leads the first page.
+    if (listed)
+      players->erase(her);
+    else if (FirstPage(request))
+      players->insert(players->begin(),
+                      Json{{"playerId", player}, {"nickname", "{nickname}"}, {"level", level.value_or(0)}});
     return;
   }
   if (uri == kRemoveEntry || uri == kRemoveArticle) {

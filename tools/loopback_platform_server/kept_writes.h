@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -22,8 +23,10 @@ class KeptWrites {
   using Json = nlohmann::ordered_json;
 
   static bool Handles(const std::string& uri);
-  // Keeps what a successful request wrote and fills its answer's data.
-  void Answer(const std::string& uri, const std::string& player, const Json& request, Json& data, int64_t nowMs);
+  // Keeps what a successful request wrote and fills its answer's data; `level` is the player's
+  // as the records know it (none when they do not).
+  void Answer(const std::string& uri, const std::string& player, std::optional<int64_t> level, const Json& request,
+              Json& data, int64_t nowMs);
 
  private:
   // Records by kind ("guestBook", "article", "present"), in the order written.

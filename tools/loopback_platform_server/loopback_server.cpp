@@ -1002,7 +1002,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.status == 200 && WrittenComments::Handles(uri))
           RewriteData(answer.content, [&](Json& data) { comments.Answer(uri, frame[2], data); });
         if (answer.status == 200 && KeptWrites::Handles(uri))
-          RewriteData(answer.content, [&](Json& data) { writes.Answer(uri, who, frame[2], data, NowMs()); });
+          RewriteData(answer.content,
+                      [&](Json& data) { writes.Answer(uri, who, records.Level(who), frame[2], data, NowMs()); });
         if (answer.status == 200 && answer.content && KeptMails::Handles(uri)) {
           Json list;
           if (uri == KeptMails::kUnreadUri)

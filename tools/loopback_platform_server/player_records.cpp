@@ -1164,6 +1164,12 @@ std::optional<Json> PlayerRecords::Wallet(const std::string& id) const {
   return found->second.wallet;
 }
 
+std::optional<int64_t> PlayerRecords::Level(const std::string& id) const {
+  auto found = players_.find(id);
+  if (found == players_.end()) return std::nullopt;
+  return found->second.level;
+}
+
 int64_t PlayerRecords::BagCount(const std::string& id, int32_t itemId) const {
   auto found = players_.find(id);
   return found == players_.end() ? 0 : BagCount(found->second, itemId);

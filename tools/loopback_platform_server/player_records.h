@@ -134,6 +134,8 @@ class PlayerRecords {
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
   // placed object's record.
   std::optional<Json> Wallet(const std::string& player) const;
+  // The player's level as her login and harvests left it; none for a player not seen.
+  std::optional<int64_t> Level(const std::string& player) const;
   int64_t BagCount(const std::string& player, int32_t itemId) const;
   std::optional<Json> PlacedObject(const std::string& player, int64_t id) const;
 

@@ -9,7 +9,8 @@ namespace QmPostRowFill {
 
 std::vector<std::string> SplitTags(const std::optional<std::string>& tags) {
   std::vector<std::string> out;
-  if (!tags) return out;
+  // An article without tags carries an empty text: that is no tag, not one empty tag.
+  if (!tags || tags->empty()) return out;
   size_t start = 0;
   while (true) {
     const size_t at = tags->find(',', start);

@@ -252,6 +252,12 @@ TEST_F(TimelineArticleSlotTest, EachFeedKindDrawsItsCard) {
          EXPECT_FALSE(On(r.Tag[2]));
          EXPECT_FALSE(On(r.BtnTag));
        }},
+      {"an article without tags shows no lone mark", Feed("e", Ref_GameFeed::CHATCHANNEL, "3", "Plaza"),
+       eQmWindowType::TimeLine_post,
+       [](Slot& r) {
+         for (const auto& tag : r.Tag) EXPECT_FALSE(On(tag)) << Text(tag);
+         EXPECT_FALSE(On(r.BtnTag));
+       }},
       {"tags are not listed in the main window", Feed("n", Ref_GameFeed::CRAFT, "1", "", "a,b"),
        eQmWindowType::TimeLine_main, [](Slot& r) { EXPECT_FALSE(On(r.Tag[0])); }},
       {"field picture: thumbnail in the main list", [] {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
@@ -22,6 +24,10 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/kit/qm_ui_layout.h"
+#include "foundation/util/qm_util_friends.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "ui_base/shared/qm_ui_url_image_loader.h"
+#include "ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 
 namespace {
@@ -88,6 +94,43 @@ TEST_F(TimelineSympathyListTest, LoversFillTheListButBlockedPlayersGetNoRow) {
   EXPECT_FALSE(timeline.IsSympathyIcon());
   EXPECT_EQ(timeline.Sympathy_title(), std::optional<std::string>("Shared by"));
   EXPECT_EQ(timeline.Sympathy_ea(), std::optional<std::string>("times"));
+}
+
+// Each lover's row shows the default picture, and loads her picture's thumbnail when she has one
+// (the default shows until it arrives).
+TEST_F(TimelineSympathyListTest, EachLoversRowShowsTheDefaultPictureAndAsksForHers) {
+  QmImageUrlSettings::SetImageDomain("https://img.test/");
+  QmImageUrlSettings::SetAllowedHosts({"img.test"});
+  Replies(std::string(R"({"replies": {")") + kLovers + R"(": {"data": {"players": [
+    {"playerId": "p-1", "nickname": "Juno", "level": 7},
+    {"playerId": "p-2", "nickname": "Kai", "level": 3, "profileUrl": "p2/face.png"}], "loveCount": 2}}}})");
+  list_->Open("art-1");
+  ASSERT_TRUE(Pump([&] { return list_->IsShowWindow(); }));
+  ASSERT_TRUE(QueueIdle());
+  Frames(2);
+  std::map<std::string, QmUILayoutTimelineSympthUserSlot*> rows;
+  for (auto* row : list_->GetGameObject()->GetComponentsInChildren<QmUILayoutTimelineSympthUserSlot>(false))
+    if (row->nickname) rows[row->nickname->text()] = row;
+  ASSERT_EQ(rows.size(), 2u);
+  struct Case {
+    const char* name;
+    const char* loading;  // the thumbnail asked for, if any
+  };
+  for (const Case& c : {Case{"Juno", ""}, Case{"Kai", "p2/face_thumb.png"}}) {
+    SCOPED_TRACE(c.name);
+    QmUIUrlImageLoader* photo = rows[c.name]->photo.Get();
+    ASSERT_TRUE(photo);
+    rt::GameObject* fallback = photo->m_DefaultDrawGroup.Get();
+    ASSERT_TRUE(fallback) << "the row has a default picture";
+    EXPECT_TRUE(fallback->ActiveInHierarchy());
+    auto* sprite = fallback->GetComponent<rt::ui::UISprite>();
+    EXPECT_TRUE(sprite && !sprite->spriteName().empty());
+    const std::string url = photo->ProfileImageURL();
+    if (*c.loading)
+      EXPECT_NE(url.find(c.loading), std::string::npos) << url;
+    else
+      EXPECT_EQ(url, "");
+  }
 }
 
 // The lovers' title shows a heart drawn with the UI atlas: a heart shape, so the corners of its
