@@ -1,11 +1,14 @@
 #include "ui/slots/ports/qm_slot_lucky_box_port.h"
 
 #include "foundation/util/qm_util_time.h"
-#include "network/qm_time_system.h"
+#include "network/qm_network.h"
 
-bool QmLuckyBoxData::IsAvailableFree() const { return freeCount > 0 && !(nextFreeTime > QmTimeSystem::UtcNow()); }
+// The cool-down ends by the server's clock, as the server grants a free draw and as the countdown counts.
+bool QmLuckyBoxData::IsAvailableFree() const {
+  return freeCount > 0 && !(nextFreeTime > QmNetwork::CalculateServerUtcNow());
+}
 
-bool QmLuckyBoxData::IsShowRemainTime() const { return QmTimeSystem::UtcNow() < nextFreeTime; }
+bool QmLuckyBoxData::IsShowRemainTime() const { return QmNetwork::CalculateServerUtcNow() < nextFreeTime; }
 
 std::string QmLuckyBoxData::freeRemainDateString() const { return QmUtil::GetRemainTime(nextFreeTime); }
 

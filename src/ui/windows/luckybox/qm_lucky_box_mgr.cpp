@@ -25,7 +25,7 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network_etc_data.h"
 #include "network/qm_net_random.h"
-#include "network/qm_time_system.h"
+#include "network/qm_network.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_lucky_box.h"
@@ -74,7 +74,7 @@ void ResetLuckyBoxes() {
   QmLuckyBoxMgr::IsShowLBResult = false;
 }
 
-rt::DateTime ServerNow() { return QmTimeSystem::UtcNow(); }
+rt::DateTime ServerNow() { return QmNetwork::CalculateServerUtcNow(); }
 
 // The price row of a box's kind: gold, cash and hearts have one.
 const DBC_PriceType* PriceRowOf(Type_LBBuyPriceType kind) {

@@ -16,6 +16,9 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_net_random.h"
 #include "network/qm_network_etc_data.h"
+#include "foundation/neighbour_services.h"
+#include "foundation/util/qm_util_time.h"
+#include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "requests/qm_request_lucky_box.h"
 #include "ui/windows/luckybox/qm_lucky_box_answers.h"
@@ -164,6 +167,40 @@ TEST_F(LuckyBoxMgrTest, AListAfterTheGameDataReloadedReadsTheGoodsAgain) {
   ASSERT_EQ(goods.size(), 3u);
   EXPECT_EQ(goods.back()->LBRewardId(), 106);
   EXPECT_EQ(mgr_->GetLuckyBoxId(1), 31) << "the item index follows the new goods";
+}
+
+// The free draw, its countdown and the sale period follow the server's clock, not the device's:
+// with the two an hour apart, a cool-down or a sale the device still sees running may be over.
+TEST_F(LuckyBoxMgrTest, FreeDrawsAndSalePeriodsReadTheServersClock) {
+  struct Case {
+    const char* name;
+    int64_t serverAhead;  // seconds the server's clock is ahead of the device's
+    int64_t coolEnds;     // seconds from the device's now
+    int64_t saleEnds;
+    bool free, counting, shown;
+  };
+  const Case cases[] = {
+      {"same clocks", 0, 600, 1800, false, true, true},
+      {"server an hour ahead", 3600, 600, 1800, true, false, false},
+      {"server an hour behind", -3600, -600, 1800, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const rt::TimeSpan ahead = rt::TimeSpan::FromSeconds(static_cast<double>(c.serverAhead));
+    QmNetwork::PacketRecvTimeGap = ahead;
+    QmNeighbourServices::SetServerTimeOffset(ahead);
+    std::vector<std::shared_ptr<LuckyBox>> list = {Sale(31, 1, 0, -3600, c.saleEnds), Sale(32, 0, 0, -3600, c.saleEnds)};
+    mgr_->SetByOrvik(&list, {{32, Free(1, c.coolEnds)}});
+    const auto free = Box(32);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->IsAvailableFree(), c.free);
+    EXPECT_EQ(free->IsShowRemainTime(), c.counting);
+    EXPECT_EQ(free->freeRemainDateString() != QmUtil::GetRemainTime(rt::DateTime::UnixEpoch), c.counting)
+        << "the countdown agrees: " << free->freeRemainDateString();
+    EXPECT_EQ(mgr_->IsAvailableFreeLuckyBox(), c.free && c.shown);
+    EXPECT_EQ(QmLuckyBoxMgr::IsShow(*Box(31)), c.shown);
+    EXPECT_EQ(QmLuckyBoxMgr::IsExpired(*Box(31)), !c.shown);
+  }
 }
 
 TEST_F(LuckyBoxMgrTest, TheServersRateDiscountsBothTablePrices) {
