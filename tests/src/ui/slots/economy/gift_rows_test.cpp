@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "gamedata/pets_shops/present_shop_info.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
 
 namespace slots_test {
 namespace {
@@ -23,12 +26,13 @@ INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, AtlasType, SmallIcon
 INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (1142, '{1} for {0}', '{1} for {0}', '{1} for {0}'), (1153, 'Someone', 'Someone', 'Someone');
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, DecoPoint, Name_Kor, Name_Eng, Name_Jpn) VALUES
-  (21, 0, 'gem', 1, 0, 'Gem', 'Gem', 'Gem');
+  (21, 0, 'gem', 1, 0, 'Gem', 'Gem', 'Gem'), (22, 3, 'coin', 1, 150, 'Chair', 'Chair', 'Chair');
 INSERT INTO PresentShopInfo (PresentShopId, BuyPriceType, SaleRate, OriginalValue, BuyPriceValue, Name_Kor, Name_Eng,
   Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn, PresentItemId, PresentItemValue, IconTag, ShowDetailPopUp, EndDate) VALUES
   (1, 1, 20, 1000, 800, 'Gift box', 'Gift box', 'Gift box', 'Nice', 'Nice', 'Nice', 21, 3, 2, 1, ''),
   (2, 1, 0, 500, 500, 'Hot box', 'Hot box', 'Hot box', '', '', '', 21, 1, 3, 0, ''),
-  (3, 1, 0, 500, 500, 'Odd box', 'Odd box', 'Odd box', '', '', '', 21, 1, 9, 0, '');
+  (3, 1, 0, 500, 500, 'Odd box', 'Odd box', 'Odd box', '', '', '', 21, 1, 9, 0, ''),
+  (4, 1, 0, 500, 500, 'Chair', 'Chair', 'Chair', '', '', '', 22, 1, 0, 0, '');
 )";
 
 // The gifts picked, as the shown gift shop hears them.
@@ -95,6 +99,38 @@ TEST_F(GiftRowsTest, TheTagsBoxShowsOnlyWithItsText) {
     EXPECT_EQ(row->m_TagLabel->GetGameObject()->ActiveInHierarchy(), c.tag);
     EXPECT_EQ(row->m_TagBg->GetGameObject()->ActiveInHierarchy(), c.tag);
   }
+}
+
+// A piece of furniture shows its deco points as the deco mark and the number, clear of its
+// picture; a gift without points shows neither.
+TEST_F(GiftRowsTest, FurnitureShowsItsDecoPointsWithTheDecoMark) {
+  MakeList<QmUILayoutGiftShopSlot>("GiftShopSlot", 1);
+  using Record = QmUILayoutGiftShopSlot::GiftShopSlotData;
+  // A widget's rectangle in world points: left, bottom, right, top.
+  auto box = [](const rt::ui::UIWidget* w) {
+    const auto c = w->worldCorners();
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  auto apart = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+  };
+  auto* row = ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(4, false), nullptr));
+  ASSERT_TRUE(row && row->m_Deco && row->m_DecoPoint);
+  h.Step(2);
+  ASSERT_TRUE(Shown(row->m_Deco.Get()));
+  EXPECT_EQ(row->m_DecoPoint->text(), "150");
+  std::vector<rt::ui::UISprite*> marks;
+  for (auto* sprite : row->m_Deco->GetComponentsInChildren<rt::ui::UISprite>(false)) marks.push_back(sprite);
+  ASSERT_EQ(marks.size(), 1u) << "the number has its mark";
+  EXPECT_EQ(marks[0]->spriteName(), "icon_deco_point");
+  EXPECT_TRUE(apart(box(marks[0]), box(row->m_DecoPoint.Get()))) << "the mark beside the number, not under it";
+  ASSERT_TRUE(row->m_ItemIcon && row->m_ItemIcon->Icon);
+  const auto picture = box(row->m_ItemIcon->Icon.Get());
+  EXPECT_TRUE(apart(box(marks[0]), picture));
+  EXPECT_TRUE(apart(box(row->m_DecoPoint.Get()), picture));
+
+  ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(1, false), nullptr));
+  EXPECT_FALSE(Shown(row->m_Deco.Get())) << "no points, no mark";
 }
 
 TEST_F(GiftRowsTest, ASentGiftShowsItsReceiverOnlyWhenNeitherSideBlocked) {

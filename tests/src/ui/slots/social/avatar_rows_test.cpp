@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -23,7 +24,11 @@
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "sample_ui_atlas.h"
 #include "skeletal/skeleton/animation_state.h"
 #include "skeletal/skeleton/skeleton_renderer.h"
 #include "ui_base/kit/qm_renderer_clipping.h"
@@ -207,6 +212,46 @@ TEST_F(GuestBookAvatarTest, AnEntryShowsItsWritersSavedLookAndItsHostsNpcAndADel
   EXPECT_EQ(bodies->returned, before + 4);
   ExpectEmpty(row->Handler_Avatar_Top.Get());
   ExpectEmpty(row->Handler_Avatar_Bottom.Get());
+}
+
+// An entry's bubble ends in a tail: a point hanging from the bubble's lower edge, drawn in the
+// sample atlas, so beside its tip is what lies beside the bubble.
+TEST_F(GuestBookAvatarTest, TheBubblesTailIsAPointHangingFromItsLowerEdge) {
+  const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
+  ASSERT_TRUE(sample.atlas) << sample.error;
+  ASSERT_TRUE(MakeList<Slot>("GuestBookSlot.template"));
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookSlotData>>{std::make_shared<Slot::GuestBookSlotData>(
+      Entry("you", "me"), false, false, Body("you", kAvatar), std::nullopt, list)});
+  auto rows = Rows<Slot>();
+  ASSERT_EQ(rows.size(), 1u);
+  Slot* row = rows.front();
+  for (rt::ui::UISprite* sprite : row->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+    sprite->SetAtlas(sample.atlas.get());
+  h.Step(3);
+  ASSERT_TRUE(row->BG_Top && row->BG_Tail_Top);
+  ASSERT_TRUE(row->BG_Tail_Top->GetGameObject()->ActiveInHierarchy());
+  // Rectangles in the root's points: left, bottom, right, top.
+  rt::Transform* root = rootObject->GetTransform();
+  auto box = [&](const rt::ui::UIWidget* w) {
+    const auto c = w->worldCorners();
+    const rt::Vector3 lo = root->InverseTransformPoint(c[0]), hi = root->InverseTransformPoint(c[2]);
+    return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+  };
+  const auto bubble = box(row->BG_Top.Get());
+  const auto tail = box(row->BG_Tail_Top.Get());
+  EXPECT_NEAR(tail[3], bubble[1], 1.5f) << "it hangs from the bubble's lower edge";
+  EXPECT_LT(tail[1], bubble[1] - 4) << "and points below it";
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  auto px = [&](float x, float y) { return shot->GetPixel32(640 + static_cast<int>(x), 360 + static_cast<int>(y)); };
+  auto same = [](rt::Color32 a, rt::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12; };
+  const float mid = (tail[0] + tail[2]) / 2, low = tail[1] + 1;
+  const rt::Color32 beside = px(tail[0] - 12, low);
+  const rt::Color32 drawn = px(mid, (tail[1] + tail[3]) / 2);
+  EXPECT_TRUE(same(drawn, px(mid, bubble[1] + 2))) << "the tail is the bubble's colour";
+  EXPECT_FALSE(same(drawn, beside));
+  EXPECT_TRUE(same(px(tail[0] + 1, low), beside)) << "its lower corners are not drawn: a point, not a square";
+  EXPECT_TRUE(same(px(tail[2] - 2, low), beside));
 }
 
 TEST_F(GuestBookAvatarTest, AnEntryWithoutASavedLookOrWithAnNpcIdNamingNoneShowsNoBody) {

@@ -2,6 +2,8 @@
 // from the first one again on each showing, a multi-colour potion shows its swatch and does not
 // cycle, and the colour popup shows colour B only when it has one.
 
+#include <algorithm>
+
 #include "dress_room_fixture.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -127,6 +129,51 @@ TEST_F(DyeColourWindowsTest, TheColourPopupShowsColourBOnlyWhenItHasOne) {
   EXPECT_TRUE(shown("Widget/A/Number"));
   EXPECT_EQ(swatch("B")->color(), QmUtil::GetColorById(2, 0));
   EXPECT_NE(swatch("B")->color(), swatch("A")->color());
+}
+
+// The popup's ground fits the colours it lists: one colour's row alone is not left over an empty
+// half of a two-colour ground.
+TEST_F(DyeColourWindowsTest, TheColourPopupsGroundFitsItsRows) {
+  QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  h.Step(2);
+  rt::GameObject* popup = w->GetGameObject();
+  rt::GameObject* widget = w->m_TooltipWidget->GetGameObject();
+  rt::Transform* frame = widget->GetTransform();
+  // A widget's lower and upper edge in the popup's own points.
+  auto span = [&](const rt::ui::UIWidget* widget) {
+    const std::array<rt::Vector3, 4> c = widget->worldCorners();
+    return std::pair<float, float>{frame->InverseTransformPoint(c[0]).y, frame->InverseTransformPoint(c[1]).y};
+  };
+  struct Case {
+    const char* name;
+    int32_t colourB;
+    std::vector<const char*> rows;
+  };
+  for (const Case& c : {Case{"one colour", 0, {"A"}}, Case{"two colours", 2, {"A", "B"}}}) {
+    SCOPED_TRACE(c.name);
+    w->SetPopupColorInfo({0, 0, 0}, 1, c.colourB);
+    h.Step(2);
+    float low = 1e9f, high = -1e9f;
+    for (const char* row : c.rows) {
+      rt::GameObject* swatch = popup->FindChild(std::string("Widget/") + row + "/Swatch");
+      ASSERT_TRUE(swatch && swatch->ActiveInHierarchy());
+      const auto [bottom, top] = span(swatch->GetComponent<rt::ui::UISprite>());
+      low = std::min(low, bottom);
+      high = std::max(high, top);
+    }
+    // The ground: the shown sprites under the popup's widget that are not part of a row.
+    std::vector<std::pair<float, float>> grounds;
+    for (rt::GameObject* child : widget->Children())
+      if (child->ActiveInHierarchy())
+        if (auto* sprite = child->GetComponent<rt::ui::UISprite>()) grounds.push_back(span(sprite));
+    ASSERT_EQ(grounds.size(), 1u);
+    const auto [bottom, top] = grounds.front();
+    EXPECT_LE(bottom, low) << "the ground covers the rows";
+    EXPECT_GE(top, high);
+    EXPECT_LE(low - bottom, 24.f) << "no empty band below the last row";
+    EXPECT_LE(top - high, 24.f) << "nor above the first";
+  }
 }
 
 // A colour display below the windows asks the popup through its context: the popup, made by
