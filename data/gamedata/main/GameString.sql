@@ -46,7 +46,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1020, 'Change the colour or the face of your body.', 'Change the colour or the face of your body.', 'Change the colour or the face of your body.', 0),
   (1021, 'With another body, the clothes you wear go back to the dress room.', 'With another body, the clothes you wear go back to the dress room.', 'With another body, the clothes you wear go back to the dress room.', 0),
   (1026, '{0} is open!', '{0} is open!', '{0} is open!', 0),
-  (1041, 'What''s new in the guild?', 'What''s new in the guild?', 'What''s new in the guild?', 0),
+  (1041, 'What''s new?', 'What''s new?', 'What''s new?', 0),
   (1045, 'Add more bag slots?', 'Add more bag slots?', 'Add more bag slots?', 0),
   (1046, 'Add more dress-room slots?', 'Add more dress-room slots?', 'Add more dress-room slots?', 0),
   (1068, 'Ended', 'Ended', 'Ended', 0),
