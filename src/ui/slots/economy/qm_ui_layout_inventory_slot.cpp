@@ -382,6 +382,10 @@ void QmUILayoutInventorySlot::OnDragDropRelease(rt::GameObject* surface, bool cl
     data->EditBar.skinByDrag(surface, data->Item());
   else
     SlotSkinEditSeam()->ClearTempInvenItem();
+  // The finger has left the object taken out: it stays attached but is no longer dragged, as after
+  // its own release, so a drag elsewhere moves the view again (the drag point is the take-out's).
+  if (ObjectManager* om = ObjectManager::instance(); om && dropedObject && om->attachObject() == dropedObject.Get())
+    om->selectedFurniture = false;
   dropedObject = nullptr;
   isDroped = false;
   dropOutPending = false;

@@ -342,9 +342,13 @@ TEST_F(EditBarDragTest, ADragOutOfTheEditBarAsksItToPlaceTheItemUnderTheFingerOn
   EXPECT_NE(world.tiles->GetTileInfo(underFinger), nullptr);
   EXPECT_EQ(editBar->starts[0].tile, underFinger);
   EXPECT_EQ(world.objects->attachObject(), editBar->attachedObject->GetComponent<QmPlacementObject>());
+  EXPECT_TRUE(world.objects->selectedFurniture) << "dragged by the finger";
   Up();
-  // The object stays on the finger; the bar drags no more and its list scrolls again.
+  // The object stays on the finger; the bar drags no more and its list scrolls again. The object is
+  // no longer dragged: the field camera's drag moves the view again, not the object from the
+  // take-out's stale point.
   EXPECT_TRUE(world.objects->attachObject());
+  EXPECT_FALSE(world.objects->selectedFurniture);
   EXPECT_FALSE(editBar->dragFlags.back());
   EXPECT_EQ(skinEdit->clears, 1);
 }
