@@ -74,10 +74,12 @@ inline constexpr const char* kItemRows =
 
 class ItemInfoWindowTest : public framework_test::FrameworkTest {
  protected:
-  ItemInfoWindowTest() {
+  // moreRows: a family's own rows, after the shared ones.
+  explicit ItemInfoWindowTest(const char* moreRows = "") {
     std::vector<std::string> sql;
     for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
     sql.push_back(kItemRows);
+    sql.push_back(moreRows);
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     gamedata_test::UseTextImage(sql);
     ClientData::SetCurrent(std::make_shared<ClientData>());
