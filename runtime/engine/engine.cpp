@@ -115,6 +115,20 @@ void EngineState::SetAsleep(Component* c, int phase, bool sleeping) {
   if (c->updateIndex_[phase] != -1) updateLists[phase].MarkAsleep(c, sleeping);
 }
 
+void EngineState::WakeBelow(const GameObject* top) {
+  // The sleepers are few and shallow: walking up from each costs less than the subtree's walk.
+  waking.clear();
+  for (const auto& [c, state] : asleep)
+    for (const GameObject* go = c->GetGameObject(); go; go = go->Parent())
+      if (go == top) {
+        waking.push_back(const_cast<Component*>(c));
+        break;
+      }
+  for (Component* c : waking)
+    for (int phase = 0; phase < kUpdatePhaseCount; ++phase) SetAsleep(c, phase, false);
+  waking.clear();
+}
+
 // updateIndex_: >= 0 a place in items_, <= -2 a place in pending_ (-2 - index), -1 not here.
 void UpdateList::Add(Component* c, bool asleep) {
   c->updateIndex_[phase_] = -2 - static_cast<int>(pending_.size());

@@ -120,6 +120,9 @@ struct EngineState {
   std::unordered_map<const Component*, Asleep> asleep;
   uint8_t AsleepPhases(const Component* c) const;
   void SetAsleep(Component* c, int phase, bool sleeping);
+  // Wakes every sleeping call of the components on `top` and below it (a move to another parent).
+  void WakeBelow(const GameObject* top);
+  std::vector<Component*> waking;  // WakeBelow's buffer, kept
   std::vector<Ref<Component>> startQueue;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;

@@ -453,6 +453,8 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
   }
   transform_.MarkParentChanged();
+  // What a sleeping call waits for may be found through the parents (update_sleep.h).
+  if (EngineState* s = engine_detail::Current(); s && !s->asleep.empty()) s->WakeBelow(this);
   if (worldPositionStays) SetWorldPlacement(&transform_, world);
   UpdateActiveInHierarchy();
   return true;
@@ -619,11 +621,14 @@ void GameObject::DestroyNow() {
 
 void GameObject::KillTree() {
   // Components added during the teardown callbacks die with the object as well.
+  EngineState* s = engine_detail::Current();
   for (auto& c : components_) {
     if (c->IsAlive()) {
       ComponentCalls::Deactivate(c.get());
       ComponentCalls::Kill(c.get());
     }
+    // The sleepers' list holds live components only: a move to another parent walks up from each.
+    if (s && !s->asleep.empty()) s->asleep.erase(c.get());
   }
   transform_.Kill();
   MarkDead();

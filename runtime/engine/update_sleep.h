@@ -3,7 +3,8 @@
 // sleep: the frame skips the call without reading the component, which keeps its place in the
 // order. Woken during a walk before the walk reaches it, it is called in that walk. Sleep is the
 // component's own state: it holds across disabling, deactivation and a new execution order, and
-// ends with the component. Without a running engine nothing sleeps.
+// ends with the component. A move of its object, or of one above it, to another parent wakes it:
+// what it waits for may be found through its parents. Without a running engine nothing sleeps.
 
 namespace rt {
 

@@ -79,9 +79,32 @@ void QmFieldObject::CalculateAreaInfo() {
   }
 }
 
+void QmFieldObject::SetMyCoord(TileCoord coord) {
+  QmFieldDepthTrigger::SetMyCoord(coord);
+  WakeDrawnStateWatchers();
+}
+
+void QmFieldObject::OnChangeSpawnType(eQmSpawnType spawnType) {
+  QmFieldDepthTrigger::OnChangeSpawnType(spawnType);
+  WakeDrawnStateWatchers();
+}
+
+void QmFieldObject::WatchDrawnState(rt::Component& watcher) {
+  std::vector<rt::Ref<rt::Component>>& list = drawnWatchers_.list;
+  std::erase_if(list, [](const rt::Ref<rt::Component>& r) { return !r.Get(); });
+  if (std::none_of(list.begin(), list.end(), [&](const rt::Ref<rt::Component>& r) { return r.Get() == &watcher; }))
+    list.emplace_back(&watcher);
+}
+
+void QmFieldObject::WakeDrawnStateWatchers() {
+  for (const rt::Ref<rt::Component>& r : drawnWatchers_.list)
+    if (rt::Component* c = r.Get()) rt::SetLateUpdateAsleep(*c, false);
+}
+
 void QmFieldObject::SetIsFlip(bool flip) {
   const bool oldOwn = mIsFlip;
   mIsFlip = flip;
+  WakeDrawnStateWatchers();
   const bool real = RealFlip();
   const bool wall = ObjectKind == eQmFieldObjectKind::Furniture_Wall;
   if (rt::Transform* t = MyTransform()) {
@@ -240,6 +263,7 @@ void QmFieldObject::Update() {
 }
 
 void QmFieldObject::OnDestroy() {
+  WakeDrawnStateWatchers();  // a watcher left below looks for its owner again
   if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(this, false);
   QmFieldDepthTrigger::OnDestroy();
 }
@@ -416,6 +440,7 @@ void QmFieldObject::SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) {
   if (kind == eVisibleColor::InGame) InGameVisibleColor = color;
   else if (kind == eVisibleColor::Field) FieldVisibleColor = color;
   InitSortingOrderInfos();
+  WakeDrawnStateWatchers();
   const rt::Color tint = FieldVisibleColor * InGameVisibleColor;
   for (auto* list : {&underDrawSortingOrderInfos, &myDrawSortingOrderInfos, &overDrawSortingOrderInfos})
     for (QmSortingOrderSettingInfo& info : *list) info.SetSpriteVisibleColor(tint);

@@ -101,6 +101,10 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   bool IsFlip() const { return mIsFlip; }
   bool RealFlip() const;
   void SetIsFlip(bool flip);
+  void SetMyCoord(TileCoord coord) override;
+  // A component whose late update draws from this object's tile, flip, spawn type and tint may
+  // sleep once it has drawn: each set of one of them wakes every component watching.
+  void WatchDrawnState(rt::Component& watcher);
   QmFieldObject* PutonParent() const { return mPutonParent.Get(); }
   void SetPutonParent(QmFieldObject* parent);
   const std::vector<rt::Ref<QmFieldObject>>& PutonChildren() const { return mPutonChilds; }
@@ -196,6 +200,7 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
                                     int32_t depth, rt::Vector3& zPos);
   // A destroyed object leaves the field's registry, so no list keeps it.
   void OnDestroy() override;
+  void OnChangeSpawnType(eQmSpawnType spawnType) override;
 
  private:
   void SortDirtyChildren();
@@ -211,6 +216,15 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   rt::Ref<rt::Transform> mPutonTrans;
   std::array<rt::Vector3, 4> mPutonAreaWorldCorners{};
   rt::Plane PutonFieldPlane;
+  // The watchers are this object's own: a copy of the object starts with none.
+  struct DrawnStateWatchers {
+    std::vector<rt::Ref<rt::Component>> list;
+    DrawnStateWatchers() = default;
+    DrawnStateWatchers(const DrawnStateWatchers&) {}
+    DrawnStateWatchers& operator=(const DrawnStateWatchers&) { return *this; }
+  };
+  DrawnStateWatchers drawnWatchers_;
+  void WakeDrawnStateWatchers();
 };
 
 // Scenery placed with the template: it blocks its tiles and never moves.

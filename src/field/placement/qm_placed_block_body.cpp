@@ -18,6 +18,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/update_sleep.h"
 
 RT_ROOT_RECORD(QmPlacedBlockBody, RT_FIELD(Colour), RT_FIELD(Height))
 RT_COMPONENT(QmPlacedBlockBody)
@@ -77,9 +78,12 @@ void QmPlacedBlockBody::LateUpdate() {
   if (!owner) return;
   const bool inWindow = owner->SpawnType() == QmFieldDepthChecker::eQmSpawnType::UI;
   const rt::Color tint = owner->FieldVisibleColor * owner->InGameVisibleColor;
-  if (owner->MyCoord() == lastCoord_ && owner->IsFlip() == lastFlip_ && inWindow == lastInWindow_ && tint == lastTint_)
-    return;
-  Rebuild();
+  if (owner->MyCoord() != lastCoord_ || owner->IsFlip() != lastFlip_ || inWindow != lastInWindow_ || tint != lastTint_)
+    Rebuild();
+  // Nothing of this can change until the owner sets one of them or a parent above moves, and
+  // either wakes the body.
+  owner->WatchDrawnState(*this);
+  rt::SetLateUpdateAsleep(*this, true);
 }
 
 void QmPlacedBlockBody::Rebuild() {

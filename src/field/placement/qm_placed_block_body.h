@@ -4,6 +4,7 @@
 // the front ones cover them. Its renderer is one of the object's own, so the depth sort orders it.
 // The sample furniture, carpets, produce and wall items are templates under data/field/ that
 // give each its colour and height. The owner's visible colours tint it as they tint a sprite.
+// Between changes its late update sleeps: the owner's setters and a move of a parent wake it.
 
 #include <cstdint>
 #include <vector>

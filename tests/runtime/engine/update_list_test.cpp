@@ -10,6 +10,7 @@
 #include "probe.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
 #include "runtime/engine/update_sleep.h"
 
 namespace engine_test {
@@ -235,6 +236,48 @@ TEST_F(UpdateListTest, ASleepingCallIsSkippedUntilWokenAndKeepsItsPlace) {
     h.Step();
     EXPECT_EQ(Only(":Update"), s.updates);
     EXPECT_EQ(Only(":Late"), s.lates);
+  }
+}
+
+// A move to another parent wakes the sleeping calls on the moved object and below it (what they
+// wait for may be found through the parents), and no other; a set to the same parent is no move.
+TEST_F(UpdateListTest, AMoveToAnotherParentWakesTheSleepersOnAndBelowTheMovedObject) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* mid = GameObject::Create("mid");
+  GameObject* leaf = GameObject::Create("leaf");
+  GameObject* aside = GameObject::Create("aside");
+  mid->SetParent(top, false);
+  leaf->SetParent(mid, false);
+  aside->SetParent(top, false);
+  Ticker* t = top->AddComponent<Ticker>(&j, "top");
+  Ticker* m = mid->AddComponent<Ticker>(&j, "mid");
+  Ticker* l = leaf->AddComponent<Ticker>(&j, "leaf");
+  Ticker* a = aside->AddComponent<Ticker>(&j, "aside");
+  h.Step();
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    std::vector<std::string> woken;
+  };
+  const std::vector<Case> cases = {
+      {"the same parent again", [&] { leaf->SetParent(mid, true); }, {}},
+      {"the leaf under another", [&] { leaf->SetParent(aside, false); }, {"leaf"}},
+      {"the leaf back", [&] { leaf->SetParent(mid, false); }, {"leaf"}},
+      {"the middle one to the root", [&] { mid->SetParent(nullptr, true); }, {"mid", "leaf"}},
+      {"the middle one under the one aside", [&] { mid->SetParent(aside, false); }, {"mid", "leaf"}},
+      {"through the transform", [&] { leaf->GetTransform()->SetParent(top->GetTransform(), false); }, {"leaf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Ticker* x : {t, m, l, a}) {
+      rt::SetUpdateAsleep(*x, true);
+      rt::SetLateUpdateAsleep(*x, true);
+    }
+    c.move();
+    j.clear();
+    h.Step();
+    EXPECT_EQ(Only(":Update"), c.woken);
+    EXPECT_EQ(Only(":Late"), c.woken);
   }
 }
 

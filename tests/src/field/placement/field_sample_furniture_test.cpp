@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 
 #include "assets/qm_asset_bundles_mgr.h"
@@ -21,6 +23,7 @@
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/update_sleep.h"
 
 namespace field_placement_test {
 namespace {
@@ -340,6 +343,45 @@ TEST_F(FieldSampleSpawnTest, ABodyTakesItsOwnersTint) {
   chair->SetAlpha(1.0f);
   harness_.Step(1);
   EXPECT_EQ(topAlpha(), 255);
+}
+
+// A body that has drawn sleeps through still frames, and each of its owner's setters of what it
+// draws from (tile, flip, spawn type, tint) wakes it to draw again in the next frame.
+TEST_F(FieldSampleSpawnTest, AStillBodySleepsUntilItsOwnerSetsWhatItDrawsFrom) {
+  ASSERT_NO_FATAL_FAILURE(PlaceChairAndStool());
+  QmPlacementObject* chair = chair_;
+  auto* body = chair->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>();
+  ASSERT_NE(body, nullptr);
+  auto* filter = body->GetGameObject()->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  EXPECT_TRUE(rt::LateUpdateAsleep(*body));
+  const rt::Mesh* drawn = filter->SharedMesh().get();
+  harness_.Step(3);
+  EXPECT_EQ(filter->SharedMesh().get(), drawn) << "a still frame draws nothing";
+  using Spawn = QmFieldDepthChecker::eQmSpawnType;
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const TileCoord at = chair->MyCoord();
+  const bool flip = chair->IsFlip();
+  const std::vector<Case> cases = {
+      {"another tile", [&] { chair->SetMyCoord({at.x + 2, at.y + 1}); }},
+      {"flipped", [&] { chair->SetIsFlip(!flip); }},
+      {"shown in a window", [&] { chair->SetSpawnType(Spawn::UI); }},
+      {"back on the field", [&] { chair->SetSpawnType(Spawn::Field); }},
+      {"faded", [&] { chair->SetAlpha(0.3f); }},
+      {"tinted in the field", [&] { chair->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::Field, {1, 0.5f, 0.5f, 1}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawn = filter->SharedMesh().get();
+    c.set();
+    EXPECT_FALSE(rt::LateUpdateAsleep(*body));
+    harness_.Step(1);
+    EXPECT_NE(filter->SharedMesh().get(), drawn) << "drawn again";
+    EXPECT_TRUE(rt::LateUpdateAsleep(*body)) << "and asleep again";
+  }
 }
 
 }  // namespace
