@@ -157,6 +157,21 @@ void CDFieldObject::SetUpgradeEndTime(int32_t seconds) {
   SetUpgradeState(UpgradeProgress);
 }
 
+namespace {
+rt::Signal<void(const CDFieldObject&)>& UpgradeStartedSignal() {
+  static rt::Signal<void(const CDFieldObject&)> signal;
+  return signal;
+}
+}  // namespace
+
+rt::Sink<void(const CDFieldObject&)> CDFieldObject::UpgradeStarted() { return UpgradeStartedSignal().GetSink(); }
+
+void CDFieldObject::SetFieldObjectState(int32_t value) {
+  const bool started = (value & UpgradeFlags) == UpgradeProgress && UpgradeState() != UpgradeProgress;
+  FieldObjectState = value;
+  if (started) UpgradeStartedSignal().Raise(*this);
+}
+
 bool CDFieldObject::CheckFinishUpgrade() {
   if (UpgradeState() != UpgradeProgress || UpgradeTime > QmTimeSystem::UtcNow()) return false;
   SetUpgradeState(UpgradeFinish);
@@ -191,7 +206,7 @@ void CDFieldObject::CopyMembersTo(CDFieldObject& d) const {
   d.baseTileCoord_X = baseTileCoord_X;
   d.baseTileCoord_Y = baseTileCoord_Y;
   d.UpgradeTime = UpgradeTime;
-  d.FieldObjectState = FieldObjectState;
+  d.SetFieldObjectState(FieldObjectState);
   d.PlacementClientTime = PlacementClientTime;
   d.mStatus = mStatus;
 }

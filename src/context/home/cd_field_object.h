@@ -12,6 +12,7 @@
 #include "context/home/cd_farm.h"
 #include "context/util/qm_npc_id.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
 struct UserFieldObject;
@@ -121,7 +122,12 @@ class CDFieldObject : public rt::binding::Context {
   bool IsWrongPosition() const { return (mStatus & WrongPosition) != 0; }
   void SetIsWrongPosition(bool value);
   int32_t UpgradeState() const { return FieldObjectState & UpgradeFlags; }
-  void SetUpgradeState(int32_t value) { FieldObjectState = (FieldObjectState & ~UpgradeFlags) | (value & UpgradeFlags); }
+  void SetUpgradeState(int32_t value) { SetFieldObjectState((FieldObjectState & ~UpgradeFlags) | (value & UpgradeFlags)); }
+  // Whole-state writes (a load, a copy) go through here too, so that a start is told.
+  void SetFieldObjectState(int32_t value);
+  // Raised when a record's upgrade starts (its state turns to UpgradeProgress): what checks an
+  // upgrade may sleep until one starts.
+  static rt::Sink<void(const CDFieldObject&)> UpgradeStarted();
   bool IsMove() const;
   bool IsSell() const;
   bool IsKeep() const;

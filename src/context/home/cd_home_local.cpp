@@ -59,7 +59,7 @@ void CDFieldObject::SetByDB(const QmDBFieldObject& d, int32_t option) {
   baseTileCoord_X = d.baseTileCoord_X;
   baseTileCoord_Y = d.baseTileCoord_Y;
   UpgradeTime = d.UpgradeTime;
-  FieldObjectState = d.FieldObjectState;
+  SetFieldObjectState(d.FieldObjectState);
   const DBC_ItemData* row = ItemData();
   if (!((option & IgnoreFoodRemainCount) && row && row->Eatable())) RemainCount = d.RemainCount;
   IsHavePassword = d.IsHavePassword;

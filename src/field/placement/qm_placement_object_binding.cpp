@@ -16,6 +16,7 @@
 #include "network/qm_network.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/renderer.h"
@@ -119,6 +120,7 @@ void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
     if (const auto& farm = contextData_->HeldFarm()) farm->SetOnStatusChanged(nullptr);
   }
   contextData_ = std::move(data);
+  if (!rebinding) QmFieldActionCtrl::WakeUpgradeChecks(*this);
   if (!contextData_) {
     m_FieldObject_UniqueKey = 0;
     m_FieldObject_ClientKey = 0;
@@ -146,6 +148,7 @@ void QmPlacementObject::ClearContextData() {
   contextData_->OnStatusChanged = nullptr;
   if (const auto& farm = contextData_->HeldFarm()) farm->SetOnStatusChanged(nullptr);
   contextData_.reset();
+  QmFieldActionCtrl::WakeUpgradeChecks(*this);
 }
 
 // ---- Pool life

@@ -80,8 +80,6 @@ void QmFieldActionCtrl::Awake() {
   if (slot >= 0) RoomOutSpots()[static_cast<size_t>(slot)] = this;
 }
 
-void QmFieldActionCtrl::Update() { CheckFinishUpgrade(); }
-
 void QmFieldActionCtrl::OnDestroy() {
   for (auto& spot : RoomOutSpots())
     if (spot.Get() == this) spot = nullptr;

@@ -130,8 +130,8 @@ class QmFieldActionCtrl : public rt::Component {
   std::shared_ptr<IQmFieldActionSpot> AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character);
 
   // An upgrade of the owning placed object whose time has come is finished on the player's
-  // record, and the owner's upgrade effect is shown exactly while an upgrade runs. Every frame,
-  // and when the upgrade balloon's countdown ends.
+  // record, and the owner's upgrade effect is shown exactly while an upgrade runs. Every frame
+  // while one runs (and once after), and when the upgrade balloon's countdown ends.
   void CheckFinishUpgrade();
 
   // The spot draws nothing: it hands its place in the owner's sorting to the attached body.
@@ -141,6 +141,10 @@ class QmFieldActionCtrl : public rt::Component {
   QmFieldDepthChecker* RayCastOver(int32_t /*kind*/, const rt::Ray& /*ray*/, rt::RaycastHit& /*hitInfo*/) const {
     return nullptr;
   }
+
+  // With no upgrade running the per-frame check sleeps until an upgrade starts on any record or
+  // its object takes or drops a record: this wakes the sleeping checks of `object`'s spots.
+  static void WakeUpgradeChecks(const QmFieldObject& object);
 
   // The room-out spots of the loaded field, by kind (none when not registered).
   static QmFieldActionCtrl* RoomOutSpot(eActionType kind);
@@ -157,6 +161,8 @@ class QmFieldActionCtrl : public rt::Component {
   // The owner, with what it is besides a depth checker found once: the upgrade check asks every
   // frame, and an object's kind does not change while it lives (all three share its life).
   void SetParentOwner(QmFieldDepthChecker* owner);
+  void SleepUpgradeCheck();
+  static void WakeSleepingChecks(const QmFieldObject* of);  // null: every one
   rt::Ref<QmFieldDepthChecker> mParentOwner;
   rt::Ref<QmFieldObject> mParentFieldObject;
   rt::Ref<QmFieldDepthTrigger> mParentBody;

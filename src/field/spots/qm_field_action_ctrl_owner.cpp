@@ -4,6 +4,9 @@
 // its spots and its picture records sort them, so the spot's own file stands below the object;
 // what reads the object stands here, above both.
 
+#include <algorithm>
+#include <vector>
+
 #include "context/client_data.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -17,6 +20,7 @@
 #include "network/qm_time_system.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/update_sleep.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 using ePlayType = IQmSpotCharacter::ePlayType;
@@ -29,13 +33,55 @@ constexpr int32_t kSummonLie = 9;
 
 }  // namespace
 
+namespace {
+
+// Spots whose upgrade check sleeps, each listed once.
+std::vector<rt::Ref<QmFieldActionCtrl>>& SleepingChecks() {
+  static std::vector<rt::Ref<QmFieldActionCtrl>> list;
+  return list;
+}
+
+}  // namespace
+
+void QmFieldActionCtrl::SleepUpgradeCheck() {
+  static const rt::Connection started =
+      CDFieldObject::UpgradeStarted().Connect([](const CDFieldObject&) { WakeSleepingChecks(nullptr); });
+  // Woken otherwise (a move to another parent), a spot may still be listed.
+  std::vector<rt::Ref<QmFieldActionCtrl>>& list = SleepingChecks();
+  if (std::none_of(list.begin(), list.end(), [this](const rt::Ref<QmFieldActionCtrl>& r) { return r.Get() == this; }))
+    list.emplace_back(this);
+  rt::SetUpdateAsleep(*this, true);
+}
+
+void QmFieldActionCtrl::WakeUpgradeChecks(const QmFieldObject& object) { WakeSleepingChecks(&object); }
+
+void QmFieldActionCtrl::WakeSleepingChecks(const QmFieldObject* of) {
+  std::erase_if(SleepingChecks(), [of](const rt::Ref<QmFieldActionCtrl>& ref) {
+    QmFieldActionCtrl* spot = ref.Get();
+    if (!spot) return true;
+    if (of && spot->mParentFieldObject.Get() != of) return false;
+    rt::SetUpdateAsleep(*spot, false);
+    return true;
+  });
+}
+
 void QmFieldActionCtrl::SetParentOwner(QmFieldDepthChecker* owner) {
+  rt::SetUpdateAsleep(*this, false);
   mParentOwner = owner;
   mParentFieldObject = dynamic_cast<QmFieldObject*>(owner);
   mParentBody = dynamic_cast<QmFieldDepthTrigger*>(owner);
 }
 
 QmFieldObject* QmFieldActionCtrl::ParentFieldObject() const { return mParentFieldObject.Get(); }
+
+void QmFieldActionCtrl::Update() {
+  CheckFinishUpgrade();
+  // Nothing the check reads can change while no upgrade runs, until one starts or the object's
+  // record changes (both wake it).
+  const QmFieldObject* object = ParentFieldObject();
+  const CDFieldObject* record = object ? object->PlacedRecord().get() : nullptr;
+  if (!record || record->UpgradeState() != UpgradeProgress) SleepUpgradeCheck();
+}
 
 void QmFieldActionCtrl::CheckFinishUpgrade() {
   const QmFieldObject* object = mParentFieldObject.Get();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "workbench_fixture.h"
 #include "network/qm_time_system.h"
+#include "runtime/engine/update_sleep.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 
 namespace field_placement_test {
@@ -87,6 +89,48 @@ TEST_F(FieldUpgradeCheckTest, AToolThatIsNotOnThePlayersOwnFieldIsLeftAsItIs) {
   EXPECT_TRUE(balloons_.empty());
   EXPECT_EQ(framework_->closes, 0);
   EXPECT_TRUE(Effect(2)->ActiveSelf()) << "its upgrade still runs";
+}
+
+// With no upgrade running the check sleeps through still frames; an upgrade started on its
+// record however it comes (begun, loaded over the record, copied into it) and another record
+// bound to its object wake it, so the effect shows in the next frame.
+TEST_F(FieldUpgradeCheckTest, AnIdleCheckSleepsUntilAnUpgradeStartsOrItsObjectTakesAnotherRecord) {
+  std::shared_ptr<CDFieldObject> tool = Tool(3, {2, 2}, field_record_.get());
+  QmPlacementObject* placed = registry_->GetFurnitureByClientKey(3);
+  ASSERT_NE(placed, nullptr);
+  auto* spot = placed->GetComponentInChildren<QmFieldActionCtrl>(true);
+  ASSERT_NE(spot, nullptr);
+  auto upgrading = [&] {
+    std::shared_ptr<CDFieldObject> other = tool->Clone();
+    other->SetUpgradeEndTime(600);
+    return other;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+  };
+  const std::vector<Case> cases = {
+      {"begun", [&] { tool->SetUpgradeEndTime(600); }},
+      {"set as a whole state", [&] { tool->SetFieldObjectState(UpgradeProgress); }},
+      {"copied in from another record", [&] { upgrading()->CopyTo(*tool); }},
+      {"another record bound", [&] { placed->SetContextData(upgrading()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    placed->SetContextData(tool);
+    tool->SetUpgradeState(FieldObjectState_None);
+    harness_.Step(2);
+    EXPECT_TRUE(rt::UpdateAsleep(*spot)) << "asleep with no upgrade running";
+    EXPECT_FALSE(Effect(3)->ActiveSelf());
+    c.start();
+    harness_.Step(1);
+    EXPECT_TRUE(Effect(3)->ActiveSelf()) << "shown in the next frame";
+    EXPECT_FALSE(rt::UpdateAsleep(*spot)) << "awake while it runs";
+  }
+  placed->SetContextData(tool);
+  harness_.Step(1);
+  EXPECT_FALSE(Effect(3)->ActiveSelf()) << "its own record, no upgrade: hidden again";
+  EXPECT_TRUE(rt::UpdateAsleep(*spot));
 }
 
 }  // namespace
