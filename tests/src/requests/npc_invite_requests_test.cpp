@@ -12,6 +12,7 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_invite_npc.h"
+#include "foundation/util/qm_util_time.h"
 #include "requests/qm_request_npc_invite.h"
 #include "requests/qm_request_plates.h"
 #include "scripted_uris.h"
@@ -96,14 +97,17 @@ TEST_F(NpcInviteRequestsTest, AFoodEatenUpMeanwhileIsRefusedAndShownEmpty) {
 
 TEST_F(NpcInviteRequestsTest, AnAcceptedInvitationAppliesItsCoolTimeAffinityAndMeal) {
   ClientData::MyUser()->Profile->SetGold(10);
-  Run("QmRequest._InviteNpcFood", QmRequestNpcInvite::_InviteNpcFood(101, food_));
+  const int64_t before = QmUtil::DateTimeToUnixTimeStamp(rt::DateTime::UtcNow());
+  Run("QmRequest._InviteNpcFood", QmRequestNpcInvite::_InviteNpcFood(1, food_));
   const auto sent = Bodies(kInviteUri);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(Int64(sent[0], "npcId"), 101);
+  EXPECT_EQ(Int64(sent[0], "npcId"), 1);
   EXPECT_EQ(Int64(sent[0], "fieldObjectId"), 7001);
-  EXPECT_EQ(CDInviteNPC::Get()->ReleaseCoolTime(), 1900000000000);
+  // The sample's cool time: an hour from the reply.
+  EXPECT_GE(CDInviteNPC::Get()->ReleaseCoolTime(), before + 3600 * 1000 - 60 * 1000);
+  EXPECT_LE(CDInviteNPC::Get()->ReleaseCoolTime(), before + 3600 * 1000 + 60 * 1000);
   EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 5000) << "the wallet the fly-outs show is kept";
-  EXPECT_EQ(ClientData::MyUser()->GFInfo->GF_Dic[101], 55);
+  EXPECT_EQ(ClientData::MyUser()->GFInfo->GF_Dic[1], 130) << "the sample neighbour's affinity, raised by the meal";
   EXPECT_EQ(foods_->calls, (std::vector<std::string>{"Redraw 7001", "Balloons"}));
   EXPECT_EQ(npcs_->spawned, 0) << "no invitation line for the NPC's level: nobody shows";
   EXPECT_EQ(QmUiServices::HoldCount(), 0);
