@@ -20,13 +20,16 @@ namespace items_test {
 namespace {
 
 // Recipe items: 40 names recipe 300 (makes wood), 41 names no recipe, 42 names recipe 301 whose
-// product has no item row. The saw plan and the wood have icons of their own.
+// product has no item row, 43 names recipe 302 (makes wood) locked until level 99. The saw plan
+// and the wood have icons of their own.
 constexpr const char* kRecipeRows =
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, IsSell, SellPriceType, SellPriceValue,"
     " Name_Jpn, IconId) VALUES (40, 1, 5, 300, 1, 0, 3, 'saw plan', 'plan_icon'), (41, 1, 5, 999, 1, 0, 3, 'torn plan', ''),"
-    " (42, 1, 5, 301, 1, 0, 3, 'odd plan', '');"
+    " (42, 1, 5, 301, 1, 0, 3, 'odd plan', ''), (43, 1, 5, 302, 1, 0, 3, 'deep plan', '');"
     "UPDATE ItemData SET IconId = 'wood_icon' WHERE ItemId = 1;"
-    "INSERT INTO CraftingData (CraftId, GetItemId, GetItemValue, IsShow) VALUES (300, '1', '1', 1), (301, '777', '1', 1);";
+    "INSERT INTO OpenData (OpenDataId, OpenType) VALUES (5, 1);"
+    "INSERT INTO CraftingData (CraftId, GetItemId, GetItemValue, IsShow, OpenDataId, OpenValue) VALUES"
+    " (300, '1', '1', 1, NULL, NULL), (301, '777', '1', 1, NULL, NULL), (302, '1', '1', 1, '5', '99');";
 
 class RecipeInfoTest : public ItemInfoWindowTest {
  protected:
@@ -94,6 +97,30 @@ TEST_F(RecipeInfoTest, ThePopupShowsTheRecipesAndTheProductsIcons) {
     ASSERT_NE(c.icon->Icon.Get(), nullptr);
     EXPECT_TRUE(c.icon->Icon->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(c.icon->Icon->spriteName(), c.sprite);
+  }
+}
+
+// An open recipe offers its crafting; a locked one offers its unlock conditions instead, so the
+// conditions button never opens an empty list.
+TEST_F(RecipeInfoTest, AnOpenRecipeOffersCraftingAndALockedOneItsConditions) {
+  QmUIWindowRecipeInfo* w = Recipe();
+  ASSERT_NE(w, nullptr);
+  auto shown = [w](const char* path) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go && go->ActiveInHierarchy();
+  };
+  struct Case {
+    int32_t item;
+    bool craft, conditions;
+  };
+  for (const Case& c : {Case{40, true, false}, Case{43, false, true}, Case{40, true, false}}) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(w->ShowRecipeInfo(Stack(c.item, 1)));
+    Settle();
+    EXPECT_EQ(CDRecipeInfo::Get()->IsShowUseButton(), c.craft);
+    EXPECT_EQ(shown("Btn_Use"), c.craft);
+    EXPECT_EQ(shown("Btn_Contents"), c.conditions);
   }
 }
 
