@@ -36,6 +36,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "../social_windows_fixture.h"
 #include "ui/windows/social/qm_ui_window_square_menu_focus_char.h"
+#include "ui_base/framework/handlers/qm_ui_widget_handlers.h"
 
 namespace social_windows_test {
 namespace {
@@ -218,6 +219,19 @@ TEST_F(FocusMenuTest, TheEmotionButtonShowsTheEmotionsAndAGroundTouchOrZoomClose
   CDSquareMenuFocusChar::CloseMenus();  // the plaza's drag and pause
   h.Step(3);
   EXPECT_FALSE(Shown(CharMenu()));
+}
+
+// The back key closes the menu and leaves the player in the plaza: the menu answers it before
+// the plaza's own back button (its way home) below it.
+TEST_F(FocusMenuTest, TheBackKeyClosesTheMenu) {
+  QmObjectHandler* juno = Member("p-juno", 3, 4);
+  ASSERT_NE(juno, nullptr);
+  TapBody(*juno);
+  ASSERT_TRUE(Shown(CharMenu()));
+  EXPECT_TRUE(QmUIBackButtonHandler::ExecuteBackButtonHandler()) << "the menu takes the key";
+  h.Step(3);
+  EXPECT_FALSE(Shown(CharMenu()));
+  EXPECT_FALSE(QmUIBackButtonHandler::ExecuteBackButtonHandler()) << "closed, it leaves the key alone";
 }
 
 TEST_F(FocusMenuTest, OnASelectedObjectTheObjectMenuShowsItsIconAndTurnsIntoTheCharacterMenuWhenTheCharacterWalks) {
