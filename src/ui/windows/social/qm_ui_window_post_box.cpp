@@ -73,12 +73,14 @@ const OVMessage* FindMail(const std::string& messageId) {
   return box ? box->FindMail(messageId) : nullptr;
 }
 
+// Called from the reply to the claim before, whose request still runs under the same name: the
+// next claim queues behind it.
 void ClaimAttachment(const std::string& messageId, const OVItem& item) {
   if (QmTask* task = QmTask::Get())
     task->Request(QmNamedRoutine{"_GetAttachedBenefitReq",
                                  QmRequestBenefits::_GetAttachedBenefitReq(
                                      messageId, WholeNumber(item.itemCode().value_or("")), static_cast<int32_t>(item.quantity()))},
-                  false, {}, 100, 0);
+                  true, {}, 100, 0);
 }
 
 }  // namespace

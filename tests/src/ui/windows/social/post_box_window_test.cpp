@@ -309,6 +309,42 @@ TEST_F(PostBoxWindowTest, ASingleClaimTakesEveryAttachmentBeforeTheMailLeaves) {
 
 }
 
+// The claim of a mail's next attachment starts from the reply to the claim before it, while that
+// claim's request still runs under the same name: it must be queued all the same, or the mail
+// keeps its row and the attachment is never taken.
+TEST_F(PostBoxWindowTest, TheNextAttachmentIsClaimedWhileTheFirstClaimsRequestStillRuns) {
+  Box* w = Open({Mail("m2", true, {{100, 10}, {1, 4}})});
+  ASSERT_NE(w, nullptr);
+  ClearQueue();
+  auto release = std::make_shared<bool>(false);
+  auto holdUntil = [](std::shared_ptr<bool> r) -> rt::Routine {
+    while (!*r) {
+      rt::NextFrame frame;
+      co_await frame;
+    }
+  };
+  ASSERT_TRUE(QmTask::Get()->Request(QmNamedRoutine{"_GetAttachedBenefitReq", holdUntil(release)}, false, {}, 100, 0));
+  h.Step();
+  auto claims = [] {
+    QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
+    int n = 0;
+    if (!group) return n;
+    for (const auto& info : group->AddTaskList())
+      if (info && info->mTask && info->mTask->RequestString() == "_GetAttachedBenefitReq") ++n;
+    const auto& current = group->CurrentTaskInfo();
+    if (current && current->mTask && current->mTask->RequestString() == "_GetAttachedBenefitReq") ++n;
+    return n;
+  };
+  ASSERT_EQ(claims(), 1) << "the first claim's request, still running";
+  GetAttachedBenefitRes first;
+  first.attachedBenefit = Benefit("m2", 100, 10);
+  QmRequestBenefits::ApplyAttachedBenefit(first);
+  EXPECT_EQ(claims(), 2) << "the second attachment's claim waits behind the first";
+  EXPECT_EQ(w->ClaimedCount("m2"), 1);
+  *release = true;
+  ClearQueue();
+}
+
 // A claim is applied by its request, once, whether or not a post box is there to play it: the
 // wool lands in the inventory either way, and a post box, shown or hidden, takes the mail off its
 // list without granting it again.
