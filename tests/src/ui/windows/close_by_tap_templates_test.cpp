@@ -17,12 +17,14 @@ using namespace template_scan;
 
 // Closed otherwise: tooltips hide at the next touch (the deco tooltip at a touch on the field or
 // on the deco bar again), the farming bottom lists end their mode and the harvest tool goes at a
-// tap on the ground, the room swap's wait screen closes itself when the swap is applied, and a
-// mission's pointing balloons go at a tap on an object.
+// tap on the ground, the room swap's wait screen closes itself when the swap is applied, a
+// mission's pointing balloons go at a tap on an object, and a shared space's character menus go
+// at a touch on the ground.
 const std::set<std::string> kClosedOtherwise = {
     "Ampoule_Info",          "Farming_Info",        "Farming_OpenCondition", "popup_color_info",
     "Farming_Bottom_List",   "Farming_S_Bottom_List", "Ampoule_Bottom_List", "SubRoom_Edit_Exchange",
-    "Farming_GatherTool",    "Room_Hud_ToolTip_Deco", "UI_FieldBalloon"};
+    "Farming_GatherTool",    "Room_Hud_ToolTip_Deco", "UI_FieldBalloon",       "Square_Menu_Focus_Char",
+    "Square_Menu_Focus_Char_4B"};
 
 // A collider over the whole screen is a tap anywhere, drawn or not (a dim that closes a tooltip).
 bool CoversTheScreen(const json& collider) {
