@@ -6,6 +6,7 @@
 
 #include "runtime/engine/web_socket_client.h"
 #include "runtime/engine/url_endpoint.h"
+#include "runtime/base/busy_poll.h"
 
 #include <atomic>
 #include <boost/asio/connect.hpp>
@@ -87,23 +88,15 @@ class Core {
 // A peer this close (the loopback server, a machine next door) answers before a sleeping
 // thread would have woken; one farther away is waited for asleep.
 constexpr std::chrono::microseconds kQuickPeer{1000};
-constexpr std::chrono::microseconds kBusyPoll{200};
 
-// The I/O thread's loop: after an event, while the peer is a quick one, it polls for up to
-// kBusyPoll before sleeping, so the answer it is about to get (a pong, a reply, the next
+// The I/O thread's loop: after an event, while the peer is a quick one, it polls a moment
+// before sleeping (rt::BusyPoll), so the answer it is about to get (a pong, a reply, the next
 // request) finds it awake. Ends when the loop runs out of work or is stopped.
 inline void ServeIo(asio::io_context& io, const std::atomic<bool>& quick) {
-  using Clock = std::chrono::steady_clock;
+  rt::BusyPoll<> wait;
   while (io.run_one() > 0) {
     if (!quick.load(std::memory_order_relaxed)) continue;
-    auto until = Clock::now() + kBusyPoll;
-    while (!io.stopped()) {
-      if (io.poll() > 0) {
-        until = Clock::now() + kBusyPoll;
-      } else if (Clock::now() >= until) {
-        break;
-      }
-    }
+    wait.AfterEvent([&] { return io.poll(); }, [&] { return io.stopped(); });
   }
 }
 

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "runtime/base/base64.h"
+#include "runtime/base/busy_poll.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
@@ -617,22 +618,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
   explicit Impl(ServerOptions serverOptions) : options(std::move(serverOptions)) {}
 
-  // The I/O thread. After each event the loop keeps polling for a short while before it sleeps:
+  // The I/O thread. After each event the loop keeps polling for a short while (rt::BusyPoll):
   // a session's next frame (the request after its pong) follows within microseconds, and waking
   // a sleeping thread takes longer than that. Ends when the loop runs out of work.
   void Run() {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kBusyPoll = std::chrono::microseconds(200);
-    while (io.run_one() > 0) {
-      auto until = Clock::now() + kBusyPoll;
-      while (!io.stopped()) {
-        if (io.poll() > 0) {
-          until = Clock::now() + kBusyPoll;
-        } else if (Clock::now() >= until) {
-          break;
-        }
-      }
-    }
+    rt::BusyPoll<> wait;
+    while (io.run_one() > 0) wait.AfterEvent([&] { return io.poll(); }, [&] { return io.stopped(); });
   }
 
   const ServerOptions options;
