@@ -1,7 +1,7 @@
 // Windows opened over another stay shown with it: each such window's panels all sit above every
 // panel of the window it opens over, lists and their rows included, or the opener's rows are
 // drawn over it (the timeline's rows once covered its composer, the friend list's rows the
-// friend's profile).
+// friend's profile, a placed food's information the profile of who ate there).
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,25 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"AirBalloon_Ranking", "AirBalloon_SeasonEnd_Result"}, {"Voyage_Ranking", "Voyage_SeasonEnd_Result"},
       // The own profile from a quest step's link.
       {"Quest_Retention", "Profile_Main"},        {"Quest_main", "Profile_Main"},
+      // A player's profile from the rows that name players: who ate from a placed food (in its
+      // information and in an eaten-up plate's list), a sale's seller, a gift's receiver, a
+      // request's owner, the friend search, the guest book's activity and the chats.
+      {"invenroty_popup_info", "Profile_Friend"},  {"Food_Empty_List", "Food_Eat_FriendList"},
+      {"Food_Eat_FriendList", "Profile_Friend"},   {"Market_Sale_Info", "popup_Market_Sale_Info"},
+      {"Market_Sale_Info", "Profile_Friend"},      {"popup_Market_Sale_Info", "Profile_Friend"},
+      {"Setting_gift_list", "Profile_Friend"},     {"Request_Info", "Profile_Friend"},
+      {"Friends_Add", "Profile_Friend"},           {"Guestbook_Activity", "Profile_Friend"},
+      {"Guestbook_Activity", "Profile_Main"},      {"Guestbook_main", "Profile_Friend"},
+      {"TimeLine_Activity", "Profile_Friend"},     {"Guild_Member_Main", "Profile_Friend"},
+      {"Guild_Timeline_Post", "Profile_Friend"},   {"Channel_Popup_info", "Profile_Friend"},
+      {"Guild_Chat_Channel_Info", "Profile_Friend"}, {"Square_chat_List", "Profile_Friend"},
+      {"Guild_Chat", "Profile_Friend"},            {"Friend_home_main", "Profile_Friend"},
+      // A sale bought from its popup without room asks for more room there.
+      {"popup_Market_Sale_Info", "invenroty_popup_expand"},
+      // A colour's tooltip from the dye window and its preview.
+      {"Dye_Main", "ToolTip_DyeColor"},            {"Dye_Preview", "ToolTip_DyeColor"},
+      // The title's share from the own profile (its visitor list drew over it) and the capture.
+      {"Profile_Main", "Popup_Tollo_Share"},       {"Screenshot_main", "Popup_Tollo_Share"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;
