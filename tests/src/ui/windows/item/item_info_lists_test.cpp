@@ -182,7 +182,7 @@ TEST_F(ItemInfoListsTest, APlacedFoodListsWhoAteFromItAndAPlayersRowOpensTheirPr
 
 // An own placed food with portions left lists the NPCs that can be invited, by face and affinity
 // level; a tap asks to invite one. While the invitation cools down the list gives way to the
-// remaining time and the price of ending it; an empty plate offers no invitation.
+// remaining time and the cash price of ending it; an empty plate offers no invitation.
 TEST_F(ItemInfoListsTest, AnOwnPlacedFoodOffersItsInvitationsOrTheirCoolTime) {
   QmUIWindowItemInfo* w = Window();
   ASSERT_NE(w, nullptr);
@@ -217,6 +217,10 @@ TEST_F(ItemInfoListsTest, AnOwnPlacedFoodOffersItsInvitationsOrTheirCoolTime) {
   EXPECT_EQ(Text(w->GetGameObject(), "Food/CoolTime/Time"), invite.RemainTimeText().value_or("?"));
   EXPECT_NE(Text(w->GetGameObject(), "Food/CoolTime/Time"), "");
   EXPECT_EQ(Text(w->GetGameObject(), "Food/CoolTime/Price/Label"), "2") << "two started hours";
+  rt::GameObject* mark = w->GetGameObject()->FindChild("Food/CoolTime/Price/Icon");
+  rt::ui::UISprite* cash = mark && mark->ActiveInHierarchy() ? mark->GetComponent<rt::ui::UISprite>() : nullptr;
+  ASSERT_NE(cash, nullptr) << "the price shows what it is paid in";
+  EXPECT_EQ(cash->spriteName(), "icon_cash_s");
 
   invite.InitTimer(0);
   w->ShowFoodInfo(Plate(0), true);

@@ -19,6 +19,7 @@
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/util/qm_util_look.h"
 #include "context/shop/cd_shop.h"
+#include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_network_etc_data.h"
 #include "runtime/ui/sprites/ui_sprite.h"
