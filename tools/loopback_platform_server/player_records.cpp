@@ -320,12 +320,44 @@ void KeepOrList(std::optional<Json>& kept, Json& holder, const char* key) {
 }  // namespace
 
 void PlayerRecords::FillLoginPush(const std::string& id, const std::string& uri, Json& body) {
-  if (!hosting_ || (uri != kSalesPush && uri != kRequestsPush) || !body.is_object()) return;
+  if (!hosting_ || (uri != kSalesPush && uri != kRequestsPush && uri != kFoodInfosPush) || !body.is_object()) return;
   auto found = players_.find(id);
   if (found == players_.end()) return;
   Player& player = found->second;
   if (uri == kSalesPush) KeepOrList(player.sales, body, "sales");
+  else if (uri == kFoodInfosPush) ListMeals(player, body["foodInfos"], 0);
   else if (body.contains("userRequestResult")) KeepOrList(player.requests, body["userRequestResult"], "myRequests");
+}
+
+void PlayerRecords::ListMeals(Player& player, Json& foodInfos, int64_t objectId) {
+  if (foodInfos.is_null()) foodInfos = Json::array();
+  if (!foodInfos.is_array()) return;
+  std::map<int64_t, int64_t> lastOrder;
+  for (const Json& row : foodInfos) {
+    const Json* eater = Member(row, "eaterId");
+    const Json* name = Member(row, "eaterNickName");
+    if (eater && eater->is_string() && name && name->is_string() && !name->get<std::string>().empty())
+      player.eaterNames[eater->get<std::string>()] = name->get<std::string>();
+    int64_t& last = lastOrder[Int(row, "userFieldObjectId")];
+    last = std::max(last, Int(row, "orderNo"));
+  }
+  for (const auto& [food, meals] : player.meals) {
+    if (objectId != 0 && food != objectId) continue;
+    for (Json meal : meals) {
+      const bool listed = std::any_of(foodInfos.begin(), foodInfos.end(), [&](const Json& row) {
+        return Int(row, "userFieldObjectId") == food && Member(row, "eaterId") && Member(meal, "eaterId") &&
+               row["eaterId"] == meal["eaterId"] && Int(row, "regTime") == Int(meal, "regTime");
+      });
+      if (listed) continue;
+      meal["orderNo"] = ++lastOrder[food];
+      const Json* eater = Member(meal, "eaterId");
+      if (!Member(meal, "eaterNickName") && eater && eater->is_string())
+        if (auto known = player.eaterNames.find(eater->get<std::string>()); known != player.eaterNames.end())
+          meal["eaterNickName"] = known->second;
+      if (!Member(meal, "profileUrl")) meal["profileUrl"] = "";
+      foodInfos.push_back(std::move(meal));
+    }
+  }
 }
 
 void PlayerRecords::FillReply(const std::string& id, const std::string& uri, const Json& request, Json& data) {
@@ -354,6 +386,25 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
         WritePetSteps(player, data[key]);
         KeepPetCare(player, uri, data[key]);
       }
+  } else if (uri == kInviteNpcUri) {
+    // The invited NPC's portion, under the food the request named.
+    const Json* piece = Member(data, "newAtePiece");
+    if (!piece || !piece->is_object()) return;
+    const int64_t objectId = Int(request, "fieldObjectId", Int(*piece, "userFieldObjectId"));
+    if (objectId == 0) return;
+    Json meal = *piece;
+    meal["userFieldObjectId"] = objectId;
+    player.meals[objectId].push_back(std::move(meal));
+  } else if (uri == kFoodInfoUri) {
+    ListMeals(player, data["foodInfos"], Int(request, "fieldObjectId"));
+  } else if (uri == kFoodInfosUri) {
+    ListMeals(player, data["foodInfos"], 0);
+  } else if (uri == kPutAwayFoodUri || uri == kPutAwayPlateUri) {
+    player.meals.erase(Int(request, "fieldObjectId"));
+  } else if (uri == kPutAwayPlatesUri) {
+    if (const Json* ids = Member(request, "fieldObjectIds"); ids && ids->is_array())
+      for (const Json& id : *ids)
+        if (id.is_number_integer()) player.meals.erase(id.get<int64_t>());
   } else if (uri == kMySalesUri) {
     KeepOrList(player.sales, data, "sales");
   } else if (uri == kMyRequestsUri || uri == kSquareRequestsUri) {

@@ -59,6 +59,13 @@ class PlayerRecords {
   static constexpr const char* kMyRequestsUri = "dovrel_game://v1/request/getMyRequests";
   static constexpr const char* kSquareRequestsUri = "dovrel_game://v1/request/getSquareRequests";
   static constexpr const char* kRequestsPush = "login/UserRequestResultGsm";
+  static constexpr const char* kFoodInfosPush = "login/FoodInfosGsm";
+  static constexpr const char* kInviteNpcUri = "dovrel_game://v1/field/food/invitenpc";
+  static constexpr const char* kFoodInfoUri = "dovrel_game://v1/field/foodinfo/get";
+  static constexpr const char* kFoodInfosUri = "dovrel_game://v1/field/foodinfos/get";
+  static constexpr const char* kPutAwayFoodUri = "dovrel_game://v1/field/food/putAwayRemainedFood";
+  static constexpr const char* kPutAwayPlateUri = "dovrel_game://v1/field/food/putAwayEmptyPlate";
+  static constexpr const char* kPutAwayPlatesUri = "dovrel_game://v1/field/food/putAwayEmptyPlateList";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -99,8 +106,9 @@ class PlayerRecords {
   // login of a player keeps what it gives; every later one is given the records. Where deco
   // points are configured, each carries the home's deco record (`decoInfo`), as a field edit's.
   void FillLogin(const std::string& player, Json& content);
-  // A push of the login reply: the own sales' push is the records' sales, and the request
-  // board's push lists the records' own requests (the first login's gives them).
+  // A push of the login reply: the own sales' push is the records' sales, the request board's
+  // push lists the records' own requests (the first login's gives them), and the food infos'
+  // push lists the portions invited NPCs ate.
   void FillLoginPush(const std::string& player, const std::string& uri, Json& body);
   // A request the records answer; none for a request they leave to the scripted replies (another
   // uri, a purchase placed in the edit mode, a player never logged in).
@@ -121,14 +129,17 @@ class PlayerRecords {
   static constexpr const char* kEvolveUri = "dovrel_game://v1/pet/evolve";
   static bool Fills(const std::string& uri) {
     return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri == kMyRequestsUri ||
-           uri == kSquareRequestsUri || uri.rfind(kPetUris, 0) == 0;
+           uri == kSquareRequestsUri || uri.rfind(kPetUris, 0) == 0 || uri == kInviteNpcUri || uri == kFoodInfoUri ||
+           uri == kFoodInfosUri || uri == kPutAwayFoodUri || uri == kPutAwayPlateUri || uri == kPutAwayPlatesUri;
   }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
   // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
   // it as harvested, so its balloon stays away; the stall's list is the records' sales, the
   // board's lists name the records' own requests; a pet's
   // evolution step and care are kept, and every pet a pet reply names has the step it reached
-  // and the care it was given.
+  // and the care it was given; the portion an invited NPC ate is kept, and the food infos listed
+  // later (a food's, the home's, a later login's) name it among who ate, by the name the food
+  // infos gave that eater, until the food or its plate is put away.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
@@ -193,11 +204,18 @@ class PlayerRecords {
     // taking along, food timer): the scripted pet replies are written against the login's pet.
     std::map<int64_t, Json> petsAtLogin, petCare;
     int64_t nextId = 900000;          // for stacks, objects and sales the server makes
+    // Food object id -> the portions invited NPCs ate there (UserFoodTableEx records), which the
+    // scripted food infos do not list.
+    std::map<int64_t, std::vector<Json>> meals;
+    std::map<std::string, std::string> eaterNames;  // eater id -> the name food infos gave
   };
 
   // Adds count of an item to the bag (taking it when negative); the stack as it stands after,
   // its count 0 when it went.
   Json AddToBag(Player& player, int32_t itemId, int64_t count);
+  // A food info list (UserFoodTableEx records) with the kept meals of the object (all objects
+  // for 0) added after what it lists; the names it gives are learnt.
+  static void ListMeals(Player& player, Json& foodInfos, int64_t objectId);
   static int64_t BagCount(const Player& player, int32_t itemId);
   void Pay(Player& player, int32_t itemId, int64_t price);
   void PayIn(Player& player, int32_t currency, int64_t price);

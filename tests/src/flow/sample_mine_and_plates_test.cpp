@@ -2,7 +2,8 @@
 // on the mine shows its slots beside its products (one ready to take, one producing, one free,
 // one to buy), a touch on the producing slot keeps its progress window open, a touch on the
 // ready one takes it and leaves the freed slot without a picture; a tap on the table whose three
-// portions were eaten lists its plate, the other table (a portion left) shows its food.
+// portions were eaten lists its plate, the other table (a portion left) shows its food, and the
+// neighbour invited to eat there is among who ate when it is tapped again.
 
 #include <memory>
 #include <string>
@@ -19,7 +20,11 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_panel_mine_slot.h"
+#include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
+#include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
+#include "ui/windows/item/qm_ui_window_item_info.h"
+#include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -106,6 +111,42 @@ TEST_F(SampleMineAndPlatesTest, ATapOnTheEatenUpTableListsItsPlateAndTheOtherSho
   ASSERT_TRUE(other->OnReleaseObject(false));
   EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::invenroty_popup_info); }, 1000)) << "its food's information";
   EXPECT_FALSE(Shown(eQmWindowType::Food_Empty_List));
+}
+
+// The neighbour invited to the table with portions left eats one; a later tap on the table asks
+// the server for its food infos again, and they list the neighbour after the friend who ate first.
+TEST_F(SampleMineAndPlatesTest, TheNeighbourInvitedToTheTableIsAmongWhoAteWhenItIsTappedAgain) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmPlacementObject* table = Placed(kTableWithAPortion);
+  ASSERT_NE(table, nullptr);
+  std::shared_ptr<CDFieldObject> food = table->contextData();
+  ASSERT_TRUE(table->OnReleaseObject(false));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::invenroty_popup_info) && RequestsSettled(); }, 1000));
+  QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+  ASSERT_NE(info, nullptr);
+  std::vector<QmUILayoutInviteNpcSlot*> npcs = info->NpcInviteLayout->FindDrawItems<QmUILayoutInviteNpcSlot>(true, false);
+  ASSERT_FALSE(npcs.empty()) << "the neighbour can be invited";
+  TouchUIObject(npcs.front()->GetGameObject());
+  ASSERT_TRUE(RunUntil([] { return !Shown(eQmWindowType::invenroty_popup_info) && RequestsSettled(); }, 3000))
+      << "the invitation, answered yes, closes the window";
+  auto eaters = [&] {
+    std::vector<std::string> names;
+    for (const CDFoodEaterSlot& eater : food->EatingUserSlotList) names.push_back(eater.PlayerNickName);
+    return names;
+  };
+  ASSERT_EQ(eaters(), (std::vector<std::string>{"Juno", ""})) << "the meal as the invitation's reply gives it";
+
+  RunFrames(30);
+  ASSERT_TRUE(table->OnReleaseObject(false));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::invenroty_popup_info) && RequestsSettled(); }, 1000));
+  RunFrames(10);
+  EXPECT_EQ(eaters(), (std::vector<std::string>{"Juno", "Rovin"})) << "the food infos asked again";
+  EXPECT_EQ(food->RemainCount, 1);
+  std::vector<QmUILayoutFoodEatFriendSlot*> rows =
+      info->FoodEatFriendsLayout->FindDrawItems<QmUILayoutFoodEatFriendSlot>(true, false);
+  size_t shown = 0;
+  for (QmUILayoutFoodEatFriendSlot* row : rows) shown += row->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+  EXPECT_EQ(shown, 2u) << "both rows of who ate";
 }
 
 }  // namespace
