@@ -54,6 +54,29 @@ std::array<rt::Vector3, 4> WindowFootprint(const QmPlacementObject& owner) {
 
 }  // namespace
 
+bool QmPlacedBlockBody::Covers(const rt::Ray& ray) const {
+  const auto* filter = GetComponent<rt::MeshFilter>();
+  const std::shared_ptr<rt::Mesh> mesh = filter ? filter->SharedMesh() : nullptr;
+  if (!mesh || mesh->Vertices().empty()) return true;
+  // The faces lie in the body's own plane z = 0: where the ray crosses it, inside a face.
+  const rt::Transform* t = GetTransform();
+  const rt::Vector3 o = t->InverseTransformPoint(ray.origin);
+  const rt::Vector3 d = t->InverseTransformPoint(ray.origin + ray.direction) - o;
+  if (std::fabs(d.z) < 1e-6f) return false;
+  const rt::Vector3 at = o + d * (-o.z / d.z);
+  const std::vector<rt::Vector3>& v = mesh->Vertices();
+  const std::vector<int>& tri = mesh->Triangles();
+  auto side = [&](const rt::Vector3& a, const rt::Vector3& b) {
+    return (b.x - a.x) * (at.y - a.y) - (b.y - a.y) * (at.x - a.x);
+  };
+  for (size_t i = 0; i + 2 < tri.size(); i += 3) {
+    const rt::Vector3 &a = v[tri[i]], &b = v[tri[i + 1]], &c = v[tri[i + 2]];
+    const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+  }
+  return false;
+}
+
 QmPlacementObject* QmPlacedBlockBody::Owner() {
   if (QmPlacementObject* kept = owner_.Get()) {
     const rt::Transform* t = GetTransform();
@@ -147,14 +170,25 @@ void QmPlacedBlockBody::Rebuild() {
   mesh->SetColors32(c);
   mesh->SetTriangles(t);
   filter->SetSharedMesh(std::move(mesh));
-  // The touch target covers the footprint's middle (a copy in a window is never touched).
+  // The touch target is the drawn blocks' rectangle, from the foot of the front corner to the
+  // top of the back one, over each body of the object (a food table's empty one too), so it
+  // holds whichever is shown; Covers trims its empty corners. A copy in a window is never touched.
   if (auto* box = owner->GetComponent<rt::BoxCollider>(); box && !inWindow) {
     const rt::Transform* t = owner->GetTransform();
-    const rt::Vector3 mid = (p[0] + p[2]) * 0.5f;
-    rt::Vector3 centre = t->InverseTransformPoint({mid.x, mid.y + Height * 0.5f, t->Position().z});
-    centre.z = 0;
-    box->SetCenter(centre);
-    box->SetSize({std::max(0.5f, std::fabs(p[1].x - p[3].x)), std::max(0.5f, Height + 0.4f), 4.0f});
+    rt::Vector3 lo{1e9f, 1e9f, 0}, hi{-1e9f, -1e9f, 0};
+    for (QmPlacedBlockBody* body : owner->GetComponentsInChildren<QmPlacedBlockBody>(true)) {
+      const auto* drawn = body->GetComponent<rt::MeshFilter>();
+      if (body->Owner() != owner || !drawn || !drawn->SharedMesh()) continue;
+      for (const rt::Vector3& corner : drawn->SharedMesh()->Vertices()) {
+        const rt::Vector3 at = t->InverseTransformPoint(body->GetTransform()->TransformPoint(corner));
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), 0};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), 0};
+      }
+    }
+    if (lo.x <= hi.x) {
+      box->SetCenter((lo + hi) * 0.5f);
+      box->SetSize({std::max(0.5f, hi.x - lo.x), std::max(0.5f, hi.y - lo.y), 4.0f});
+    }
   }
   if (auto* renderer = GetComponent<rt::MeshRenderer>(); renderer && !renderer->SharedMaterial())
     renderer->SetSharedMaterial(BodyMaterial());

@@ -18,6 +18,7 @@
 class QmPlacementObject;
 namespace rt {
 class Transform;
+struct Ray;
 }
 
 class QmPlacedBlockBody : public rt::Component {
@@ -27,6 +28,9 @@ class QmPlacedBlockBody : public rt::Component {
   float Height = 1.0f;
   // Rebuilds the mesh from the owner's footprint now.
   void Rebuild();
+  // Whether the ray meets the drawn block (true while nothing is drawn to go by): the owner's
+  // box is the blocks' rectangle, whose corners beside the top and the foot show what is behind.
+  bool Covers(const rt::Ray& ray) const;
 
  protected:
   void LateUpdate() override;

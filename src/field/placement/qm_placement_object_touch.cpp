@@ -8,18 +8,21 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_field_object.h"
 #include "context/qm_context_tutorial.h"
+#include "field/depth/qm_depth_sort_run.h"
 #include "field/depth/qm_field_touch_state.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "gamedata/items/item_data.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_plates.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/update_sleep.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -294,5 +297,22 @@ bool QmPlacementObject::CheckRayCastKind(eQmRayCastKind kind) const {
 
 bool QmPlacementObject::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
   if (!CheckRayCastKind(kind)) return false;
-  return QmFieldObject::RayCast(kind, ray, hitInfo);
+  if (!QmFieldObject::RayCast(kind, ray, hitInfo)) return false;
+  // A drawn block's box is its rectangle: beside the block's top and foot it shows what stands
+  // behind, so there only another of the object's colliders answers.
+  const rt::Collider* own = GetComponent<rt::Collider>();
+  if (!own || hitInfo.collider != own) return true;
+  bool drawn = false;
+  for (rt::GameObject* node : {MyDrawObject.Get(), MyFoodEmptyObject.Get()}) {
+    const QmPlacedBlockBody* body = node && node->ActiveInHierarchy() ? node->GetComponent<QmPlacedBlockBody>() : nullptr;
+    if (!body) continue;
+    if (body->Covers(ray)) return true;
+    drawn = true;
+  }
+  if (!drawn) return true;
+  for (rt::Collider* collider : MyColliders())
+    if (collider != own && rt::IsAlive(collider) && collider->IsActiveAndEnabled() &&
+        collider->Raycast(ray, hitInfo, QmDepthSort::kRayLength))
+      return true;
+  return false;
 }

@@ -384,5 +384,60 @@ TEST_F(FieldSampleSpawnTest, AStillBodySleepsUntilItsOwnerSetsWhatItDrawsFrom) {
   }
 }
 
+// A press anywhere on a drawn block picks its object, at its foot and its top as at its middle,
+// and one beside it does not; where two blocks are drawn over each other the one in front is
+// picked, and beside the top face, inside the block's rectangle, the one drawn behind it there.
+TEST_F(FieldSampleSpawnTest, APressPicksAPlacedBlockWhereverItIsDrawn) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  // The sample's wardrobe (its tallest furniture) and a low stool further back, whose picture
+  // shows beside the wardrobe's top.
+  AddItem({72, "obj_072", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  AddItem({24, "obj_024", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 1, 1});
+  QmPlacementTemplates::Unregister("obj_072");
+  QmPlacementTemplates::Unregister("obj_024");
+  QmPlacementObject* tall = Add(72, 1, 11, {4, 4});
+  QmPlacementObject* low = Add(24, 2, 12, {7, 9});
+  ASSERT_NE(tall, nullptr);
+  ASSERT_NE(low, nullptr);
+  harness_.Step(2);
+  // The field's sort files them in their drawing order, which the touch walks from the front.
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field |
+                                    QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+  QmFieldDepthChecker::UpdateSettingDepth();
+  ASSERT_GT(tall->MyStartSortingOrder, low->MyStartSortingOrder) << "the wardrobe is drawn over the stool";
+  const float height = tall->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>()->Height;
+  const rt::Bounds drawn =
+      tall->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<rt::MeshRenderer>()->GetBounds();
+  rt::Vector3 left = tall->GetPositionForFlatTile()[0];  // the footprint's left corner
+  for (const rt::Vector3& corner : tall->GetPositionForFlatTile())
+    if (corner.x < left.x) left = corner;
+  const float x = drawn.center.x, z = drawn.center.z;
+  struct Case {
+    const char* where;
+    rt::Vector3 at;
+    QmPlacementObject* picked;
+  };
+  const Case cases[] = {
+      {"the foot of the front corner", {x, drawn.Min().y + 0.05f, z}, tall},
+      {"the middle", {x, drawn.center.y, z}, tall},
+      {"the top of the back corner", {x, drawn.Max().y - 0.05f, z}, tall},
+      {"the left side, low", {left.x + 0.05f, left.y, z}, tall},
+      {"the left side's top, over the stool", {left.x + 0.13f, left.y + height - 0.1f, z}, tall},
+      {"beside the top face, on the stool", {left.x + 0.13f, left.y + height + 0.12f, z}, low},
+      {"beside the top face, on nothing", {drawn.Max().x - 0.13f, left.y + height + 0.12f, z}, nullptr},
+      {"below the foot", {x, drawn.Min().y - 0.05f, z}, nullptr},
+      {"beside the left side", {drawn.Min().x - 0.05f, drawn.center.y, z}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const rt::Vector3 screen = Cam()->WorldToScreenPoint(c.at);
+    EXPECT_EQ(QmFieldDepthChecker::ShotRayCastToDepthCheker(screen, QmFieldDepthChecker::eQmRayCastKind::Normal),
+              c.picked);
+  }
+}
+
 }  // namespace
 }  // namespace field_placement_test
