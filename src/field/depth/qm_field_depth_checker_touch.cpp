@@ -1,11 +1,12 @@
 // Touch rays over the depth buckets: the shot kinds, the rays from the main camera, and the
-// walk that asks, in the buckets' order (last drawn first), only the drawables the physics'
+// walk that asks, in each bucket's drawing order (front first), only the drawables the physics'
 // collider tree names for the ray and those without colliders, through an index of the buckets'
 // places made again after any change of their lists or orders.
 
 #include "field/depth/qm_field_depth_checker.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "field/depth/qm_depth_sort_run.h"
@@ -73,22 +74,43 @@ bool RayCandidates(const rt::Ray& ray, std::vector<QmFieldDepthChecker*>& out) {
   return true;
 }
 
-// Calls visit(entry) for each live entry of the bucket from its end (last drawn first) that
-// the ray may reach: a candidate, or one without colliders (it answers by itself, out of the
-// tree's sight, so it is always asked); all of them without candidates. Stops when visit returns
-// true; returns whether it stopped.
+// Calls visit(entry) for the entries at the places (ascending), the one drawn in front first:
+// by the orders the last sort wrote, then the later place. A re-filing without a sort leaves a
+// bucket in registration order while the field still draws the last sort's orders.
+template <class Visit>
+bool VisitFrontFirst(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, std::vector<uint32_t>& places,
+                     Visit& visit) {
+  std::stable_sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) {
+    const QmFieldDepthChecker* x = bucket[a].Get();
+    const QmFieldDepthChecker* y = bucket[b].Get();
+    const int32_t ox = x ? x->MyStartSortingOrder : INT32_MIN, oy = y ? y->MyStartSortingOrder : INT32_MIN;
+    return ox != oy ? ox > oy : a > b;
+  });
+  for (const uint32_t at : places) {
+    if (at >= bucket.size()) continue;
+    QmFieldDepthChecker* entry = bucket[at].Get();
+    if (entry && visit(entry)) return true;
+  }
+  return false;
+}
+
+// Calls visit(entry) for each live entry of the bucket, front first, that the ray may reach: a
+// candidate, or one without colliders (it answers by itself, out of the tree's sight, so it is
+// always asked); all of them without candidates. Stops when visit returns true; returns whether
+// it stopped.
 template <class Visit>
 bool WalkBucket(const std::vector<rt::Ref<QmFieldDepthChecker>>& bucket,
                 const std::vector<QmFieldDepthChecker*>* candidates, Visit& visit) {
-  for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
-    QmFieldDepthChecker* entry = e->Get();
+  std::vector<uint32_t> places;
+  for (size_t i = 0; i < bucket.size(); ++i) {
+    QmFieldDepthChecker* entry = bucket[i].Get();
     if (!entry) continue;
     if (candidates && !std::binary_search(candidates->begin(), candidates->end(), entry) &&
         !entry->MyColliders().empty())
       continue;
-    if (visit(entry)) return true;
+    places.push_back(static_cast<uint32_t>(i));
   }
-  return false;
+  return VisitFrontFirst(bucket, places, visit);
 }
 }  // namespace
 
@@ -168,13 +190,8 @@ struct QmTouchRayIndex {
         places.push_back(c->touchPlace_);
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
-    for (auto p = places.rbegin(); p != places.rend(); ++p) {
-      const uint32_t at = *p;
-      if (at >= bucket.size()) continue;
-      QmFieldDepthChecker* entry = bucket[at].Get();
-      if (entry && visit(entry)) return true;
-    }
-    return false;
+    std::erase_if(places, [&](uint32_t at) { return at >= bucket.size(); });
+    return VisitFrontFirst(bucket, places, visit);
   }
 };
 

@@ -385,8 +385,9 @@ TEST_F(FieldSampleSpawnTest, AStillBodySleepsUntilItsOwnerSetsWhatItDrawsFrom) {
 }
 
 // A press anywhere on a drawn block picks its object, at its foot and its top as at its middle,
-// and one beside it does not; where two blocks are drawn over each other the one in front is
-// picked, and beside the top face, inside the block's rectangle, the one drawn behind it there.
+// and one beside it does not; where two blocks are drawn over each other the one drawn in front
+// is picked, also after a re-filing of the drawables that left the sort's order, and beside the
+// top face, inside the block's rectangle, the one drawn behind it there.
 TEST_F(FieldSampleSpawnTest, APressPicksAPlacedBlockWhereverItIsDrawn) {
   RegisterGameLayers();
   UseSampleBundles();
@@ -431,12 +432,21 @@ TEST_F(FieldSampleSpawnTest, APressPicksAPlacedBlockWhereverItIsDrawn) {
       {"below the foot", {x, drawn.Min().y - 0.05f, z}, nullptr},
       {"beside the left side", {drawn.Min().x - 0.05f, drawn.center.y, z}, nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.where);
-    const rt::Vector3 screen = Cam()->WorldToScreenPoint(c.at);
-    EXPECT_EQ(QmFieldDepthChecker::ShotRayCastToDepthCheker(screen, QmFieldDepthChecker::eQmRayCastKind::Normal),
-              c.picked);
-  }
+  auto pressEach = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.where);
+      const rt::Vector3 screen = Cam()->WorldToScreenPoint(c.at);
+      EXPECT_EQ(QmFieldDepthChecker::ShotRayCastToDepthCheker(screen, QmFieldDepthChecker::eQmRayCastKind::Normal),
+                c.picked);
+    }
+  };
+  pressEach("after the sort");
+  // A re-filing without a sort (as the edit's store of an object asks) files the wardrobe, made
+  // first, before the stool, while the field still draws the orders of the sort.
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+  QmFieldDepthChecker::UpdateSettingDepth();
+  pressEach("after a re-filing");
 }
 
 }  // namespace
