@@ -449,5 +449,32 @@ TEST_F(FieldSampleSpawnTest, APressPicksAPlacedBlockWhereverItIsDrawn) {
   pressEach("after a re-filing");
 }
 
+// A food table has two bodies, the table and its empty plate (shown in turn): a press on either
+// end of the shown table picks it, whichever body was drawn last.
+TEST_F(FieldSampleSpawnTest, APressPicksAFoodTableAtItsTopAndFoot) {
+  RegisterGameLayers();
+  UseSampleBundles();
+  AddItem({40, "obj_040", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
+           Type_ItemFloorType::FUNITURE, 2, 2});
+  QmPlacementTemplates::Unregister("obj_040");
+  QmPlacementObject* table = Add(40, 1, 11, {4, 4});
+  ASSERT_NE(table, nullptr);
+  harness_.Step(2);
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field |
+                                    QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+  QmFieldDepthChecker::UpdateSettingDepth();
+  rt::GameObject* drawn = table->MyDrawObject.Get();
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_TRUE(drawn->ActiveInHierarchy());
+  const rt::Bounds b = drawn->GetComponent<rt::MeshRenderer>()->GetBounds();
+  const std::pair<const char*, float> cases[] = {
+      {"the foot", b.Min().y + 0.05f}, {"the middle", b.center.y}, {"the top", b.Max().y - 0.05f}};
+  for (const auto& [where, y] : cases) {
+    SCOPED_TRACE(where);
+    const rt::Vector3 screen = Cam()->WorldToScreenPoint({b.center.x, y, b.center.z});
+    EXPECT_EQ(QmFieldDepthChecker::ShotRayCastToDepthCheker(screen, QmFieldDepthChecker::eQmRayCastKind::Normal), table);
+  }
+}
+
 }  // namespace
 }  // namespace field_placement_test
