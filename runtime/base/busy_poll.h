@@ -5,9 +5,10 @@
 //
 // Each empty poll yields the core: on a core shared by both ends' I/O threads, the one that has
 // the frame runs at once instead of after the other's whole window. A yield that kept the core
-// away for longer than an answer takes means it is shared with work that does not yield (a frame
-// loop, a build): a polling thread then gets it back only after that work's slice, while a
-// sleeping one woken by its event gets it at once, so the loop sleeps straight away for a while.
+// away for longer than an answer takes, twice in a row (once may be a preemption on a busy
+// machine), means it is shared with work that does not yield (a frame loop, a build): a polling
+// thread then gets it back only after that work's slice, while a sleeping one woken by its event
+// gets it at once, so the loop sleeps straight away for a while.
 
 #include <chrono>
 #include <thread>
@@ -45,7 +46,11 @@ class BusyPoll {
       if (before >= until) return;
       yield_();
       const auto after = Clock::now();
-      if (after - before > kLongYield) {
+      // Two long yields in a row: one alone may be a preemption on a busy machine.
+      if (after - before <= kLongYield) {
+        longYields_ = 0;
+      } else if (++longYields_ >= 2) {
+        longYields_ = 0;
         quietUntil_ = after + kQuiet;
         return;
       }
@@ -55,6 +60,7 @@ class BusyPoll {
  private:
   Yield yield_{};
   typename Clock::time_point quietUntil_{};
+  int longYields_ = 0;
 };
 
 }  // namespace rt

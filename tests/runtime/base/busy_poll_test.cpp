@@ -22,13 +22,14 @@ struct StepClock {
   static void Advance(duration step) { current += step; }
 };
 
-// A yield that gives the core away for `away`.
+// A yield that gives the core away for `away` (the first one for `first`, when set).
 struct StepYield {
   microseconds away;
   int* count;
+  microseconds first{-1};
   void operator()() const {
+    StepClock::Advance(*count == 0 && first.count() >= 0 ? first : away);
     ++*count;
-    StepClock::Advance(away);
   }
 };
 
@@ -53,24 +54,26 @@ struct Events {
 
 // How long the wait after an event lasts and whether the next events are polled for, by what a
 // yield gives away: nothing (a free core), the peer's work on a shared core, another thread's
-// whole slice.
+// whole slice each time, or once (a preemption on a busy machine, which is no shared core).
 TEST(BusyPoll, PollsUntilTheWindowPassesUnlessAYieldShowsTheCoreTakenByBusyWork) {
   struct Case {
     const char* name;
-    microseconds yieldAway;
+    microseconds yieldAway, firstYieldAway;
     microseconds firstWaitAtLeast, firstWaitAtMost;
     bool pollsTenMillisecondsLater;
   };
   const Case cases[] = {
-      {"free core", microseconds(0), microseconds(350), microseconds(360), true},
-      {"the peer's I/O thread on the core", microseconds(100), microseconds(350), microseconds(460), true},
-      {"a busy thread's slice", microseconds(2000), microseconds(2000), microseconds(2010), false},
+      {"free core", microseconds(0), microseconds(-1), microseconds(350), microseconds(360), true},
+      {"the peer's I/O thread on the core", microseconds(100), microseconds(-1), microseconds(350), microseconds(460),
+       true},
+      {"a busy thread's slice", microseconds(2000), microseconds(-1), microseconds(4000), microseconds(4010), false},
+      {"a preemption once", microseconds(0), microseconds(2000), microseconds(2200), microseconds(2210), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StepClock::current = StepClock::time_point{} + milliseconds(1000);
     int yields = 0;
-    Poll wait(StepYield{c.yieldAway, &yields});
+    Poll wait(StepYield{c.yieldAway, &yields, c.firstYieldAway});
     const auto start = StepClock::now();
     Events events{{start + microseconds(50), start + microseconds(150)}};
     wait.AfterEvent([&] { return events.Poll(); }, [] { return false; });
