@@ -16,6 +16,7 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/math/same_bits.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
@@ -193,7 +194,10 @@ void QmUIPanelFieldBalloon::UpdateBalloonTransform(QmUIFieldBalloonInfo& info, Q
 }
 
 bool QmUIPanelFieldBalloon::PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3 ui) {
-  const rt::Vector3 local = GetTransform()->WorldToLocalMatrix().MultiplyPoint3x4(ui);
+  return PlaceBalloonAt(info, GetTransform()->WorldToLocalMatrix().MultiplyPoint3x4(ui));
+}
+
+bool QmUIPanelFieldBalloon::PlaceBalloonAt(QmUIFieldBalloonInfo& info, rt::Vector3 local) {
   const bool spawn = !info.Balloon;
   if (spawn)
     info.Balloon = SpawnBalloon(info.Kind, info.UniqueKey, {local.x, local.y, 0}, info.OnClick, info.OnTweenEnabled,
@@ -204,14 +208,45 @@ bool QmUIPanelFieldBalloon::PlaceBalloon(QmUIFieldBalloonInfo& info, rt::Vector3
 
 void QmUIPanelFieldBalloon::UpdateAllBalloonTransforms() {
   // Between the points only placements change (this panel's and the widgets'), which the
-  // mapping compares by stamp; a spawn asks it to look for the cameras again.
-  QmUtil::FieldToUiMapping toUi;
-  const rt::Vector3 origin = toUi.Map(rt::Vector3::Zero());
+  // mapping compares by stamp; a spawn asks it to look for the cameras again. The first point
+  // looks for and compares the cameras as a fresh mapping would.
+  toUi_.Refind();
+  const rt::Vector3 origin = toUi_.Map(rt::Vector3::Zero());
   rt::Transform* t = GetTransform();
   t->SetPosition({origin.x, origin.y, t->Position().z});
+  // Until a widget spawns or a set moves one, everything the mapping reads is as the first point
+  // found it: a record last mapped through views of this stamp and this placement of the panel,
+  // from the same field point, maps to the point it got then.
+  bool still = true;
   for (auto& [kind, keys] : KindDic)
-    for (auto& [key, info] : keys)
-      if (info) UpdateBalloonTransform(*info, toUi);
+    for (auto& [key, record] : keys) {
+      if (!record) continue;
+      QmUIFieldBalloonInfo& info = *record;
+      QmUIFieldBalloonInfo::Placed& last = info.LastPlaced;
+      QmUIFieldBalloon* widget = info.Balloon.Get();
+      rt::Vector3 local;
+      if (still && widget && last.views == toUi_.ViewsStamp() && last.panel == t->ChangeStamp() &&
+          rt::SameBits(last.from, info.SrcWorldPos)) {
+        local = last.local;
+      } else {
+        const rt::Vector3 ui = toUi_.MapAfterMoves(info.SrcWorldPos);
+        last.panel = t->ChangeStamp();
+        local = t->WorldToLocalMatrix().MultiplyPoint3x4(ui);
+        last.views = toUi_.ViewsStamp();
+        last.from = info.SrcWorldPos;
+        last.local = local;
+        if (!widget) {
+          // A new widget's own code ran; it may have touched the cameras.
+          if (PlaceBalloonAt(info, local)) toUi_.Refind();
+          still = false;
+          continue;
+        }
+      }
+      rt::Transform* placed = widget->GetTransform();
+      if (rt::SameBits(placed->LocalPosition(), local)) continue;
+      placed->SetLocalPosition(local);
+      still = false;  // a camera could hang below a widget
+    }
 }
 
 void QmUIPanelFieldBalloon::LateUpdate() {

@@ -15,11 +15,9 @@
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
 #include "ui_base/framework/balloons/qm_ui_balloons.h"
+#include "ui_base/framework/util/qm_field_to_ui_mapping.h"
 #include "ui_base/framework/pools/qm_ui_pool.h"
 
-namespace QmUtil {
-class FieldToUiMapping;
-}  // namespace QmUtil
 namespace rt::ui {
 class UIPanel;
 }
@@ -40,6 +38,13 @@ class QmUIFieldBalloonInfo {
   bool IsEffectOn = false;
   // What a placed object's depth pass holds weakly; it lives and dies with this record.
   std::shared_ptr<void> DepthLink;
+  // The panel's last mapping of the field point: from which point, through which views (the
+  // mapping's stamp, none yet) and which placement of the panel, to which point on the panel.
+  struct Placed {
+    uint64_t views = 0;
+    uint64_t panel = 0;
+    rt::Vector3 from, local;
+  } LastPlaced;
 
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
     if (Balloon) Balloon->SetSpriteDepth(sortinglayerName, depth);
@@ -123,6 +128,8 @@ class QmUIPanelFieldBalloon : public rt::Component {
   void OnDestroy() override;
 
  private:
+  // PlaceBalloon with the point already on the panel.
+  bool PlaceBalloonAt(QmUIFieldBalloonInfo& info, rt::Vector3 local);
   void Despawn(QmUIFieldBalloonInfo& info);
   void RouteDefaultTap(QmBalloonKind kind, int64_t uniqueKey);
 
@@ -130,6 +137,9 @@ class QmUIPanelFieldBalloon : public rt::Component {
   rt::ScopedConnection viewModes_;
   // A shortcut balloon's back key ends the pointing: every shortcut balloon goes.
   rt::ScopedConnection shortcutBackKey_;
+  // The per-frame pass's mapping, kept across frames so that its views' stamp tells a still
+  // frame's points from moved ones.
+  QmUtil::FieldToUiMapping toUi_;
 };
 
 // The scripted talkers' dialogue lines on the panel (none while the home has no panel).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -376,6 +377,96 @@ TEST_F(FieldBalloonPanelTest, EveryFramesBalloonPointsAreTheOnesMadeFromScratch)
       EXPECT_TRUE(sameBits(info->Balloon->GetTransform()->LocalPosition(), fresh)) << info->UniqueKey;
     }
   }
+}
+
+// A still frame puts each widget back where it stood: after a spell of still frames each change
+// below (one input of the mapping, the panel, a field point, a widget moved by someone else) still
+// moves every widget exactly (bit for bit) to where a mapping from scratch puts it, in the frame of
+// the change, and the frames after it keep them there.
+TEST_F(FieldBalloonPanelTest, AfterStillFramesEveryChangeMovesTheBalloonsInItsFrame) {
+  ASSERT_NE(panel, nullptr);
+  const int uiLayer = QmGameLayer::UI();
+  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  std::vector<QmUIPanelFieldBalloon::Record> infos;
+  for (int64_t key = 1; key <= 3; ++key)
+    infos.push_back(Add(K::CLEANFOOD, key, {2.5f * static_cast<float>(key), -1.25f * static_cast<float>(key), 0}));
+  infos.push_back(Add(K::MAILBOXNEW, 9, {-6, 3.5f, 0}));
+  rt::Camera* ui = rt::Camera::FindCameraForLayer(uiLayer);
+  ASSERT_NE(ui, nullptr);
+  rt::Transform* root = panel->GetTransform()->Parent();
+  ASSERT_NE(root, nullptr);
+  rt::Camera* other = rt::GameObject::Create("Field Camera 2")->AddComponent<rt::Camera>();
+  other->SetOrthographic(true);
+  other->SetOrthographicSize(4);
+  other->SetCullingMask(~(1 << uiLayer));
+  other->GetTransform()->SetPosition({1, 1, -10});
+  rt::Camera* fieldNow = field;
+  QmUtil::FieldCamera = [&fieldNow] { return fieldNow; };
+  const auto widget = [&](size_t i) { return infos[i]->Balloon->GetTransform(); };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}},
+      {"the field camera moved", [&] { field->GetTransform()->SetPosition({3, -2, -10}); }},
+      {"the field camera back over the field origin", [&] { field->GetTransform()->SetPosition({0, 0, -10}); }},
+      {"zoomed about the origin, so the panel stays", [&] { field->SetOrthographicSize(8); }},
+      {"the field camera turned", [&] { field->GetTransform()->SetEulerAngles({0, 0, 20}); }},
+      {"the field camera's orthographic size", [&] { field->SetOrthographicSize(6.5f); }},
+      {"the field camera became a perspective one", [&] { field->SetOrthographic(false); }},
+      {"the field camera's field of view", [&] { field->SetFieldOfView(40); }},
+      {"the UI camera moved", [&] { ui->GetTransform()->SetPosition({0.125f, 0.5f, -1}); }},
+      {"the UI camera's orthographic size", [&] { ui->SetOrthographicSize(1.25f); }},
+      {"the UI camera's viewport", [&] { ui->SetRect(rt::Rect(0, 0.1f, 1, 0.8f)); }},
+      {"the screen's size", [] { rt::Screen::SetResolution(1000, 720); }},
+      {"another field camera", [&] { fieldNow = other; }},
+      {"no field camera", [&] { fieldNow = nullptr; }},
+      {"that camera back", [&] { fieldNow = other; }},
+      {"the first field camera again", [&] { fieldNow = field; }},
+      {"the UI root scaled", [&] { root->SetLocalScale({0.5f, 0.5f, 1}); }},
+      {"the UI root moved", [&] { root->SetPosition({0.25f, -0.5f, 0}); }},
+      {"the panel scaled", [&] { panel->GetTransform()->SetLocalScale({0.5f, 0.75f, 1}); }},
+      {"the panel turned", [&] { panel->GetTransform()->SetLocalEulerAngles({0, 0, 10}); }},
+      {"a balloon's field point moved", [&] { infos[1]->SrcWorldPos = {-4, -4, 0}; }},
+      {"a field point moved by a hair", [&] { infos[3]->SrcWorldPos.x = std::nextafter(-6.0f, 0.0f); }},
+      {"a widget moved by someone else", [&] { widget(0)->SetLocalPosition({77, 55, 0}); }},
+      {"two widgets moved, the camera too",
+       [&] {
+         widget(2)->SetLocalPosition({-9, 9, 0});
+         widget(3)->SetLocalPosition({1, 2, 0});
+         field->GetTransform()->SetPosition({-1, 4, -10});
+       }},
+      {"a widget spawns again", [&] { panel->DespawnBalloon(K::CLEANFOOD, 2); }},
+      {"nothing changed after all that", [] {}},
+  };
+  const auto expectFresh = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const rt::Matrix4x4& toPanel = panel->GetTransform()->WorldToLocalMatrix();
+    for (const auto& info : infos) {
+      ASSERT_TRUE(info->Balloon);
+      const rt::Vector3 fresh = toPanel.MultiplyPoint3x4(QmUtil::CalcWorldToNgui(info->SrcWorldPos));
+      const rt::Vector3 at = info->Balloon->GetTransform()->LocalPosition();
+      EXPECT_TRUE(sameBits(at, fresh)) << info->UniqueKey << ": " << at.x << "," << at.y << " against " << fresh.x
+                                       << "," << fresh.y;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.Step(4);  // a still spell
+    c.change();
+    h.Step();
+    expectFresh("the frame of the change");
+    h.Step(2);
+    expectFresh("the frames after");
+  }
+  // A field point moved every frame, as a walker's balloon is.
+  for (int frame = 1; frame <= 5; ++frame) {
+    infos[0]->SrcWorldPos = {0.75f * static_cast<float>(frame), 0.5f, 0};
+    h.Step();
+    expectFresh("a point moving frame by frame");
+  }
+  QmUtil::FieldCamera = [camera = rt::Ref<rt::Camera>(field)] { return camera.Get(); };
 }
 
 // The carpet and flat views hide every balloon at once, keeping their records; the normal view

@@ -27,6 +27,10 @@ class FieldToUiMapping {
     found_ = false;
     fieldView_.of = uiView_.of = nullptr;
   }
+  // Moves whenever a point is mapped through other views than the point before it: a view taken
+  // anew, or a camera missing. Points mapped under one stamp went through views of the same inputs,
+  // so the same point maps to the same bits under it.
+  uint64_t ViewsStamp() const { return viewsStamp_; }
 
  private:
   struct KeptView {
@@ -34,7 +38,8 @@ class FieldToUiMapping {
     const rt::Camera* of = nullptr;  // the camera last compared, with its placement stamp then
     uint64_t placed = 0;
     rt::CameraView view;
-    void Follow(const rt::Camera& camera, bool afterMoves);
+    // True when the view was taken anew.
+    bool Follow(const rt::Camera& camera, bool afterMoves);
   };
   rt::Vector3 MapPoint(rt::Vector3 pos, bool afterMoves);
 
@@ -44,6 +49,8 @@ class FieldToUiMapping {
   rt::Ref<rt::Camera> ui_;
   KeptView fieldView_;
   KeptView uiView_;
+  uint64_t viewsStamp_ = 0;
+  bool missing_ = false;  // the last point found a camera missing
 };
 
 }  // namespace QmUtil

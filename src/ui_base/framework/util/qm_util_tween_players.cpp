@@ -52,15 +52,17 @@ rt::Vector3 CalcWorldToNgui(rt::Vector3 pos) {
   return {world.x, world.y, 0};
 }
 
-void FieldToUiMapping::KeptView::Follow(const rt::Camera& camera, bool afterMoves) {
+bool FieldToUiMapping::KeptView::Follow(const rt::Camera& camera, bool afterMoves) {
   const uint64_t stamp = camera.GetTransform()->ChangeStamp();
-  if (afterMoves && of == &camera && stamp == placed) return;
-  if (!have || !view.Sees(camera)) {
+  if (afterMoves && of == &camera && stamp == placed) return false;
+  const bool retake = !have || !view.Sees(camera);
+  if (retake) {
     view = rt::CameraView::Of(camera);
     have = true;
   }
   of = &camera;
   placed = stamp;
+  return retake;
 }
 
 rt::Vector3 FieldToUiMapping::Map(rt::Vector3 pos) { return MapPoint(pos, false); }
@@ -80,9 +82,14 @@ rt::Vector3 FieldToUiMapping::MapPoint(rt::Vector3 pos, bool afterMoves) {
     found_ = true;
     foundOne_ = ui != nullptr;
   }
-  if (!field || !ui) return rt::Vector3::Zero();
-  fieldView_.Follow(*field, afterMoves);
-  uiView_.Follow(*ui, afterMoves);
+  if (!field || !ui) {
+    ++viewsStamp_;
+    missing_ = true;
+    return rt::Vector3::Zero();
+  }
+  const bool fieldRetaken = fieldView_.Follow(*field, afterMoves);
+  if (uiView_.Follow(*ui, afterMoves) || fieldRetaken || missing_) ++viewsStamp_;
+  missing_ = false;
   const rt::Vector3 viewport = fieldView_.view.WorldToViewportPoint(pos);
   const rt::Vector3 world = uiView_.view.ViewportToWorldPoint(viewport);
   return {world.x, world.y, 0};

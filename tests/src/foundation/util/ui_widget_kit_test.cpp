@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine_harness.h"
@@ -70,10 +72,12 @@ class WidgetKitTest : public ::testing::Test {
   };
 
   // After each step every point mapped through `kept` (by `map`) has the bits CalcWorldToNgui
-  // gives it from scratch.
+  // gives it from scratch, and a point mapped again under a views' stamp it was mapped under
+  // before gets the same bits (what the balloons' pass keeps across frames).
   static void ExpectFreshBitsAfterEveryStep(QmUtil::FieldToUiMapping& kept, std::span<const MappingStep> steps,
                                             const std::vector<rt::Vector3>& points,
                                             rt::Vector3 (QmUtil::FieldToUiMapping::*map)(rt::Vector3)) {
+    std::map<std::tuple<uint64_t, float, float, float>, rt::Vector3> underStamp;
     for (const MappingStep& step : steps) {
       SCOPED_TRACE(step.what);
       step.change();
@@ -83,6 +87,10 @@ class WidgetKitTest : public ::testing::Test {
         const rt::Vector3 mapped = (kept.*map)(p);
         EXPECT_EQ(std::memcmp(&mapped, &fresh, sizeof mapped), 0)
             << p.x << "," << p.y << ": " << mapped.x << "," << mapped.y << " against " << fresh.x << "," << fresh.y;
+        const auto [before, added] = underStamp.try_emplace({kept.ViewsStamp(), p.x, p.y, p.z}, mapped);
+        EXPECT_EQ(std::memcmp(&before->second, &mapped, sizeof mapped), 0)
+            << p.x << "," << p.y << " under stamp " << kept.ViewsStamp() << ": " << mapped.x << "," << mapped.y
+            << " against " << before->second.x << "," << before->second.y << " before";
       }
     }
   }
