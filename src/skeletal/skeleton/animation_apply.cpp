@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "skeletal/skeleton/animation.h"
+#include "skeletal/skeleton/loop_time.h"
 #include "skeletal/skeleton/skeleton.h"
 #include "runtime/sprites/sprite_collection.h"
 #include "skeletal/sprites/qm_tk2d_collection_links.h"
@@ -281,8 +282,8 @@ void Animation::Apply(Skeleton& skeleton, float lastTime, float time, bool loop,
 
 void Animation::Mix(Skeleton& skeleton, float lastTime, float time, bool loop, EventList* events, float alpha) {
   if (loop && duration != 0) {
-    time = std::fmod(time, duration);
-    lastTime = std::fmod(lastTime, duration);
+    time = LoopTime(time, duration);
+    lastTime = LoopTime(lastTime, duration);
   }
   for (const auto& t : Timelines()) t->Apply(skeleton, lastTime, time, events, alpha);
 }

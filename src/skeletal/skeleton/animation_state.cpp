@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "skeletal/skeleton/loop_time.h"
 #include "skeletal/skeleton/skeleton_data.h"
 #include "skeletal/skeleton/spine_errors.h"
 #include "runtime/base/text.h"
@@ -95,7 +96,7 @@ void AnimationState::Update(float delta) {
     bool complete;
     int count;
     if (endTime > 0) {
-      complete = e->loop ? std::fmod(lastTime, endTime) > std::fmod(t, endTime) : (lastTime < endTime && t >= endTime);
+      complete = e->loop ? LoopTime(lastTime, endTime) > LoopTime(t, endTime) : (lastTime < endTime && t >= endTime);
       count = complete ? static_cast<int>(t / endTime) : 0;
     } else {
       // A zero-length animation is finished after its one frame, looping or not.
@@ -250,7 +251,7 @@ bool AnimationState::GetCashingTrackInfo(float delta, int& trackAnimID, int& tra
   const TrackEntry& e = *tracks_[0];
   trackAnimID = rt::StringHash32(e.animation->name);
   float t = e.time + timeScale * delta * e.timeScale;
-  t = e.loop ? std::fmod(t, e.endTime) : (t > e.endTime ? e.endTime : t);
+  t = e.loop ? LoopTime(t, e.endTime) : (t > e.endTime ? e.endTime : t);
   trackFrame = static_cast<int>(std::floor(static_cast<float>(frameForSeconds) * t));
   trackEndFrame = static_cast<int>(std::floor(static_cast<float>(frameForSeconds) * e.endTime)) + 1;
   return true;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "skeletal/skeleton/animation.h"
+#include "skeletal/skeleton/loop_time.h"
 #include "skeletal/skeleton/skeleton.h"
 #include "skeletal/skeleton/spine_errors.h"
 #include "runtime/engine/log.h"
@@ -50,6 +52,53 @@ TEST(CosSinDegreesTest, EveryAngleGetsTheComputedBits) {
     EXPECT_EQ(std::memcmp(&c, &wantC, sizeof c), 0) << c << " against " << wantC;
     EXPECT_EQ(std::memcmp(&s, &wantS, sizeof s), 0) << s << " against " << wantS;
   }
+}
+
+// A looping track's time within its loop is the library's fmod, bit for bit: times on, beside
+// and between whole loops (up to and past 2^24 loops), a frame clock's sums, times and durations
+// of every size, -0, negatives, infinities, NaN and a sweep over many bit patterns.
+TEST(LoopTimeTest, EveryTimeGetsTheBitsOfTheLibrarysFmod) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> durations = {1.0f / 3, 0.5f, 1, 1.2333f, 2.7f, 3, 10, 1e-3f, 1e-30f, 1e-40f, 1e30f,
+                                        std::numeric_limits<float>::max(), std::nextafter(1.0f, 0.0f), inf, nan,
+                                        -1.25f, -0.0f, 0.0f};
+  const std::vector<double> loops = {0, 1, 2, 3, 7, 100, 1 << 20, (1 << 24) - 1, 1 << 24, (1 << 24) + 1, 1 << 30};
+  int checked = 0;
+  const auto expectSame = [&](float time, float duration) {
+    ++checked;
+    const float got = LoopTime(time, duration), want = std::fmod(time, duration);
+    if (std::memcmp(&got, &want, sizeof got) != 0)
+      ADD_FAILURE() << std::hexfloat << "LoopTime(" << time << ", " << duration << ") = " << got << ", fmod " << want;
+  };
+  for (float d : durations) {
+    std::vector<float> times = {-0.0f, 0.0f, -1.5f, 1e-45f, 1e-38f, 0.25f, inf, -inf, nan,
+                                std::numeric_limits<float>::max()};
+    for (double k : loops) {
+      for (const float t : {static_cast<float>(k * d), static_cast<float>((k + 0.5) * d)})
+        times.insert(times.end(), {t, std::nextafter(t, -inf), std::nextafter(t, inf)});
+    }
+    for (float t : times) expectSame(t, d);
+    float clock = 0;  // a frame clock's sums, as a track's time grows
+    for (int frame = 0; frame < 20000; ++frame) {
+      clock += 1.0f / 60;
+      expectSame(clock, d);
+    }
+  }
+  uint32_t bits = 12345;
+  for (int i = 0; i < 300000; ++i) {
+    float t, d;
+    bits = bits * 1664525u + 1013904223u;
+    std::memcpy(&t, &bits, sizeof t);
+    bits = bits * 1664525u + 1013904223u;
+    // Durations within 2^-12 of the time's size to 2^40 of it, the ones a quotient can be off for.
+    const uint32_t exponentShift = (bits >> 8) % 52;
+    uint32_t dBits = (bits & 0x807fffffu) | (((((bits >> 23) & 0xffu) + exponentShift) % 254u + 1u) << 23);
+    std::memcpy(&d, &dBits, sizeof d);
+    expectSame(t, d);
+    expectSame(std::fabs(t), std::fabs(d));
+  }
+  EXPECT_GT(checked, 900000);
 }
 
 TEST_F(SkeletonPoseTest, SetupPoseChainsParentTransforms) {
