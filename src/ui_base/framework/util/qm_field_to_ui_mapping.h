@@ -29,7 +29,7 @@ class FieldToUiMapping {
   }
   // Moves whenever a point is mapped through other views than the point before it: a view taken
   // anew, or a camera missing. Points mapped under one stamp went through views of the same inputs,
-  // so the same point maps to the same bits under it.
+  // so the same point maps to the same bits under it; no other mapping (but a copy) uses the stamp.
   uint64_t ViewsStamp() const { return viewsStamp_; }
 
  private:
@@ -42,6 +42,7 @@ class FieldToUiMapping {
     bool Follow(const rt::Camera& camera, bool afterMoves);
   };
   rt::Vector3 MapPoint(rt::Vector3 pos, bool afterMoves);
+  static uint64_t NextViewsStamp();
 
   bool found_ = false;
   bool foundOne_ = false;  // the kept handle was not none when kept

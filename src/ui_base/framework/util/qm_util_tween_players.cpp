@@ -1,5 +1,7 @@
 #include "ui_base/framework/util/qm_util_tween_players.h"
 
+#include <atomic>
+
 #include "foundation/debug/qm_layers.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
@@ -52,6 +54,12 @@ rt::Vector3 CalcWorldToNgui(rt::Vector3 pos) {
   return {world.x, world.y, 0};
 }
 
+uint64_t FieldToUiMapping::NextViewsStamp() {
+  // One count for every mapping: a stamp names one set of views, also for a mapping's copy.
+  static std::atomic<uint64_t> stamps{0};
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool FieldToUiMapping::KeptView::Follow(const rt::Camera& camera, bool afterMoves) {
   const uint64_t stamp = camera.GetTransform()->ChangeStamp();
   if (afterMoves && of == &camera && stamp == placed) return false;
@@ -83,12 +91,12 @@ rt::Vector3 FieldToUiMapping::MapPoint(rt::Vector3 pos, bool afterMoves) {
     foundOne_ = ui != nullptr;
   }
   if (!field || !ui) {
-    ++viewsStamp_;
+    viewsStamp_ = NextViewsStamp();
     missing_ = true;
     return rt::Vector3::Zero();
   }
   const bool fieldRetaken = fieldView_.Follow(*field, afterMoves);
-  if (uiView_.Follow(*ui, afterMoves) || fieldRetaken || missing_) ++viewsStamp_;
+  if (uiView_.Follow(*ui, afterMoves) || fieldRetaken || missing_) viewsStamp_ = NextViewsStamp();
   missing_ = false;
   const rt::Vector3 viewport = fieldView_.view.WorldToViewportPoint(pos);
   const rt::Vector3 world = uiView_.view.ViewportToWorldPoint(viewport);

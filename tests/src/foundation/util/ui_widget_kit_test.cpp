@@ -308,6 +308,25 @@ TEST_F(WidgetKitTest, PointsMappedAfterMovesGetTheBitsOfAFreshMappingWhateverMov
   rt::Screen::Reset();
 }
 
+// A views' stamp names one set of views whichever mapping took them: a second mapping over
+// other views never reads the first one's stamp.
+TEST_F(WidgetKitTest, TwoMappingsOverDifferentViewsNeverShareAViewsStamp) {
+  rt::Screen::SetResolution(1280, 720);
+  rt::Camera* field = MakeCamera("FieldCamera", false, {0, 0, -10}, 10);
+  MakeCamera("UICamera", true, {0, 0, -1}, 1);
+  QmUtil::FieldCamera = [&field] { return field; };
+  const rt::Vector3 p{5, -5, 0};
+  QmUtil::FieldToUiMapping first;
+  const rt::Vector3 before = first.Map(p);
+  field->SetOrthographicSize(5);
+  QmUtil::FieldToUiMapping second;
+  const rt::Vector3 after = second.Map(p);
+  ASSERT_NE(std::memcmp(&before, &after, sizeof before), 0) << "the views differ";
+  EXPECT_NE(first.ViewsStamp(), second.ViewsStamp());
+  QmUtil::FieldCamera = nullptr;
+  rt::Screen::Reset();
+}
+
 TEST(CurveParamTest, TheDefaultCurveRisesFromZeroToOneOverOneUnit) {
   const QmCurveParam p(2.5f);
   EXPECT_FLOAT_EQ(p.Seconds, 2.5f);
