@@ -150,6 +150,25 @@ class FieldBalloonPanelTest : public ::testing::Test {
                   : nullptr,
         false);
   }
+  // Food balloons 1..foods in a row, and the mailbox's.
+  std::vector<QmUIPanelFieldBalloon::Record> AddRow(int64_t foods) {
+    std::vector<QmUIPanelFieldBalloon::Record> infos;
+    for (int64_t key = 1; key <= foods; ++key)
+      infos.push_back(Add(K::CLEANFOOD, key, {2.5f * static_cast<float>(key), -1.25f * static_cast<float>(key), 0}));
+    infos.push_back(Add(K::MAILBOXNEW, 9, {-6, 3.5f, 0}));
+    return infos;
+  }
+  // Every widget stands exactly (bit for bit) where a mapping from scratch puts it.
+  void ExpectMappedFromScratch(const std::vector<QmUIPanelFieldBalloon::Record>& infos) const {
+    const rt::Matrix4x4& toPanel = panel->GetTransform()->WorldToLocalMatrix();
+    for (const auto& info : infos) {
+      ASSERT_TRUE(info->Balloon);
+      const rt::Vector3 fresh = toPanel.MultiplyPoint3x4(QmUtil::CalcWorldToNgui(info->SrcWorldPos));
+      const rt::Vector3 at = info->Balloon->GetTransform()->LocalPosition();
+      EXPECT_EQ(std::memcmp(&at, &fresh, sizeof at), 0)
+          << info->UniqueKey << ": " << at.x << "," << at.y << " against " << fresh.x << "," << fresh.y;
+    }
+  }
   int Count(K kind) const {
     const auto* keys = panel->KindDic.Find(kind);
     return keys ? keys->Count() : 0;
@@ -329,11 +348,7 @@ TEST_F(FieldBalloonPanelTest, BalloonsFollowTheirFieldPointOnlyWhileTheGamePlays
 TEST_F(FieldBalloonPanelTest, EveryFramesBalloonPointsAreTheOnesMadeFromScratch) {
   ASSERT_NE(panel, nullptr);
   const int uiLayer = QmGameLayer::UI();
-  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  std::vector<QmUIPanelFieldBalloon::Record> infos;
-  for (int64_t key = 1; key <= 4; ++key)
-    infos.push_back(Add(K::CLEANFOOD, key, {2.5f * static_cast<float>(key), -1.25f * static_cast<float>(key), 0}));
-  infos.push_back(Add(K::MAILBOXNEW, 9, {-6, 3.5f, 0}));
+  std::vector<QmUIPanelFieldBalloon::Record> infos = AddRow(4);
   rt::Camera* ui = rt::Camera::FindCameraForLayer(uiLayer);
   ASSERT_NE(ui, nullptr);
   struct Case {
@@ -370,12 +385,7 @@ TEST_F(FieldBalloonPanelTest, EveryFramesBalloonPointsAreTheOnesMadeFromScratch)
     // (Through the parent and back, so not to the bit.)
     EXPECT_NEAR(panel->GetTransform()->Position().x, origin.x, 1e-5f);
     EXPECT_NEAR(panel->GetTransform()->Position().y, origin.y, 1e-5f);
-    const rt::Matrix4x4& toPanel = panel->GetTransform()->WorldToLocalMatrix();
-    for (const auto& info : infos) {
-      ASSERT_TRUE(info->Balloon);
-      const rt::Vector3 fresh = toPanel.MultiplyPoint3x4(QmUtil::CalcWorldToNgui(info->SrcWorldPos));
-      EXPECT_TRUE(sameBits(info->Balloon->GetTransform()->LocalPosition(), fresh)) << info->UniqueKey;
-    }
+    ExpectMappedFromScratch(infos);
   }
 }
 
@@ -386,11 +396,7 @@ TEST_F(FieldBalloonPanelTest, EveryFramesBalloonPointsAreTheOnesMadeFromScratch)
 TEST_F(FieldBalloonPanelTest, AfterStillFramesEveryChangeMovesTheBalloonsInItsFrame) {
   ASSERT_NE(panel, nullptr);
   const int uiLayer = QmGameLayer::UI();
-  const auto sameBits = [](rt::Vector3 a, rt::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  std::vector<QmUIPanelFieldBalloon::Record> infos;
-  for (int64_t key = 1; key <= 3; ++key)
-    infos.push_back(Add(K::CLEANFOOD, key, {2.5f * static_cast<float>(key), -1.25f * static_cast<float>(key), 0}));
-  infos.push_back(Add(K::MAILBOXNEW, 9, {-6, 3.5f, 0}));
+  std::vector<QmUIPanelFieldBalloon::Record> infos = AddRow(3);
   rt::Camera* ui = rt::Camera::FindCameraForLayer(uiLayer);
   ASSERT_NE(ui, nullptr);
   rt::Transform* root = panel->GetTransform()->Parent();
@@ -442,14 +448,7 @@ TEST_F(FieldBalloonPanelTest, AfterStillFramesEveryChangeMovesTheBalloonsInItsFr
   };
   const auto expectFresh = [&](const char* when) {
     SCOPED_TRACE(when);
-    const rt::Matrix4x4& toPanel = panel->GetTransform()->WorldToLocalMatrix();
-    for (const auto& info : infos) {
-      ASSERT_TRUE(info->Balloon);
-      const rt::Vector3 fresh = toPanel.MultiplyPoint3x4(QmUtil::CalcWorldToNgui(info->SrcWorldPos));
-      const rt::Vector3 at = info->Balloon->GetTransform()->LocalPosition();
-      EXPECT_TRUE(sameBits(at, fresh)) << info->UniqueKey << ": " << at.x << "," << at.y << " against " << fresh.x
-                                       << "," << fresh.y;
-    }
+    ExpectMappedFromScratch(infos);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../window_panel_depths.h"
 #include "../flow_windows_support.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -29,15 +30,7 @@ using flow_windows::Window;
 
 constexpr int64_t kEatenTable = 5027, kTableWithAPortion = 5011;
 
-// The lowest and highest depth of the window's panels.
-std::pair<int, int> PanelDepths(QmUIWindow* window) {
-  int low = INT_MAX, high = INT_MIN;
-  for (rt::ui::UIPanel* panel : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true)) {
-    low = std::min(low, panel->depth());
-    high = std::max(high, panel->depth());
-  }
-  return {low, high};
-}
+using test_support::PanelDepths;
 
 class EaterProfileFlowTest : public flow_windows::SampleHomeFlowTest {
  protected:

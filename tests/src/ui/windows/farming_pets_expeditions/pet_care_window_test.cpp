@@ -8,6 +8,7 @@
 #include <any>
 #include <utility>
 
+#include "../../../window_panel_depths.h"
 #include "farming_windows_fixture.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
@@ -91,16 +92,7 @@ class PetCareWindowTest : public FarmingWindowsTest {
     presenter->boxes.back()->Close(answer);
   }
   // The lowest and the highest depth of a window's panels, its lists' included.
-  static std::pair<int, int> PanelDepths(QmUIWindow* w) {
-    std::pair<int, int> range{0, 0};
-    bool any = false;
-    for (rt::ui::UIPanel* panel : w->GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true)) {
-      range = any ? std::pair<int, int>{std::min(range.first, panel->depth()), std::max(range.second, panel->depth())}
-                  : std::pair<int, int>{panel->depth(), panel->depth()};
-      any = true;
-    }
-    return range;
-  }
+  static std::pair<int, int> PanelDepths(QmUIWindow* w) { return test_support::PanelDepths(w); }
   static rt::Vector2 Virtual(rt::Vector3 world) {
     const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(world);
     return {s.x - 640, s.y - 360};

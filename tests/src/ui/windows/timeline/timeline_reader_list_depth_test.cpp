@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../../window_panel_depths.h"
 #include "../../../framework_fixture.h"
 #include "context/client_data.h"
 #include "network/messages/social_records.h"
@@ -19,15 +20,7 @@
 namespace framework_test {
 namespace {
 
-// The lowest and highest depth of the window's panels.
-std::pair<int, int> PanelDepths(QmUIWindow* window) {
-  int low = INT_MAX, high = INT_MIN;
-  for (rt::ui::UIPanel* panel : window->GetGameObject()->GetComponentsInChildren<rt::ui::UIPanel>(true)) {
-    low = std::min(low, panel->depth());
-    high = std::max(high, panel->depth());
-  }
-  return {low, high};
-}
+using test_support::PanelDepths;
 
 class TimelineReaderListDepthTest : public FrameworkTest {
  protected:
