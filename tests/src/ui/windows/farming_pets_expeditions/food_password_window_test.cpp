@@ -3,12 +3,15 @@
 // visitor's typed code sent with the eat request while the keypad waits for the server's verdict
 // (it never holds the owner's code); the unlock window removes a code.
 
+#include <functional>
+
 #include "farming_windows_fixture.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/qm_home_neighbours.h"
 #include "network/messages/field_messages.h"
 #include "requests/qm_request_food.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "ui/windows/home_edit/qm_ui_room_edit_handler.h"
@@ -158,6 +161,55 @@ TEST_F(FoodPasswordTest, TheUnlockWindowShowsTheCodeAndReleasesIt) {
   EXPECT_FALSE(food->IsHavePassword) << "removed from the edit copy";
   h.Step(20);
   EXPECT_FALSE(unlock->IsShowWindow());
+}
+
+// Every use of the keypad, and the unlock window, shows the food it is about in a frame on the
+// board.
+TEST_F(FoodPasswordTest, EachUseShowsTheFoodInAFrameOnTheBoard) {
+  ASSERT_TRUE(keypad);
+  QmUIWindowFoodPasswordUnlock* unlock = QmUIMode::WindowFoodPasswordUnlock();
+  ASSERT_NE(unlock, nullptr);
+  QmPlacementObject* friendFood = Plot(9, {0, 0, 0}, CDFarm::eStatus::Ready);
+  friendFood->contextData()->IsHavePassword = true;
+  struct Case {
+    const char* use;
+    std::function<void()> open;
+    std::function<QmObjectHandler*()> view;
+    QmUIWindow* window;
+    int32_t item;
+  };
+  const std::vector<Case> cases{
+      {"own food from its information", [&] { keypad->ShowPasswordKeyPadInvenInfo(Food(1)); },
+       [&] { return keypad->m_invenObjHandler.Get(); }, keypad, 20},
+      {"home edit", [&] { keypad->ShowPasswordKeypadEditMode(Food(2)); },
+       [&] { return keypad->m_editObjHandler.Get(); }, keypad, 20},
+      {"a friend's locked food", [&] { keypad->ShowPasswordkeypadFriendHome(friendFood, 4); },
+       [&] { return keypad->m_friendObjHandler.Get(); }, keypad, friendFood->contextData()->Item_ID},
+      {"unlock", [&] { unlock->ShowFoodPasswordUnlock(Food(3, {1, 2, 3, 4}), false); },
+       [&] { return unlock->m_objHandler.Get(); }, unlock, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use);
+    c.open();
+    h.Step(20);
+    ASSERT_TRUE(c.window->IsShowWindow());
+    QmObjectHandler* view = c.view();
+    ASSERT_NE(view, nullptr) << "the window carries the food's picture";
+    EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(view->DisplayFieldObjectID, c.item);
+    ASSERT_TRUE(view->TransformRect) << "fitted into a frame";
+    auto* frame = dynamic_cast<rt::ui::UIWidget*>(view->TransformRect.Get());
+    ASSERT_TRUE(frame && frame->GetGameObject()->ActiveInHierarchy());
+    EXPECT_GT(frame->width(), 40);
+    auto* board = c.window->GetGameObject()->FindChild("Board")->GetComponent<rt::ui::UIWidget>();
+    ASSERT_TRUE(board);
+    const auto in = frame->worldCorners();
+    const auto out = board->worldCorners();
+    EXPECT_TRUE(in[0].x >= out[0].x && in[0].y >= out[0].y && in[2].x <= out[2].x && in[2].y <= out[2].y)
+        << "inside the board";
+    QmUiServices::CloseWindow(c.window == keypad ? eQmWindowType::Food_Password_Keypad : eQmWindowType::Food_Password_Unlock);
+    h.Step(20);
+  }
 }
 
 }  // namespace

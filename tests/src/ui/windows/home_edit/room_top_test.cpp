@@ -13,6 +13,9 @@
 #include "ui/windows/home_edit/qm_perfume_notice_ctrl.h"
 #include "ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "ui_base/shared/qm_ui_game_status.h"
+#include "ui_base/kit/displays/qm_ui_perfume_notice.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/tables/ref_message_box.h"
 
 namespace home_edit_test {
 namespace {
@@ -138,6 +141,52 @@ TEST_F(RoomTopTest, ThePerfumeContextHearsWhenTheLastNoticeHasClosed) {
   EXPECT_FALSE(top_->IsUpdatePerfumeNotice());
   EXPECT_FALSE(perfume.NoticeRunning);
   EXPECT_EQ(perfume.IsShowPerfume(), !perfume.IsEmptyPerfume());
+  UIGameStatusSeam().Reset();
+}
+
+// An expired perfume is told on the bar: a balloon under the slots names the item, its tail
+// points at the slot that wore it, a message box says so, and the balloon goes once its time is up.
+TEST_F(RoomTopTest, AnExpiredPerfumeShowsItsBalloonAtItsSlotWithTheItemsName) {
+  struct BundlesReady : QmUINoGameStatus {
+    bool CurrentStatusIsAssetBundleAfter() override { return true; }
+  };
+  struct BoxRecorder : IQmUiPresenter {
+    std::vector<std::shared_ptr<QmMsgBox>> boxes;
+    void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+    void SetPacketWaitShown(bool) override {}
+    void SetInputLocked(bool) override {}
+  };
+  UIGameStatusSeam().Install(std::make_shared<BundlesReady>());
+  auto screen = std::make_shared<BoxRecorder>();
+  UiPresenterSeam().Install(screen);
+  QmUIWindow::ShowWindow(top_);
+  harness_.Step(3);
+  QmUIPerfumeNotice* notice = top_->m_UIPerfumeNotice.Get();
+  ASSERT_NE(notice, nullptr) << "the bar carries the balloon";
+  EXPECT_FALSE(notice->GetGameObject()->ActiveSelf()) << "hidden until a perfume runs out";
+  ASSERT_EQ(notice->m_Tails.size(), top_->m_PerfumeSlotBtns.size()) << "one tail per slot";
+
+  PerfumeNoticeAsk().Raise(101, 2);
+  harness_.Step(3);
+  ASSERT_TRUE(notice->GetGameObject()->ActiveInHierarchy());
+  auto* name = notice->GetGameObject()->FindChild("Name")->GetComponent<rt::ui::UILabel>();
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), "Sofa");
+  for (size_t i = 0; i < notice->m_Tails.size(); ++i) {
+    ASSERT_TRUE(notice->m_Tails[i]);
+    EXPECT_EQ(notice->m_Tails[i]->ActiveSelf(), i == 2) << "tail " << i;
+  }
+  EXPECT_NEAR(notice->m_Tails[2]->GetTransform()->Position().x,
+              top_->m_PerfumeSlotBtns[2]->GetTransform()->Position().x, 1.0f)
+      << "the tail stands under its slot";
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::UseItemTimeOut_Noti));
+  EXPECT_EQ(screen->boxes[0]->Spec().inserts, std::vector<std::string>{"Sofa"});
+
+  harness_.Step(10, 1.0);
+  EXPECT_FALSE(notice->GetGameObject()->ActiveSelf()) << "closed after its time";
+  EXPECT_FALSE(top_->IsUpdatePerfumeNotice());
+  UiPresenterSeam().Reset();
   UIGameStatusSeam().Reset();
 }
 
