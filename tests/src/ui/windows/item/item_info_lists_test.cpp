@@ -13,6 +13,7 @@
 #include "context/home/cd_invite_npc.h"
 #include "context/level/cd_level_info.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/messages/home_records.h"
 #include "network/qm_network.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"

@@ -31,6 +31,7 @@
 #include "requests/qm_aws_mgr.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -239,6 +240,39 @@ TEST_F(TimelineWriteWindowTest, EachModeShowsOnlyItsParts) {
     EXPECT_EQ(drawn("InputGameFeedContent"), c.cardText);
     EXPECT_EQ(drawn("Price"), c.price);
     EXPECT_EQ(drawn("Btn_Preview"), c.preview);
+  }
+}
+
+// A card's price is in hearts: the heart stands before the number; a free card shows neither.
+TEST_F(TimelineWriteWindowTest, ACardsPriceShowsTheHeartBeforeIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool price;
+  };
+  const Case cases[] = {{"a card that costs hearts", [&] { w_->SetGameFeedWrite_Levelup(7); }, true},
+                        {"a free card", [&] { w_->SetGameFeedWrite_Craft(1, {}); }, false}};
+  auto drawn = [&](const char* name) -> rt::ui::UIWidget* {
+    rt::GameObject* go = w_->GetGameObject()->FindChild(name);
+    auto* widget = go ? go->GetComponent<rt::ui::UIWidget>() : nullptr;
+    return widget && go->ActiveInHierarchy() && widget->IsActiveAndEnabled() ? widget : nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow::ForceCloseWindow(w_);
+    Frames(3);
+    c.open();
+    Frames(5);
+    ASSERT_TRUE(w_->IsShowWindow());
+    rt::ui::UIWidget* price = drawn("Price");
+    rt::ui::UIWidget* heart = drawn("PriceIcon");
+    ASSERT_EQ(price != nullptr, c.price);
+    ASSERT_EQ(heart != nullptr, c.price);
+    if (!c.price) continue;
+    auto* sprite = dynamic_cast<rt::ui::UISprite*>(heart);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->spriteName(), "icon_heart_s");
+    EXPECT_LT(heart->GetTransform()->Position().x, price->GetTransform()->Position().x);
   }
 }
 
