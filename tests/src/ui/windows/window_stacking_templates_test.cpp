@@ -109,6 +109,9 @@ TEST(WindowStackingTemplates, AWindowOpenedOverAnotherIsDrawnAboveAllOfIt) {
       {"Dye_Main", "ToolTip_DyeColor"},            {"Dye_Preview", "ToolTip_DyeColor"},
       // The title's share from the own profile (its visitor list drew over it) and the capture.
       {"Profile_Main", "Popup_Tollo_Share"},       {"Screenshot_main", "Popup_Tollo_Share"},
+      // A new photo's source and its crop over the own profile (its visitor list drew over them).
+      {"Profile_Main", "Profile_Select"},          {"Profile_Main", "Profile_ImageCrop"},
+      {"Profile_Select", "Profile_ImageCrop"},
   };
   for (const auto& [opener, opened] : stacked) {
     ASSERT_TRUE(windows.count(opener)) << opener;
