@@ -91,10 +91,10 @@ void ServeImages(Server& server, const std::string& folder) {
 
 }  // namespace
 
-// She strolls towards the bench, greets, sits a while on its first seat (the plaza's seats count
-// from 1), stands up and goes back.
+// She strolls to the first bench (tiles 6-7, 17), greets, sits a while on its first seat (the
+// plaza's seats count from 1), stands up and goes back.
 std::vector<std::pair<int32_t, std::string>> SampleResidentLoop() {
-  return {{0, R"({"location":{"locationX":14,"locationY":11,"path":""}})"},
+  return {{0, R"({"location":{"locationX":7,"locationY":16,"path":""}})"},
           {3, R"({"message":"Welcome to the plaza!"})"},
           {6, R"({"objectId":"1"})"},
           {7, R"({"objectId":"1"})"},
