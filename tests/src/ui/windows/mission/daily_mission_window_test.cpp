@@ -12,6 +12,12 @@
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../countdown_check.h"
+#include "../quest/cheer_check.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
@@ -35,6 +41,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_atlas.h"
@@ -423,6 +430,49 @@ TEST_F(DailyMissionWindowTest, TheResultWindowShowsAndAppliesTheAnswerAtOnce) {
     EXPECT_EQ(User().Profile->Gold(), gold + 300);
     EXPECT_EQ(User().Inventory->GetStackItemCount(40), items + 2);
   }
+}
+
+// The player's double stands beside the rewards, cheering as the window opens and again every
+// five seconds while it stays, and leaves with the window.
+TEST_F(DailyMissionWindowTest, ThePlayersDoubleCheersBesideTheRewards) {
+  User().IsInit = true;
+  User().Char = std::make_shared<CDChar>();
+  User().Char->SetChar_ID(21);
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(bodies);
+  ReceiveCompleteMissionRewardRes res;
+  res.userLevel = 3;
+  res.userExp = 40;
+  res.givenRewards.emplace();
+  auto given = std::make_shared<GivenReward>();
+  given->reward = MakeReward(Ref_RewardType::GOLD, 300);
+  res.givenRewards->push_back(given);
+  EXPECT_EQ(QmRequestMission::OnResGetDailyMissionTotalReward_Orvik(Ref_CmdResult::SUCCESS, res),
+            eCommonResponse::PassThrough);
+  Result* result = QmUIMode::WindowDailyMissionResult();
+  ASSERT_NE(result, nullptr) << rt::TemplateData::LastError();
+  RunBatches();
+  h.Step(2);
+  QmObjectHandler* character = result->m_ObjectHandler.Get();
+  ASSERT_NE(character, nullptr) << "the window has a place for the character";
+  EXPECT_EQ(character->DisplayType, QmObjectHandler::eDisplay::CloneMyChar);
+  QmObjectChar* body = character->CharObj();
+  ASSERT_NE(body, nullptr) << "the double stands in the window";
+  EXPECT_TRUE(body->GetGameObject()->ActiveInHierarchy());
+  // Beside the reward rows, inside the frame.
+  const rt::Vector3 at = body->GetTransform()->Position();
+  const rt::Vector3 rows = result->m_eachRewardAlign->GetTransform()->Position();
+  const rt::ui::UIBounds frame =
+      rt::ui::UIMath::CalculateAbsoluteWidgetBounds(result->GetGameObject()->FindChild("Frame")->GetTransform());
+  EXPECT_LT(at.x, rows.x) << "left of the rewards";
+  EXPECT_GT(at.x, frame.min.x) << "within the frame";
+  EXPECT_GT(at.y, frame.min.y);
+  EXPECT_LT(at.y, frame.max.y);
+  ExpectCheersAtOnceAndEveryFiveSeconds(*character, *body, h);
+  QmUIWindow::CloseWindow(result);
+  h.Step(30);
+  EXPECT_TRUE(!character->CharObj() || !character->CharObj()->GetGameObject()->ActiveInHierarchy())
+      << "the double leaves with the window";
 }
 
 }  // namespace
