@@ -38,6 +38,10 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/sprites/ui_atlas.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "runtime/ui/core/ui_math.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "ui_base/kit/displays/qm_ui_item_icon.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -71,9 +75,9 @@ class LuckyBoxWindowsTest : public FrameworkTest {
       info->clear();
     }
     gamedata_test::UseTextImage({script + R"(
-INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn) VALUES
-  (9, 'Ticket', 'Ticket', 'Ticket'), (21, 'Chair', 'Chair', 'Chair'), (22, 'Lamp', 'Lamp', 'Lamp'),
-  (23, 'Rug', 'Rug', 'Rug');
+INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, IconId, AtlasType) VALUES
+  (9, 'Ticket', 'Ticket', 'Ticket', 'icon_ticket', 1), (21, 'Chair', 'Chair', 'Chair', 'icon_chair', 1),
+  (22, 'Lamp', 'Lamp', 'Lamp', 'icon_lamp', 1), (23, 'Rug', 'Rug', 'Rug', 'icon_rug', 1);
 INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceType, LBBuyPriceValue_1,
   LBBuyPriceValue_10, LBTicketItemId, LBTicketItemCnt, LBFreeCnt, IsShow) VALUES
   (41, 'Gold box', 'Gold box', 'Gold box', 0, 300, 900, 9, 1, 0, 1),
@@ -572,6 +576,45 @@ TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationShowsAnAmountBadgeOnlyForMore
   EXPECT_FALSE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "a goods worth 1 shows no amount";
   EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
   EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
+}
+
+// The confirmation pictures the goods it exchanges, on the plate above its name, and the picture
+// follows the goods of each opening.
+TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationPicturesTheGoods) {
+  struct IconKit : QmNoUtilWidgetKit {
+    std::shared_ptr<rt::ui::UIAtlas> atlas = [] {
+      auto a = rt::ui::UIAtlas::Create("icons");
+      a->SetSpriteList({{"icon_lamp", 0, 0, 8, 8}, {"icon_rug", 0, 8, 8, 8}});
+      return a;
+    }();
+    rt::ui::UIAtlas* FindAtlas(Quenmar::GameData::Type_AtlasType) const override { return atlas.get(); }
+  };
+  UtilWidgetKitSeam().Install(std::make_shared<IconKit>());
+  QmUIWindowLuckyBoxMPointChange* change = QmUIMode::WindowLuckyBoxMPointChange();
+  ASSERT_NE(change, nullptr) << rt::TemplateData::LastError();
+  struct Case {
+    int32_t goods;
+    const char* icon;
+  };
+  for (const Case& c : {Case{206, "icon_lamp"}, Case{203, "icon_rug"}}) {
+    SCOPED_TRACE(c.icon);
+    change->ShowMPointChange(Quenmar::GameData::DBC_LBGoods::GetData(c.goods, false), 10);
+    RunBatches();
+    ASSERT_TRUE(Shown(W::LuckyBox_popup_Change));
+    ASSERT_NE(change->m_itemIcon.Get(), nullptr) << "the window has a place for the picture";
+    rt::ui::UISprite* icon = change->m_itemIcon->Icon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(icon->spriteName(), c.icon);
+    EXPECT_GT(icon->width(), 0);
+    // Above the goods' name, inside the frame.
+    const rt::ui::UIBounds frame = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(Child(change, "Frame")->GetTransform());
+    const rt::Vector3 at = icon->GetTransform()->Position();
+    EXPECT_GT(at.y, change->m_itemNameLabel->GetTransform()->Position().y);
+    EXPECT_LT(at.y, frame.max.y);
+    EXPECT_GT(at.x, frame.min.x);
+    EXPECT_LT(at.x, frame.max.x);
+  }
 }
 
 // Each lucky-box popup keeps the window it opens over from the finger: a tap on a button of that
