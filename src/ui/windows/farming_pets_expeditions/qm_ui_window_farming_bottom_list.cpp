@@ -294,6 +294,7 @@ void QmUIWindowFarmingBottomList::UpdateLayoutScrollView() {
 
 void QmUIWindowFarmingBottomList::OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData) {
   if (!drawItem || !slotData) return;
+  FollowDrag(drawItem);
   rt::Transform* fieldRoot = nullptr;
   if (QmInputManager* input = QmInputManager::instance()) fieldRoot = input->GetTransform();
   QmFarmingCollisionChecker* checker = QmFarmingCollisionChecker::Ensure(fieldRoot);
@@ -384,6 +385,13 @@ void QmUIWindowFarmingBottomList::OnDraggingStart(QmUILayoutDrawItem* drawItem) 
     handler->DisplayFieldObjectID = data->ItemData->ItemId();
   }
   handler->SpawnObject();
+  FollowDrag(drawItem);
+}
+
+// The dragged seed's model stands where the dragged copy is, so it goes with the finger.
+void QmUIWindowFarmingBottomList::FollowDrag(QmUILayoutDrawItem* drawItem) {
+  QmObjectHandler* handler = TempObjHandler.Get();
+  if (handler && drawItem) handler->GetTransform()->SetPosition(drawItem->GetTransform()->Position());
 }
 
 void QmUIWindowFarmingBottomList::OnDraggingEnd(QmUILayoutDrawItem* drawItem) {

@@ -89,6 +89,7 @@ class QmUIWindowFarmingBottomList : public QmFarmingBottomListWindow, public QmM
   bool IsPickSent() const override;
   void OnDraggingStart(QmUILayoutDrawItem* drawItem);
   void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
+  void FollowDrag(QmUILayoutDrawItem* drawItem);
 
   rt::ScopedConnection tapAsked_;
 };

@@ -14,6 +14,8 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "build_paths.h"
+#include "../../gamedata_support.h"
+#include "gamedata/world/farm_data.h"
 #include "engine_log_capture.h"
 #include "field/depth/qm_ngui_draw_rect_info.h"
 #include "field/placement/qm_placed_block_body.h"
@@ -147,6 +149,33 @@ TEST_F(FieldSampleFurnitureTest, EverySampleTemplateLoadsFromTheBundleOfItsKind)
     EXPECT_EQ(Make(c.name, other), nullptr);
     EXPECT_NE(Make(c.name), nullptr);
   }
+}
+
+// Every seed the sample's plots offer in their seed lists has its crop's model in the produce
+// bundle, which the list shows with the finger while the seed is dragged.
+TEST_F(FieldSampleFurnitureTest, EverySeedOfTheSamplesPlotsHasACropModel) {
+  ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+      false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  ObjectPoolManager::UseCachingLoad = false;
+  int seeds = 0;
+  using Quenmar::GameData::DBC_FarmData;
+  const DBC_FarmData::List* rows = DBC_FarmData::GetAll();
+  ASSERT_NE(rows, nullptr);
+  for (const DBC_FarmData* row : *rows) {
+    if (!row || row->FarmType != Quenmar::GameData::Type_FarmType::ONETOMULTITYPE) continue;
+    SCOPED_TRACE(row->ResId());
+    ++seeds;
+    rt::GameObject* go = Make(row->ResId(), eBundleNameType::FarmingObjs);
+    ASSERT_NE(go, nullptr) << "farm " << row->FarmId();
+    EXPECT_NE(go->GetComponent<QmPlacementObject>(), nullptr);
+    EXPECT_EQ(go->GetComponent<rt::BoxCollider>(), nullptr) << "the finger's model takes no touches";
+    rt::Transform* draw = go->GetTransform()->Find("Draw");
+    ASSERT_NE(draw, nullptr);
+    EXPECT_NE(draw->GetGameObject()->GetComponent<QmPlacedBlockBody>(), nullptr);
+  }
+  EXPECT_GE(seeds, 2) << "the carrots and the apples";
+  ObjectPoolManager::UseCachingLoad = true;
+  DBC_FarmData::Clear();
 }
 
 TEST_F(FieldSampleFurnitureTest, NamesThatAreNoPlainNameNeverReachTheBundles) {

@@ -5,7 +5,12 @@
 
 #include <any>
 
+#include <cmath>
+#include <vector>
+
 #include "farming_windows_fixture.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/placement/object_pool_manager.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
 #include "runtime/engine/input/input.h"
@@ -31,7 +36,7 @@ constexpr const char* kSelect = "QmRequest._Farming_Select";
 
 class FarmingBottomListTest : public FarmingWindowsTest {
  protected:
-  FarmingBottomListTest() : FarmingWindowsTest(true) {
+  explicit FarmingBottomListTest(const char* moreTables = "") : FarmingWindowsTest(true, moreTables) {
     rt::GameObject* go = rt::GameObject::Create("ObjectManager");
     input = go->AddComponent<QmInputManager>();
     RunBatches();
@@ -89,6 +94,52 @@ class FarmingBottomListTest : public FarmingWindowsTest {
 
   QmInputManager* input = nullptr;
 };
+
+// Farm 2's crop has a model of its own.
+class FarmingDragModelTest : public FarmingBottomListTest {
+ protected:
+  FarmingDragModelTest() : FarmingBottomListTest("UPDATE FarmData SET ResId = 'test_crop_corn' WHERE FarmId = 2;") {
+    QmPlacementTemplates::Register("test_crop_corn", [] {
+      rt::GameObject* go = rt::GameObject::Create("test_crop_corn");
+      go->SetActive(false);
+      go->AddComponent<QmPlacementObject>();
+      return go;
+    });
+  }
+  ~FarmingDragModelTest() override { QmPlacementTemplates::Clear(); }
+};
+
+// A seed dragged out of the list shows its crop's model with the finger: the window's model
+// view holds the farm's copy and stands at the dragged card on every move; the copy goes when
+// the drag ends.
+TEST_F(FarmingDragModelTest, TheDraggedSeedsModelGoesWithTheFinger) {
+  QmPlacementObject* plot = Plot(1, {-2, 0, 0}, Status::Ready);
+  QmUIWindowFarmingBottomList* w = OpenFor(plot);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  QmObjectHandler* model = w->TempObjHandler.Get();
+  ASSERT_NE(model, nullptr) << "the list has a place for the dragged seed's model";
+  EXPECT_EQ(model->FieldObj(), nullptr) << "nothing before a drag";
+  DragRow(w, 2, {{0, -2}}, false);  // over empty ground
+  ASSERT_NE(Slot::msDragSlot, nullptr);
+  QmFieldObject* copy = model->FieldObj();
+  ASSERT_NE(copy, nullptr) << "the crop's model shows";
+  EXPECT_EQ(copy->SpawnUI_ItemID, 2);
+  EXPECT_TRUE(copy->GetGameObject()->ActiveInHierarchy());
+  std::vector<rt::Vector2> seen;
+  for (rt::Vector2 p : {rt::Vector2{0, -2}, rt::Vector2{2, 1}}) {
+    Move(OverField(p.x, p.y));
+    const rt::Vector2 card = Virtual(Slot::msDragSlot->GetTransform()->Position());
+    const rt::Vector2 at = Virtual(model->GetTransform()->Position());
+    EXPECT_NEAR(at.x, card.x, 1.0f);
+    EXPECT_NEAR(at.y, card.y, 1.0f);
+    const rt::Vector2 body = Virtual(copy->GetTransform()->Position());
+    EXPECT_LT(std::abs(body.x - card.x) + std::abs(body.y - card.y), 150.0f) << "the model stands by the finger";
+    seen.push_back(at);
+  }
+  EXPECT_GT(std::abs(seen[1].x - seen[0].x), 50.0f) << "it moved with the finger";
+  Up();
+  EXPECT_EQ(model->FieldObj(), nullptr) << "the model goes with the drag";
+}
 
 TEST_F(FarmingBottomListTest, ADragPlantsEveryEmptyPlotOnItsPathAndSendsOneBatch) {
   QmPlacementObject* a = Plot(1, {-2, 0, 0}, Status::Ready);
