@@ -152,7 +152,9 @@ void FillDaySlot(QmLoginBonusRewardWidgets& w, const CDLoginBonusRewardInfo* rew
 }
 
 void Draw(const rt::Ref<QmObjectHandler>& handler) {
-  if (handler) handler->SettingStartAnimInfo("stand01", "", 0, true, "");
+  if (!handler) return;
+  handler->SettingStartAnimInfo("stand01", "", 0, true, "");
+  handler->SpawnObject();
 }
 
 // The result window of the list windows, with the reward received.
@@ -197,7 +199,10 @@ void QmUIWindowLoginBonusWeekly::OnShowBefore() {
     }
   }
   Draw(m_ObjectHandlerPlayer);
-  if (m_curInfo) Draw(m_ObjectHandlerNpc);
+  if (m_curInfo && m_ObjectHandlerNpc) {
+    m_ObjectHandlerNpc->SetNpc(m_curInfo->senderNpcID());
+    Draw(m_ObjectHandlerNpc);
+  }
   EnableButton(m_CloseButton, false);
 }
 

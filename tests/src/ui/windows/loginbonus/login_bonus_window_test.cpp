@@ -11,7 +11,13 @@
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../countdown_check.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 #include "context/client_data.h"
+#include "runtime/ui/core/ui_math.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
@@ -67,7 +73,7 @@ class LoginBonusWindowTest : public FrameworkTest {
   }
   CDUser& User() { return *ClientData::MyUser(); }
   // Today is day `today` of a seven-day run (day 0 random, day 1 one rose, the rest two lilies).
-  void DailyCheck(int today) {
+  void DailyCheck(int today, int days = 7, const char* sender = "") {
     CheckInGamePromotionRes res;
     res.rewards.emplace();
     auto given = std::make_shared<UserPromotionHistory>();
@@ -81,7 +87,10 @@ class LoginBonusWindowTest : public FrameworkTest {
     res.dailyRewardMaster.emplace();
     auto& list = (*res.dailyRewardMaster)[kDailySeq];
     list.emplace();
-    for (int i = 0; i < 7; ++i) list->push_back(PromoReward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
+    for (int i = 0; i < days; ++i) {
+      list->push_back(PromoReward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
+      list->back()->senderId = sender;
+    }
     User().LoginBonus->SetByOrvik(res);
   }
   static std::string State(const QmUIWindowLoginBonusWeekly::DailyReward& d) {
@@ -130,6 +139,57 @@ TEST_F(LoginBonusWindowTest, TheWeeklyWindowPlaysTodaysEffectThenShowsTheResult)
   weekly->Close();
   h.Step(30);
   EXPECT_FALSE(User().LoginBonus->isShowLoginBonusWindow);
+}
+
+// The weekly and the ten-day windows show the player's double and today's sender NPC in the
+// frame, standing while the days are shown and cheering once the result is closed.
+TEST_F(LoginBonusWindowTest, ThePlayerAndTodaysSenderStandInTheWindowAndCheerAfterTheResult) {
+  User().IsInit = true;
+  User().Char = std::make_shared<CDChar>();
+  User().Char->SetChar_ID(21);
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(bodies);
+  struct Case {
+    const char* window;
+    int days;
+    eQmWindowType type;
+  };
+  for (const Case& c : {Case{"weekly", 7, eQmWindowType::LoginBonus_Weekly}, Case{"ten days", 10, eQmWindowType::LoginBonus_TenDays}}) {
+    SCOPED_TRACE(c.window);
+    DailyCheck(2, c.days, "3");
+    h.Step(5);
+    auto* w = dynamic_cast<QmUIWindowLoginBonusWeekly*>(QmUiServices::Presenter().GetWindow(c.type));
+    ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+    ASSERT_TRUE(w->IsShowWindow());
+    ASSERT_NE(w->m_ObjectHandlerPlayer.Get(), nullptr) << "the window has a place for the player";
+    ASSERT_NE(w->m_ObjectHandlerNpc.Get(), nullptr) << "the window has a place for the sender";
+    QmObjectChar* player = w->m_ObjectHandlerPlayer->CharObj();
+    QmObjectChar* sender = w->m_ObjectHandlerNpc->CharObj();
+    ASSERT_NE(player, nullptr) << "the player's double stands in the window";
+    ASSERT_NE(sender, nullptr) << "today's sender stands in the window";
+    ASSERT_TRUE(bodies->live.count(sender));
+    EXPECT_EQ(bodies->live[sender].kind, eQmCharKind::Npc);
+    EXPECT_EQ(bodies->live[sender].id, 3) << "today's reward's sender";
+    EXPECT_EQ(player->StartAniState, "stand01");
+    const rt::ui::UIBounds frame =
+        rt::ui::UIMath::CalculateAbsoluteWidgetBounds(w->GetGameObject()->FindChild("Frame")->GetTransform());
+    for (QmObjectChar* body : {player, sender}) {
+      EXPECT_TRUE(body->GetGameObject()->ActiveInHierarchy());
+      const rt::Vector3 at = body->GetTransform()->Position();
+      EXPECT_TRUE(at.x > frame.min.x && at.x < frame.max.x && at.y > frame.min.y && at.y < frame.max.y)
+          << "inside the frame";
+    }
+    EXPECT_LT(player->GetTransform()->Position().x, sender->GetTransform()->Position().x) << "side by side";
+    h.Step(60 * 4);  // the effect, then the result
+    QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+    ASSERT_TRUE(result && result->IsShowWindow());
+    result->Close();
+    h.Step(30);
+    EXPECT_EQ(player->StartAniState, "happy01");
+    EXPECT_EQ(sender->StartAniState, "happy01");
+    w->Close();
+    h.Step(30);
+  }
 }
 
 TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsCloseButtonAtOnce) {
