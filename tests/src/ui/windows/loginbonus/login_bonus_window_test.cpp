@@ -16,6 +16,9 @@
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
+#include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "runtime/ui/core/ui_math.h"
 #include "src/ui/slots/counted_bodies.h"
 #include "context/loginbonus/cd_login_bonus.h"
@@ -60,6 +63,8 @@ class LoginBonusWindowTest : public FrameworkTest {
          DBC_CreateTableSql(DBC_ItemData::TableInfo()),
          "INSERT INTO ItemData (ItemId, UseSlot, ItemType, IconId, AtlasType, Name_Jpn) VALUES"
          " (40, 1, 0, 'icon_leaf', 1, 'Rose'), (41, 1, 0, 'icon_coin', 1, 'Lily');",
+         "INSERT INTO ItemData (ItemId, UseSlot, ItemType, PlaceType, IconId, AtlasType, Name_Jpn, ResId) VALUES"
+         " (42, 1, 2, 0, 'icon_chair', 1, 'Chair', 'test_login_chair');",
          "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES"
          " (1113, 'k', 'e', 'Day {0} reward', 0);"});
     EXPECT_TRUE(UseSampleBundleFiles());
@@ -73,7 +78,8 @@ class LoginBonusWindowTest : public FrameworkTest {
   }
   CDUser& User() { return *ClientData::MyUser(); }
   // Today is day `today` of a seven-day run (day 0 random, day 1 one rose, the rest two lilies).
-  void DailyCheck(int today, int days = 7, const char* sender = "") {
+  // `todayItem`: one of that item is today's reward instead.
+  void DailyCheck(int today, int days = 7, const char* sender = "", int32_t todayItem = 0) {
     CheckInGamePromotionRes res;
     res.rewards.emplace();
     auto given = std::make_shared<UserPromotionHistory>();
@@ -81,8 +87,8 @@ class LoginBonusWindowTest : public FrameworkTest {
     given->promotionType = "daily";
     given->resultText = "{\"dailyLoopCount\": " + std::to_string(today) + "}";
     given->rewardCondition = std::to_string(today);
-    given->rewardItemId = 41;
-    given->rewardAmount = 2;
+    given->rewardItemId = todayItem ? todayItem : 41;
+    given->rewardAmount = todayItem ? 1 : 2;
     res.rewards->push_back(given);
     res.dailyRewardMaster.emplace();
     auto& list = (*res.dailyRewardMaster)[kDailySeq];
@@ -90,6 +96,10 @@ class LoginBonusWindowTest : public FrameworkTest {
     for (int i = 0; i < days; ++i) {
       list->push_back(PromoReward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
       list->back()->senderId = sender;
+      if (i == today && todayItem) {
+        list->back()->rewardItemId = todayItem;
+        list->back()->rewardAmount = 1;
+      }
     }
     User().LoginBonus->SetByOrvik(res);
   }
@@ -190,6 +200,44 @@ TEST_F(LoginBonusWindowTest, ThePlayerAndTodaysSenderStandInTheWindowAndCheerAft
     w->Close();
     h.Step(30);
   }
+}
+
+// A furniture reward is drawn as its model, in its day slot of either window and in the result.
+TEST_F(LoginBonusWindowTest, AFurnitureRewardIsDrawnAsItsModelInItsDayAndInTheResult) {
+  QmPlacementTemplates::Register("test_login_chair", [] {
+    rt::GameObject* go = rt::GameObject::Create("test_login_chair");
+    go->SetActive(false);
+    go->AddComponent<QmPlacementObject>();
+    return go;
+  });
+  auto drawn = [](const QmLoginBonusRewardWidgets& w) {
+    IQmUIObjectHandler* model = IQmUIObjectHandler::Of(w.m_ObjectHandler.Get());
+    return model && model->HasFieldObject() && w.m_ObjectHandler->GetGameObject()->ActiveInHierarchy();
+  };
+  struct Case {
+    const char* window;
+    int days;
+    eQmWindowType type;
+  };
+  for (const Case& c : {Case{"weekly", 7, eQmWindowType::LoginBonus_Weekly}, Case{"ten days", 10, eQmWindowType::LoginBonus_TenDays}}) {
+    SCOPED_TRACE(c.window);
+    DailyCheck(3, c.days, "", 42);
+    h.Step(5);
+    auto* w = dynamic_cast<QmUIWindowLoginBonusWeekly*>(QmUiServices::Presenter().GetWindow(c.type));
+    ASSERT_TRUE(w && w->IsShowWindow()) << rt::TemplateData::LastError();
+    EXPECT_TRUE(drawn(w->m_DailyRewardList[3])) << "the chair in its day";
+    EXPECT_FALSE(w->m_DailyRewardList[3].m_IconGroup->ActiveSelf());
+    EXPECT_FALSE(drawn(w->m_DailyRewardList[2])) << "a lily shows its icon";
+    h.Step(60 * 4);
+    QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+    ASSERT_TRUE(result && result->IsShowWindow());
+    EXPECT_TRUE(drawn(result->Reward)) << "the chair in the result";
+    result->Close();
+    h.Step(30);
+    w->Close();
+    h.Step(30);
+  }
+  QmPlacementTemplates::Clear();
 }
 
 TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsCloseButtonAtOnce) {
