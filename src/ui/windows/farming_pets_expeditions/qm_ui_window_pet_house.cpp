@@ -375,8 +375,12 @@ void QmUIWindowPetHouseTooltip::ShowTooltipInfo(const std::shared_ptr<CDPet>& cd
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDPetHouseTooltip::Get()));
   SetFollowTrans(followTrans, static_cast<eQmUITooltipOption>(option), pivot);
   mPet = cdPet;
+  const bool shown = IsShowWindow();
   CDPetHouseTooltip::Get()->SetTooltip(*cdPet, petOption);
+  outside_.Opened();
   ShowWindow();
+  // Opened again over another pet: no show follows, and the new set's buttons close up here.
+  if (shown) OnShowAfter();
 }
 
 void QmUIWindowPetHouseTooltip::OnShowAfter() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/engine/object.h"
+#include "ui_base/framework/qm_ui_outside_touch.h"
 #include "ui_base/framework/qm_ui_window.h"
 #include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 #include "ui_base/kit/qm_ui_layout.h"
@@ -115,9 +116,12 @@ class QmUIWindowPetHouseTooltip : public QmUIWindowToolTip {
  protected:
   void OnShowAfter() override;
   void OnHideBefore() override;
+  void OnEnable() override { outside_.Listen(this, QmUIOutsideTouch::Touches::ClicksAndDrags); }
+  void OnDisable() override { outside_.Stop(); }
 
  private:
   std::shared_ptr<CDPet> mPet;
   std::shared_ptr<QmMsgBox> m_box;
+  QmUIOutsideTouch outside_;
 };
 

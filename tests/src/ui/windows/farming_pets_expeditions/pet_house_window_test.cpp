@@ -10,6 +10,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "characters/handler/qm_object_handler.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -248,6 +249,71 @@ TEST_F(PetHouseWindowTest, TheTooltipStacksItsShownButtonsWithoutAHoleForAHidden
     RunBatches();
     h.Step(20);
   }
+}
+
+// Opened over a row while it shows the equipped pet's menu, the tooltip stacks the row's set
+// (no store button, but take along and feed) as it does when it opens afresh, rather than
+// leaving the new buttons over the old ones.
+TEST_F(PetHouseWindowTest, TheTooltipOpenedOverAnotherPetStacksThatPetsSet) {
+  Keep(1, true);
+  Keep(2);
+  QmUIWindowPetHouse* w = Open();
+  ASSERT_TRUE(w);
+  QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
+  ASSERT_TRUE(tip);
+  const auto stacked = [&](const std::vector<std::string>& expected) {
+    rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> names;
+    std::vector<float> ys;
+    for (int i = 0; i < menu->GetTransform()->ChildCount(); ++i)
+      if (rt::Transform* child = menu->GetTransform()->GetChild(i); child->GetGameObject()->ActiveSelf()) {
+        names.push_back(child->GetGameObject()->Name());
+        ys.push_back(child->LocalPosition().y);
+      }
+    EXPECT_EQ(names, expected);
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], 40.0f) << names[i] << " follows " << names[i - 1];
+  };
+  w->OnButton_EquipPetTooltip();
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(tip->IsShowWindow());
+  {
+    SCOPED_TRACE("the equipped pet's menu");
+    stacked({"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Storage"});
+  }
+  const std::vector<Row*> rows = Rows(w);
+  ASSERT_FALSE(rows.empty());
+  w->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, nullptr, rows[0]);
+  rt::ui::UICamera::onClick.Raise(rows[0]->GetGameObject());
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(tip->IsShowWindow()) << "the row's tap opens it for the row's pet";
+  EXPECT_EQ(tip->pet()->PetUid, 2);
+  SCOPED_TRACE("the row's");
+  stacked({"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"});
+}
+
+// A tap anywhere but on the tooltip (the house's frame, another window) closes it; a tap or a
+// drag on its own buttons does not.
+TEST_F(PetHouseWindowTest, ATapOutsideThePetTooltipClosesItAndOneOnItKeepsIt) {
+  Keep(1, true);
+  Keep(2);
+  QmUIWindowPetHouse* w = nullptr;
+  QmUIWindowPetHouseTooltip* tip = TapFirstRow(w);
+  ASSERT_TRUE(tip);
+  rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
+  rt::GameObject* frame = w->GetGameObject()->FindChild("Frame");
+  ASSERT_TRUE(menu && frame);
+  rt::ui::UICamera::onClick.Raise(menu->GetTransform()->GetChild(0)->GetGameObject());
+  rt::ui::UICamera::onDrag.Raise(menu, rt::Vector2{2, 0});
+  EXPECT_TRUE(tip->IsShowWindow()) << "touches on the tooltip";
+  rt::ui::UICamera::onClick.Raise(frame);
+  EXPECT_FALSE(tip->IsShowWindow()) << "a tap on the house's frame";
+  RunBatches();
+  h.Step(20);
+  EXPECT_EQ(tip->pet(), nullptr);
+  EXPECT_TRUE(w->IsShowWindow()) << "the house stays";
 }
 
 // Info, like every other action of the tooltip, closes it: the pet's info opens alone rather
