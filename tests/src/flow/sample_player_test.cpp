@@ -47,6 +47,7 @@
 #include "field_flow_support.h"
 #include "../flow_fixture.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/world/farm_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/application.h"
@@ -1003,6 +1004,65 @@ TEST_F(SamplePlayerTest, ATapOnTheEmptyPatchOffersItsSeeds) {
   QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::Farming_Bottom_List);
   EXPECT_EQ(list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false).size(), 1u) << "the carrots";
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+}
+
+
+// Each seed the sample home's empty plots offer, sown as the list offers it: the patch's
+// carrots and the sapling's apples are each planted, the wallet pays the seed's price, and the
+// server keeps the crop. The sample player can pay for every one (a seed she cannot afford
+// answers its drag with a refusal and plants nothing).
+TEST_F(SamplePlayerTest, EachSeedTheEmptyPlotsOfferIsSownThere) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->Profile);
+  const std::string player = embedded_->server->GamePlayerId();
+  const size_t boxesBefore = presenter_->boxes.size();
+  using Quenmar::GameData::DBC_FarmData;
+  using Quenmar::GameData::Ref_PriceType;
+  const auto wallet = [&](Ref_PriceType type) -> int64_t {
+    switch (type) {
+      case Ref_PriceType::GOLD: return user->Profile->Gold();
+      case Ref_PriceType::CASH: return user->Profile->Cash();
+      case Ref_PriceType::HEART: return user->Profile->Heart();
+      default: return -1;
+    }
+  };
+  struct Case {
+    const char* what;
+    int64_t plot;
+    int32_t farmId;
+    int32_t item;  // the plot's item
+  };
+  const Case cases[] = {{"the vegetable patch's carrots", 5012, 1, 31}, {"the empty sapling's apples", 5029, 2, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmPlacementObject* plot = Placed(c.plot);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->OnReleaseObject(false)) << "the plot takes the tap";
+    ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Farming_Bottom_List); }, 1000)) << "its seed list opens";
+    RunFrames(20);
+    const DBC_FarmData* row = DBC_FarmData::GetData(c.farmId, false);
+    ASSERT_NE(row, nullptr);
+    const int64_t before = wallet(row->BuyPriceType);
+    ASSERT_GE(before, 0) << "a price the sample wallet holds";
+    ASSERT_TRUE(QmRequestFarmingSelect::Start_Farming_Select());
+    EXPECT_TRUE(QmRequestFarmingSelect::Do_Farming_Select_One(plot, c.farmId, c.item)) << "the seed is planted";
+    ASSERT_TRUE(QmRequestFarmingSelect::End_Farming_Select(0));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          const nlohmann::json kept = nlohmann::json::parse(embedded_->server->RecordsPlacedObject(player, c.plot));
+          return kept.value("farmingDataId", 0) == c.farmId;
+        },
+        100000))
+        << "the server keeps the crop: " << embedded_->server->RecordsPlacedObject(player, c.plot);
+    RunFrames(30);
+    const std::shared_ptr<CDFarm>& sown = Placed(c.plot)->contextData()->HeldFarm();
+    EXPECT_TRUE(sown && sown->Farm_ID() == c.farmId) << "it grows";
+    EXPECT_EQ(wallet(row->BuyPriceType), before - row->BuyPriceValue()) << "the seed's price is paid";
+    if (QmUIMode::Current() == eQmUIMode::Farming) QmUIMode::End(eQmUIMode::Farming, QmUIMode::useWindowTask);
+    RunFrames(30);
+  }
+  EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
 }
 
 }  // namespace
