@@ -11,6 +11,7 @@
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 
 namespace items_test {
@@ -91,6 +92,25 @@ TEST_F(CraftingLoadingTest, TheBarTakesItsTimeAndHoldsForTheAnswer) {
     QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
     RunBatches();
   }
+}
+
+// The bar's figure reads as the share of the wait gone by ("37%"), not as a bare count.
+TEST_F(CraftingLoadingTest, TheBarsFigureIsAPercentage) {
+  QmUIWindowCraftingLoading* w = StartCrafting();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* figure = w->GetGameObject()->FindChild("Percent");
+  ASSERT_NE(figure, nullptr);
+  auto* label = figure->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(label, nullptr);
+  double at = 0;
+  for (double step : {3.8, 3.2, 4.0}) {  // at 3.8 s, 7 s and 11 s of the 10 s bar
+    Seconds(step);
+    at += step;
+    const int shown = static_cast<int>(w->PercentValue);
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(label->text(), std::to_string(shown) + "%") << at << " s";
+  }
+  EXPECT_EQ(label->text(), "100%") << "held full for the answer";
 }
 
 TEST_F(CraftingLoadingTest, AFailedAnswerEndsTheWaitAndLowersTheKey) {
