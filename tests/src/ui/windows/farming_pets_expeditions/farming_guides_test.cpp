@@ -5,6 +5,7 @@
 #include "farming_windows_fixture.h"
 #include "context/home/cd_farm_data.h"
 #include "runtime/engine/time.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 #include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
@@ -86,6 +87,39 @@ TEST_F(FarmingGuidesTest, TheInfoTooltipShowsAFarmOrAPetFoodAndAFoodWithoutItsRo
   ASSERT_TRUE(info->IsShowWindow());
   EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("kibble"));
   EXPECT_EQ(CDFarmData::Get()->UserExp(), 12) << "the food's pet experience";
+}
+
+// The shipped tooltip tells the experience a seed's harvest gives (a pet food's: what the pet
+// gains), beside its growth time, and the growth buff's share only when there is one.
+class FarmingInfoTemplateTest : public FarmingWindowsTest {
+ protected:
+  FarmingInfoTemplateTest() : FarmingWindowsTest(true, "UPDATE FarmData SET UserExp = 30 WHERE FarmId = 2;") {}
+};
+
+TEST_F(FarmingInfoTemplateTest, TheTooltipShowsTheHarvestsExperience) {
+  QmUIWindowFarmingInfo* info = QmUIMode::WindowFarmingInfo();
+  ASSERT_NE(info, nullptr);
+  const QmFarmingRowTips& windows = *QmFarmingRowTipsOfWindows();
+  rt::GameObject* row = rt::GameObject::Create("row");
+  const auto expText = [&]() -> std::string {
+    rt::GameObject* exp = info->GetGameObject()->FindChild("Exp");
+    auto* label = exp && exp->ActiveInHierarchy() ? exp->GetComponent<rt::ui::UILabel>() : nullptr;
+    return label ? label->text() : std::string("(no experience shown)");
+  };
+  windows.showFarmingInfo(DBC_FarmData::GetData(2, false), row->GetTransform(),
+                          QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot);
+  h.Step(30);
+  ASSERT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(expText(), "30") << "the corn's harvest";
+  rt::GameObject* buff = info->GetGameObject()->FindChild("Exp/Buff");
+  ASSERT_NE(buff, nullptr);
+  EXPECT_FALSE(buff->ActiveSelf()) << "no experience buff";
+  windows.closeFarmingInfo();
+  h.Step(30);
+  windows.showPetFoodInfo(DBC_ItemData::GetData(50, false), row->GetTransform(), 0);
+  h.Step(30);
+  ASSERT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(expText(), "12") << "the kibble's pet experience";
 }
 
 TEST_F(FarmingGuidesTest, TheOpenConditionOpensAtThePlaceWithTheFarmsData) {
