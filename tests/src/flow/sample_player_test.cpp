@@ -59,6 +59,7 @@
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -1063,6 +1064,45 @@ TEST_F(SamplePlayerTest, EachSeedTheEmptyPlotsOfferIsSownThere) {
     RunFrames(30);
   }
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
+}
+
+// A tap on a seed of the farm's list shows the seed's tooltip above the row, clear of it: the
+// row the player asked about stays in view.
+TEST_F(SamplePlayerTest, ASeedsTooltipStandsAboveItsRowOfTheFarmsList) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  struct Case {
+    const char* what;
+    int64_t plot;
+    eQmWindowType list, tooltip;
+  };
+  const Case cases[] = {
+      {"the patch's seed", 5012, eQmWindowType::Farming_Bottom_List, eQmWindowType::Farming_Info},
+      {"the empty sapling's seed", 5029, eQmWindowType::Farming_Bottom_List, eQmWindowType::Farming_Info},
+  };
+  const eQmUIMode home = QmUIMode::Current();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmPlacementObject* plot = Placed(c.plot);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->OnReleaseObject(false)) << "the plot takes the tap";
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.list); }, 1000)) << "its list opens";
+    RunFrames(20);
+    QmUIWindow* list = QmUIGlobalWindowMgr::Get()->GetWindow(c.list);
+    const std::vector<QmUIDragDropItem*> rows = list->GetGameObject()->GetComponentsInChildren<QmUIDragDropItem>(false);
+    ASSERT_FALSE(rows.empty());
+    rt::GameObject* row = rows.front()->GetGameObject();
+    TouchUIObject(row);
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.tooltip); }, 100)) << "the row's tooltip";
+    RunFrames(20);
+    rt::GameObject* board = QmUIGlobalWindowMgr::Get()->GetWindow(c.tooltip)->GetGameObject()->FindChild("Board");
+    ASSERT_NE(board, nullptr);
+    const rt::ui::UIBounds r = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(row->GetTransform());
+    const rt::ui::UIBounds t = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(board->GetTransform());
+    ASSERT_TRUE(r.valid && t.valid);
+    EXPECT_GE(t.min.y, r.max.y - 1e-3f) << "the tooltip's foot against the row's top";
+    QmUIMode::End(QmUIMode::Current(), QmUIMode::useWindowTask);
+    ASSERT_TRUE(RunUntil([&] { return !Shown(c.list) && QmUIMode::Current() == home; }, 1000)) << "back home";
+  }
 }
 
 }  // namespace
