@@ -16,7 +16,11 @@
 #include "economy_rows_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/shared_records.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "src/util_support.h"
 #include "ui_base/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
@@ -125,6 +129,56 @@ TEST_F(ShopNpcRowsTest, AWaitThatRanOutWhileHiddenShowsTheOfferAndAnUnpassableWa
   TapRow(row);
   ASSERT_EQ(screen->boxes.size(), 1u);
   EXPECT_EQ(screen->boxes[0]->Spec().textId, static_cast<int32_t>(Ref_MessageBox::Shop_Cannot_Pass));
+}
+
+// A waiting row's time left (minutes and seconds on two lines) and its bar stay clear of the goods'
+// picture and of the pass price, inside the row.
+TEST_F(ShopNpcRowsTest, AWaitsTimeLeftAndBarStayClearOfThePictureAndPrice) {
+  auto entry = Entry(2, 3599);
+  QmUILayoutShopNpcSlot* row = ShowOne(Record(entry));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(Waiting(row));
+  h.Step();
+  rt::ui::UILabel* remain = row->m_StockRemainLabel.Get();
+  rt::ui::UILabel* price = row->m_ShopSlotInfo->m_PriceValueLabel.Get();
+  auto* icon = row->m_ShopSlotInfo->m_ItemIconSprite.Get();
+  auto* bar = row->m_StockProgressBar->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  auto* slot = row->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+  ASSERT_TRUE(Shown(remain));
+  ASSERT_EQ(remain->lineCount(), 2) << remain->text();
+  ASSERT_TRUE(Shown(icon));
+  ASSERT_TRUE(Shown(price));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(slot, nullptr);
+  struct Box {
+    float left, bottom, right, top;
+  };
+  // Rects in the row's own pixels.
+  rt::Transform* rowSpace = row->GetGameObject()->GetTransform();
+  auto in = [rowSpace](const rt::ui::UIWidget* w, rt::Vector3 local) {
+    return rowSpace->InverseTransformPoint(w->GetGameObject()->GetTransform()->TransformPoint(local));
+  };
+  auto box = [&in](const rt::ui::UIWidget* w) {
+    const auto c = w->localCorners();
+    const rt::Vector3 lo = in(w, c[0]), hi = in(w, c[2]);
+    return Box{lo.x, lo.y, hi.x, hi.y};
+  };
+  // A label's printed text, placed in its rect as its pivot aligns it.
+  auto text = [&in](rt::ui::UILabel* l) {
+    const auto c = l->localCorners();
+    const rt::Vector2 size = l->printedSize(), p = l->pivotOffset();
+    const float left = c[0].x + (c[2].x - c[0].x - size.x) * p.x, bottom = c[0].y + (c[2].y - c[0].y - size.y) * p.y;
+    const rt::Vector3 lo = in(l, {left, bottom, 0}), hi = in(l, {left + size.x, bottom + size.y, 0});
+    return Box{lo.x, lo.y, hi.x, hi.y};
+  };
+  auto overlaps = [](Box a, Box b) { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; };
+  const Box time = text(remain), picture = box(icon), line = box(bar), cost = text(price), cell = box(slot);
+  EXPECT_FALSE(overlaps(time, picture)) << "the time left over the picture";
+  EXPECT_FALSE(overlaps(line, picture)) << "the bar over the picture";
+  EXPECT_FALSE(overlaps(time, cost)) << "the time left over the pass price";
+  EXPECT_FALSE(overlaps(time, line)) << "the time left over its bar";
+  EXPECT_TRUE(time.left >= cell.left && time.right <= cell.right && time.bottom >= cell.bottom && time.top <= cell.top)
+      << "the time left inside the row";
 }
 
 TEST_F(ShopNpcRowsTest, SkippingAWaitAsksToConfirmThePassPriceOrSaysItCannotBePaid) {
