@@ -9,6 +9,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -44,7 +45,7 @@ RT_RECORD(QmUIWindowItemInfo, QmUIWindow, RT_FIELD(m_SubState), RT_FIELD(ColorLi
           RT_FIELD(m_ClothCustomColor), RT_FIELD(m_BuffSlots), RT_FIELD(m_ShowColorPopupTransform),
           RT_FIELD(m_InviteNPCReleaseTimeLabel), RT_FIELD(m_InviteResetPriceLabel), RT_FIELD(m_ItemIconSprite),
           RT_FIELD(m_ObjectHandler), RT_FIELD(CraftingSelectLayout), RT_FIELD(FoodEatFriendsLayout),
-          RT_FIELD(NpcInviteLayout), RT_FIELD(m_ShortCutScrollBar), RT_FIELD(FavoriteToggle))
+          RT_FIELD(NpcInviteLayout), RT_FIELD(m_ShortCutScrollBar), RT_FIELD(m_ShortCutGrid), RT_FIELD(FavoriteToggle))
 QM_UI_WINDOW_REGISTER(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo)
 
 using Quenmar::GameData::DBC_ItemData;
@@ -435,6 +436,8 @@ void QmUIWindowItemInfo::Show(const ShowArgs& a) {
   if (a.state == eItemState_IsGetItem && m_ShortCutScrollBar) m_ShortCutScrollBar->SetValue(0);
   SetSubState();
   EventExecuteUpdateInfo();
+  // The shortcuts' bindings have set which buttons show: those close up.
+  if (m_ShortCutGrid) m_ShortCutGrid->Reposition();
 }
 
 void QmUIWindowItemInfo::SetFavoriteToggle(bool allowed, int32_t itemId) {

@@ -16,6 +16,7 @@
 
 namespace rt::ui {
 class UILabel;
+class UIGrid;
 class UIScrollBar;
 class UISprite;
 }  // namespace rt::ui
@@ -63,6 +64,8 @@ class QmUIWindowItemInfo : public QmUIWindow {
   rt::Ref<QmUILayoutScrollView> FoodEatFriendsLayout;
   rt::Ref<QmUILayoutScrollView> NpcInviteLayout;
   rt::Ref<rt::ui::UIScrollBar> m_ShortCutScrollBar;
+  // Lays out the where-to-get buttons shown, in their order and without gaps.
+  rt::Ref<rt::ui::UIGrid> m_ShortCutGrid;
   rt::Ref<QmUIToggledObjects> FavoriteToggle;
 
   // State.

@@ -10,6 +10,7 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "context/home/cd_field_object.h"
+#include "context/itemslot/cd_item_window_asks.h"
 #include "context/home/cd_invite_npc.h"
 #include "context/level/cd_level_info.h"
 #include "foundation/util/qm_util_time.h"
@@ -22,6 +23,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/slots/activity/qm_ui_layout_food_eat_friend_slot.h"
 #include "ui/slots/activity/qm_ui_layout_invite_npc_slot.h"
 #include "ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
@@ -120,6 +122,36 @@ class ItemInfoListsTest : public ItemInfoWindowTest {
     return QmUtil::DateTimeToUnixTimeStamp(calendar_->UtcNow() + rt::TimeSpan::FromSeconds(seconds));
   }
 
+  // Drawn rects in the window's own pixels.
+  struct Box {
+    float left, bottom, right, top;
+  };
+  static bool Overlap(Box a, Box b) { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; }
+  Box InWindow(rt::GameObject* go, rt::Vector3 lo, rt::Vector3 hi) {
+    rt::Transform* space = Window()->GetTransform();
+    rt::Transform* t = go->GetTransform();
+    const rt::Vector3 a = space->InverseTransformPoint(t->TransformPoint(lo));
+    const rt::Vector3 b = space->InverseTransformPoint(t->TransformPoint(hi));
+    return Box{a.x, a.y, b.x, b.y};
+  }
+  Box WidgetBox(rt::GameObject* go) {
+    auto* widget = go ? go->GetComponent<rt::ui::UIWidget>() : nullptr;
+    EXPECT_NE(widget, nullptr);
+    if (!widget) return Box{0, 0, 0, 0};
+    const auto c = widget->localCorners();
+    return InWindow(go, c[0], c[2]);
+  }
+  // A label by its printed text, placed in its rect as its pivot aligns it.
+  Box TextBox(rt::GameObject* go) {
+    auto* l = go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+    EXPECT_NE(l, nullptr);
+    if (!l) return Box{0, 0, 0, 0};
+    const auto c = l->localCorners();
+    const rt::Vector2 size = l->printedSize(), p = l->pivotOffset();
+    const float left = c[0].x + (c[2].x - c[0].x - size.x) * p.x, bottom = c[0].y + (c[2].y - c[0].y - size.y) * p.y;
+    return InWindow(go, {left, bottom, 0}, {left + size.x, bottom + size.y, 0});
+  }
+
   std::shared_ptr<rt::ManualClock> calendar_ =
       std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
   rt::ScopedClock scoped_{calendar_};
@@ -149,6 +181,79 @@ TEST_F(ItemInfoListsTest, AMaterialListsTheRecipesItGoesIntoAndATapGoesToTheirCr
   Settle();
   EXPECT_FALSE(ActiveAt("Body/Recipes"));
   EXPECT_TRUE(ShownRows<QmUILayoutCraftingDetailSlot>(w->CraftingSelectLayout.Get()).empty());
+}
+
+// Goods that go into recipes, opened from a shop, list their recipes clear of the price and of Buy:
+// nothing a player reads or taps is drawn over by a recipe row.
+TEST_F(ItemInfoListsTest, GoodsListTheirRecipesClearOfThePriceAndBuy) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  w->SetShowItemInfo(1, 0, false, false, 1, 0, 501, 0, false, true, true, false);
+  Settle();
+  ASSERT_TRUE(Shown());
+  ASSERT_TRUE(ActiveAt("Buying"));
+  auto rows = ShownRows<QmUILayoutCraftingDetailSlot>(w->CraftingSelectLayout.Get());
+  ASSERT_FALSE(rows.empty());
+  rt::GameObject* root = w->GetGameObject();
+  const std::pair<const char*, Box> parts[] = {{"the price", TextBox(root->FindChild("Buying/Price"))},
+                                               {"the price's icon", WidgetBox(root->FindChild("Buying/PriceIcon"))},
+                                               {"Buy", WidgetBox(root->FindChild("Buying/Btn_Buy"))}};
+  for (auto* row : rows) {
+    const Box drawn = WidgetBox(row->GetGameObject()->FindChild("Frame"));
+    for (const auto& [what, part] : parts) EXPECT_FALSE(Overlap(drawn, part)) << "a recipe row over " << what;
+  }
+}
+
+// The where-to-get strip has a button for each of the nine places an item may come from, the
+// friend visit among them: all nine shown at once stand apart, inside the window, clear of the
+// buttons below them; a few shown close up in their order from the strip's first place.
+TEST_F(ItemInfoListsTest, TheWhereToGetStripShowsEachOfTheNinePlacesOnItsOwnButton) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  int32_t places = 1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 8192;
+  rt::ScopedConnection answer = CDItemWindowAsks::Get().OnItemQuickMove().Connect(
+      [&places](int32_t, int32_t, int32_t& bits) { bits = places; });
+  w->SetShowItemInfo(1, eItemState_IsGetItem, false, true, 0, 0, 0, 0, false, false, false, false);
+  Settle();
+  ASSERT_TRUE(Shown());
+  ASSERT_TRUE(ActiveAt("GetItem"));
+  rt::GameObject* root = w->GetGameObject();
+  const char* buttons[] = {"Btn_GetShop",    "Btn_GetFarm",        "Btn_GetMarket", "Btn_GetRequest", "Btn_GetCrafting",
+                           "Btn_GetShopNpc", "Btn_GetFriendVisit", "Btn_GetInven",  "Btn_GetLuckyBox"};
+  std::vector<std::pair<std::string, Box>> shown;
+  for (const char* place : buttons) {
+    const std::string path = std::string("GetItem/") + place;
+    ASSERT_TRUE(ActiveAt(path.c_str())) << place;
+    shown.emplace_back(place, WidgetBox(root->FindChild(path)));
+  }
+  const Box frame = WidgetBox(root->FindChild("Frame"));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Box& b = shown[i].second;
+    EXPECT_TRUE(b.left >= frame.left && b.right <= frame.right && b.bottom >= frame.bottom && b.top <= frame.top)
+        << shown[i].first << " outside the window";
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(Overlap(b, shown[j].second)) << shown[i].first << " over " << shown[j].first;
+    }
+    for (const char* below : {"Buttons/Btn_CenterSell", "Buttons/Btn_SmallSell", "Buttons/Btn_Use"}) {
+      if (ActiveAt(below)) {
+        EXPECT_FALSE(Overlap(b, WidgetBox(root->FindChild(below)))) << shown[i].first << " over " << below;
+      }
+    }
+  }
+
+  // The market, the requests and the NPC shop only: they take the strip's first three places.
+  places = 4 | 8 | 32;
+  w->SetShowItemInfo(1, eItemState_IsGetItem, false, true, 0, 0, 0, 0, false, false, false, false);
+  Settle();
+  const char* few[] = {"Btn_GetMarket", "Btn_GetRequest", "Btn_GetShopNpc"};
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string path = std::string("GetItem/") + few[i];
+    ASSERT_TRUE(ActiveAt(path.c_str())) << few[i];
+    const Box b = WidgetBox(root->FindChild(path)), place = shown[i].second;
+    EXPECT_NEAR(b.left, place.left, 0.5f) << few[i] << " at the place of " << shown[i].first;
+    EXPECT_NEAR(b.top, place.top, 0.5f) << few[i] << " at the place of " << shown[i].first;
+  }
+  EXPECT_FALSE(ActiveAt("GetItem/Btn_GetShop"));
 }
 
 // A placed food lists who ate from it: a player by name (a tap asks for their profile), an NPC by
