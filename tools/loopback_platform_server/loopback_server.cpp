@@ -180,17 +180,22 @@ std::string FillPlayer(std::string text, const std::string& player) {
 
 // A text "{now+S}" or "{now-S}" (S whole seconds) stands for the server's clock that many seconds
 // on or back, as milliseconds since 1970: a reply's farms and timers start where the run starts.
+// "{nowSec+S}" is the same time in seconds, for the records the game server writes in seconds.
 std::string FillNow(std::string text, int64_t nowMs) {
   static const std::string open = "\"{now";
+  static const std::string inSeconds = "Sec";
   for (size_t at = FindText(text, open, 0); at != std::string::npos; at = FindText(text, open, at + 1)) {
     size_t p = at + open.size();
+    const bool seconds = text.compare(p, inSeconds.size(), inSeconds) == 0;
+    if (seconds) p += inSeconds.size();
     if (p >= text.size() || (text[p] != '+' && text[p] != '-')) continue;
     const bool back = text[p] == '-';
     size_t digits = ++p;
     while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
     if (p == digits || p - digits > 12 || text.compare(p, 2, "}\"") != 0) continue;
-    const int64_t seconds = std::stoll(text.substr(digits, p - digits));
-    const std::string value = std::to_string(nowMs + (back ? -seconds : seconds) * 1000);
+    const int64_t offset = std::stoll(text.substr(digits, p - digits));
+    const int64_t ms = nowMs + (back ? -offset : offset) * 1000;
+    const std::string value = std::to_string(seconds ? ms / 1000 : ms);
     text.replace(at, p + 2 - at, value);
   }
   return text;

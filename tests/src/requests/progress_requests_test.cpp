@@ -35,6 +35,7 @@
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
+#include "runtime/base/clock.h"
 #include "network/messages/quest_messages.h"
 
 namespace {
@@ -43,7 +44,14 @@ struct RecordingLuckyBoxes : QmNoLuckyBoxManager {
   std::vector<std::vector<int32_t>> results;
   int lists = 0;
   void SetBuyResult(const std::vector<int32_t>& rewardIds) override { results.push_back(rewardIds); }
-  void SetByOrvik(const GetLuckyBoxRes&) override { ++lists; }
+  std::vector<LuckyBox> listed;  // the boxes of the last list
+  void SetByOrvik(const GetLuckyBoxRes& res) override {
+    ++lists;
+    listed.clear();
+    if (res.luckyBoxes)
+      for (const auto& box : *res.luckyBoxes)
+        if (box) listed.push_back(*box);
+  }
 };
 
 // What the market replies tell the stall context's listeners.
@@ -147,6 +155,25 @@ TEST_F(ProgressRequestsTest, RefusedBoxOpeningsAndListsAreAnsweredByTheCommonHan
   EXPECT_EQ(boxes_->lists, 0);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetSaleGroup));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetLuckyBox));
+}
+
+// The sample server's box list is on sale now: each box began before the server's clock, and one
+// that shows its end ends within weeks of it (the period in seconds, as the client reads it).
+TEST_F(ProgressRequestsTest, TheSampleBoxListIsOnSaleNowAndEndsWithinWeeks) {
+  ASSERT_TRUE(RunBeside(QmRequestLuckyBox::_LuckyBox_GetLuckyBox()));
+  ASSERT_EQ(boxes_->lists, 1);
+  ASSERT_FALSE(boxes_->listed.empty());
+  const int64_t now = rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds() / 1000;
+  size_t dated = 0;
+  for (const LuckyBox& box : boxes_->listed) {
+    SCOPED_TRACE(box.id);
+    EXPECT_LE(box.startTime, now);
+    EXPECT_GT(box.endTime, now);
+    if (!box.useDate) continue;
+    ++dated;
+    EXPECT_LE(box.endTime - now, 366LL * 86400) << "an end shown as a far date";
+  }
+  EXPECT_GT(dated, 0u);
 }
 
 TEST_F(ProgressRequestsTest, ACompleteReplyEndsTheExpeditionWithNoWindowShownAndTheWalletComesFromIt) {

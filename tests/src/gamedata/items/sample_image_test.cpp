@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,6 +287,37 @@ TEST(SampleReplies, EveryOtherPlayerHasOneLevelInEveryReply) {
   }
 }
 
+// A sample lucky box that shows its end date ends weeks from the server's clock, as the server
+// writes it ("{nowSec+S}", the box period being in seconds): a fixed far date reads as the first
+// of January and as tens of thousands of days left.
+TEST(SampleReplies, ALuckyBoxShowingItsEndEndsWithinWeeksOfTheServersClock) {
+  namespace fs = std::filesystem;
+  size_t dated = 0;
+  for (const auto& entry : fs::directory_iterator(std::string(QM_SOURCE_DIR) + "/data/loopback")) {
+    if (entry.path().extension() != ".json") continue;
+    auto text = rt::ReadAllText(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const std::string file = entry.path().filename().string();
+    std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& node, bool inBoxes) {
+      if (!node.is_object() && !node.is_array()) return;
+      if (inBoxes && node.is_object() && node.value("useDate", false)) {
+        ++dated;
+        const nlohmann::json end = node.value("endTime", nlohmann::json());
+        const std::string written = end.is_string() ? end.get<std::string>() : end.dump();
+        const std::string ahead = "{nowSec+";
+        const bool relative = written.rfind(ahead, 0) == 0 && written.back() == '}';
+        EXPECT_TRUE(relative) << file << ": box " << node.value("id", 0) << " ends at " << written;
+        if (relative) {
+          EXPECT_LE(std::stoll(written.substr(ahead.size())), 366LL * 86400) << file << ": " << written;
+        }
+      }
+      for (const auto& [key, value] : node.items()) walk(value, key == "luckyBoxes" || (inBoxes && node.is_array()));
+    };
+    walk(nlohmann::json::parse(*text), false);
+  }
+  EXPECT_GT(dated, 0u) << "a sample box shows its end";
+}
+
 // Every object the player can place draws a coloured footprint in the flat view: an item kind
 // with no flat colour row draws a black square there. Carpets are left out (their footprint is
 // clear) and so are wall skins (they have no footprint).
@@ -417,6 +449,20 @@ TEST_F(ItemSampleImage, NoGuideBookPageIsClosedOnADayOfTheSample) {
     ASSERT_TRUE(page);
     EXPECT_FALSE(QmBookRules::IsClosed(*page, day))
         << "page " << page->BookId() << ": from '" << page->StartDate() << "' to '" << page->EndDate() << "'";
+  }
+}
+
+// No sample guide-book page counts down decades: a page that ends tells the days left, and a
+// collection meant to stay open has no end date (it then shows no time at all).
+TEST_F(ItemSampleImage, NoGuideBookPageEndsYearsAfterTheSample) {
+  const rt::DateTime day(2026, 6, 1, 0, 0, 0, rt::DateTimeKind::Utc);
+  const auto* pages = DBC_BookData::GetAll();
+  ASSERT_NE(pages, nullptr);
+  for (const auto& page : *pages) {
+    ASSERT_TRUE(page);
+    if (std::optional<rt::DateTime> end = QmBookRules::EndUtc(*page)) {
+      EXPECT_LT((*end - day).TotalDays(), 2 * 366.0) << "page " << page->BookId() << " ends '" << page->EndDate() << "'";
+    }
   }
 }
 
