@@ -398,6 +398,7 @@ TEST_F(LuckyBoxWindowsTest, TheTicketButtonDrawsOnceWithOneDrawsTicketsAndOpensT
       ASSERT_NE(ticket, nullptr);
       EXPECT_EQ(ticket->m_lbData, Box(41));
       EXPECT_EQ(CDLuckyBoxInfo::Get()->TicketNum_10(), 3);
+      EXPECT_EQ(Shows(ticket, "Have"), "3 held") << "the tickets held, said as the detail's button says them";
       ticket->OnButton_Buy_10();
       EXPECT_TRUE(mgr->IsUseTicket());
       EXPECT_TRUE(mgr->UseTenLuckyBox()) << "the multi-draw of all held tickets";
