@@ -72,7 +72,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1134, 'I reached a new level!', 'I reached a new level!', 'I reached a new level!', 0),
   (1135, 'Come and see my home!', 'Come and see my home!', 'Come and see my home!', 0),
   (1137, 'This object can be upgraded.', 'This object can be upgraded.', 'This object can be upgraded.', 0),
-  (1140, '{0} sure items in every box', '{0} sure items in every box', '{0} sure items in every box', 0),
+  (1140, 'Sure items in every box: {0}', 'Sure items in every box: {0}', 'Sure items in every box: {0}', 0),
   (1141, 'One free box every {0} hours', 'One free box every {0} hours', 'One free box every {0} hours', 0),
   (1142, 'You sent {1} to {0}.', 'You sent {1} to {0}.', 'You sent {1} to {0}.', 0),
   (1147, 'The box could not be opened. Try again later.', 'The box could not be opened. Try again later.', 'The box could not be opened. Try again later.', 0),

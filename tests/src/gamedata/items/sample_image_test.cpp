@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "build_paths.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/animation_tables.h"
 #include "gamedata/items/avatar_rules.h"
@@ -464,6 +465,14 @@ TEST_F(ItemSampleImage, NoGuideBookPageEndsYearsAfterTheSample) {
       EXPECT_LT((*end - day).TotalDays(), 2 * 366.0) << "page " << page->BookId() << " ends '" << page->EndDate() << "'";
     }
   }
+}
+
+// The lucky box's tip on its sure items reads for a box with one of them, as the sample box has.
+TEST_F(ItemSampleImage, TheLuckyBoxTipReadsForOneSureItem) {
+  const std::optional<std::string> tip = QmString::Get(static_cast<Ref_GameString>(1140), {1});
+  ASSERT_TRUE(tip);
+  EXPECT_NE(tip->find('1'), std::string::npos) << *tip;
+  EXPECT_EQ(tip->find("1 sure items"), std::string::npos) << *tip;
 }
 
 // Every body has its own picks of each kind the account creation and the dress room list (they
