@@ -1092,6 +1092,43 @@ TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedT
   }
 }
 
+// A purchase that asks for the check number says so above it: the digits and the empty input do
+// not stand alone, and the prompt keeps clear of them and of the purchases left.
+TEST_F(MarketWindowsTest, ThePurchasesCheckNumberIsAskedForInWords) {
+  HoldRequestQueue();
+  ASSERT_NE(OpenMarket(), nullptr);
+  CDMarket::Get()->SetTodayMarketPurchaseCount(10, false);
+  CDCaptcha::Get()->SetIsCheckCaptcha(true);
+  QmUIMode::WindowMarketSearchDetail()->ShowMarketSearchDetailWindow("Mina", "", Sale("b1", "p1", 1, 31, 1000, 3));
+  RunBatches();
+  h.Step(2);
+  QmUIWindowMarketSearchDetail* detail = QmUIWindowMarketSearchDetail::Existing();
+  ASSERT_NE(detail, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(detail->m_uiCaptcha->GetGameObject()->ActiveInHierarchy());
+  rt::GameObject* root = detail->GetGameObject();
+  rt::GameObject* prompt = root->FindChild("Captcha/Prompt");
+  ASSERT_NE(prompt, nullptr) << "no words ask for the number";
+  ASSERT_TRUE(prompt->ActiveInHierarchy());
+  auto* words = prompt->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(words, nullptr);
+  EXPECT_FALSE(words->text().empty());
+  // Vertical extents in the window's pixels: the prompt's printed line, and the parts around it.
+  rt::Transform* space = detail->GetTransform();
+  auto span = [space](rt::GameObject* go, float height) {
+    const float y = space->InverseTransformPoint(go->GetTransform()->Position()).y;
+    return std::pair<float, float>{y - height / 2, y + height / 2};
+  };
+  auto printed = [&span](rt::GameObject* go) { return span(go, go->GetComponent<rt::ui::UILabel>()->printedSize().y); };
+  const auto said = printed(prompt), digits = printed(root->FindChild("Captcha/Digits")),
+             left = printed(root->FindChild("Remain/Name"));
+  const auto input = span(root->FindChild("Captcha/Input"),
+                          static_cast<float>(root->FindChild("Captcha/Input")->GetComponent<rt::ui::UISprite>()->height()));
+  EXPECT_GE(said.first, std::max(digits.second, input.second)) << "the prompt over the number or its input";
+  EXPECT_LE(said.second, left.first) << "the prompt over the purchases left";
+  QmUIWindow::CloseWindow(detail);
+  RunBatches();
+}
+
 // The sell window's search for other sellers opens their list over the market; closing the list
 // goes back to the sell window on the same item, where an opening from elsewhere does not.
 TEST_F(MarketWindowsTest, ClosingTheSellersListOpenedFromTheSellWindowReturnsToIt) {
