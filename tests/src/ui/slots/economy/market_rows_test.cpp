@@ -19,6 +19,8 @@
 #include "build_paths.h"
 #include "context/visit/cd_friend_home.h"
 #include "economy_rows_fixture.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/shared_records.h"
 #include "ov_json_parse.h"
@@ -270,6 +272,27 @@ TEST_F(MarketRowsTest, AProductWithoutSalesAnswersWithItsBoxAndSearchRowsWriteTh
   EXPECT_EQ(Text(search->m_CountValueLabel), "X 3");
   EXPECT_EQ(Text(search->m_AllPriceValueLabel), "3,702");
   EXPECT_EQ(Text(search->m_NickNameValueLabel), "Rui");
+  // Both prices are gold: each has the coin just before its figures, clear of them.
+  rt::Transform* rowSpace = search->GetTransform();
+  auto leftOfText = [rowSpace](rt::ui::UILabel* l) {
+    const auto c = l->localCorners();
+    const float left = c[0].x + (c[2].x - c[0].x - l->printedSize().x) * l->pivotOffset().x;
+    return rowSpace->InverseTransformPoint(l->GetTransform()->TransformPoint({left, 0, 0})).x;
+  };
+  for (auto [icon, price] : {std::pair<const char*, rt::ui::UILabel*>{"UnitIcon", search->m_UnitPriceValueLabel.Get()},
+                             std::pair<const char*, rt::ui::UILabel*>{"TotalIcon", search->m_AllPriceValueLabel.Get()}}) {
+    rt::GameObject* go = search->GetGameObject()->FindChild(icon);
+    ASSERT_NE(go, nullptr) << icon << ": a bare price";
+    auto* coin = go->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(coin, nullptr) << icon;
+    EXPECT_TRUE(go->ActiveInHierarchy()) << icon;
+    EXPECT_EQ(coin->spriteName(), "coin") << icon;
+    const auto c = coin->localCorners();
+    const float right = rowSpace->InverseTransformPoint(go->GetTransform()->TransformPoint(c[2])).x;
+    const float text = leftOfText(price);
+    EXPECT_LE(right, text) << icon << " over its price";
+    EXPECT_GE(right, text - 16) << icon << " away from its price";
+  }
 }
 
 TEST_F(MarketRowsTest, APickerRowShowsTheCountAndOpensTheSellWindow) {
