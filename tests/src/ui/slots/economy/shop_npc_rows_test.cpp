@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,14 +30,15 @@ namespace slots_test {
 namespace {
 
 // Goods 1 a chair placed in edit mode, 2 an apple that can be passed for up to 100 gold after a
-// 1000 s wait, 3 an apple that cannot be passed.
+// 1000 s wait, 3 an apple that cannot be passed, 4 five apples at once.
 const char* kNpcRows = R"(
 INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, BuyPriceType, BuyPriceValue, IconWidth,
   IconHeight, Name_Kor, Name_Eng, Name_Jpn) VALUES (21, 2, 0, 'chair', 1, 0, 100, 2, 1, 'Chair', 'Chair', 'Chair'),
   (23, 0, 0, 'apple', 1, 0, 10, 1, 1, 'Apple', 'Apple', 'Apple');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
-  VALUES (1, 21, 1, 0, 1000, 1, 0, 100), (2, 23, 1, 1, 1000, 1, 0, 100), (3, 23, 1, 1, 1000, 0, 0, 0);
+  VALUES (1, 21, 1, 0, 1000, 1, 0, 100), (2, 23, 1, 1, 1000, 1, 0, 100), (3, 23, 1, 1, 1000, 0, 0, 0),
+  (4, 23, 5, 1, 1000, 1, 0, 100);
 )";
 
 struct RoomWorld : QmNoFieldWorld {
@@ -179,6 +181,53 @@ TEST_F(ShopNpcRowsTest, AWaitsTimeLeftAndBarStayClearOfThePictureAndPrice) {
   EXPECT_FALSE(overlaps(time, line)) << "the time left over its bar";
   EXPECT_TRUE(time.left >= cell.left && time.right <= cell.right && time.bottom >= cell.bottom && time.top <= cell.top)
       << "the time left inside the row";
+}
+
+// Goods of several pieces say how many a purchase gives, on the picture's frame and clear of the
+// picture and of a wait's bar; goods of one piece say nothing.
+TEST_F(ShopNpcRowsTest, GoodsOfSeveralPiecesSayHowManyAPurchaseGives) {
+  struct Case {
+    int32_t goods;
+    double wait;
+    const char* count;  // nullptr: no count shown
+  };
+  for (const Case& c : {Case{4, 0, "x 5"}, Case{4, 600, "x 5"}, Case{2, 0, nullptr}}) {
+    SCOPED_TRACE(testing::Message() << c.goods << " waiting " << c.wait);
+    QmUILayoutShopNpcSlot* row = ShowOne(Record(Entry(c.goods, c.wait)));
+    ASSERT_NE(row, nullptr);
+    h.Step();
+    rt::GameObject* go = row->GetGameObject()->FindChild("Offer/Count");
+    ASSERT_NE(go, nullptr) << "the row has no count";
+    auto* label = go->GetComponent<rt::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    if (!c.count) {
+      EXPECT_FALSE(Shown(label));
+      continue;
+    }
+    ASSERT_TRUE(Shown(label));
+    EXPECT_EQ(label->text(), c.count);
+    rt::Transform* rowSpace = row->GetGameObject()->GetTransform();
+    auto box = [rowSpace](const rt::ui::UIWidget* w, float width, float height) {
+      const auto k = w->localCorners();
+      const rt::Vector2 p = w->pivotOffset();
+      const float left = k[0].x + (k[2].x - k[0].x - width) * p.x, bottom = k[0].y + (k[2].y - k[0].y - height) * p.y;
+      const rt::Vector3 lo = rowSpace->InverseTransformPoint(w->GetTransform()->TransformPoint({left, bottom, 0}));
+      const rt::Vector3 hi = rowSpace->InverseTransformPoint(w->GetTransform()->TransformPoint({left + width, bottom + height, 0}));
+      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    };
+    auto whole = [&box](const rt::ui::UIWidget* w) { return box(w, static_cast<float>(w->width()), static_cast<float>(w->height())); };
+    auto overlaps = [](std::array<float, 4> a, std::array<float, 4> b) {
+      return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const auto text = box(label, label->printedSize().x, label->printedSize().y);
+    EXPECT_FALSE(overlaps(text, whole(row->m_ShopSlotInfo->m_ItemIconSprite.Get()))) << "the count over the picture";
+    if (Waiting(row)) {
+      EXPECT_FALSE(overlaps(text, whole(row->m_StockProgressBar->GetGameObject()->GetComponent<rt::ui::UIWidget>())))
+          << "the count over the bar";
+    }
+    const auto frame = whole(row->m_ShopSlotInfo->m_ItemBGSprite.Get());
+    EXPECT_TRUE(text[0] >= frame[0] && text[2] <= frame[2] && text[1] >= frame[1] && text[3] <= frame[3]) << "off the frame";
+  }
 }
 
 TEST_F(ShopNpcRowsTest, SkippingAWaitAsksToConfirmThePassPriceOrSaysItCannotBePaid) {
