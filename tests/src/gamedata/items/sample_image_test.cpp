@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "build_paths.h"
+#include "context/util/qm_util_price.h"
+#include "network/qm_server_constants.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/animation_tables.h"
@@ -473,6 +475,34 @@ TEST_F(ItemSampleImage, TheLuckyBoxTipReadsForOneSureItem) {
   ASSERT_TRUE(tip);
   EXPECT_NE(tip->find('1'), std::string::npos) << *tip;
   EXPECT_EQ(tip->find("1 sure items"), std::string::npos) << *tip;
+}
+
+// The sample server's recent market price of an item is one the item can be listed at: a price
+// beyond the item's bounds read "Recent price 125" and its Use set 50.
+TEST_F(ItemSampleImage, TheSampleRecentMarketPricesLieWithinTheirItemsListingBounds) {
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/commerce_replies.json");
+  ASSERT_TRUE(text);
+  const nlohmann::json reply = nlohmann::json::parse(*text)["replies"]["dovrel_game://v1/market/getRecentMarketSaleSummary"];
+  ASSERT_TRUE(reply.is_object());
+  std::vector<nlohmann::json> answers = {reply.value("data", nlohmann::json::object())};
+  const nlohmann::json cases = reply.value("cases", nlohmann::json::object());
+  for (const auto& answer : cases) answers.push_back(answer.value("data", nlohmann::json::object()));
+  const QmServerConstants* constants = QmServerConstants::Get();
+  ASSERT_NE(constants, nullptr);
+  size_t priced = 0;
+  for (const nlohmann::json& data : answers) {
+    const int64_t price = data.value("popularPrice", int64_t{0});
+    if (price == 0) continue;  // no recent price: the window shows "-"
+    ASSERT_TRUE(data["itemId"].is_number_integer()) << data.dump() << ": a price for whichever item is asked";
+    const DBC_ItemData* row = DBC_ItemData::GetData(data["itemId"].get<int32_t>(), false);
+    ASSERT_NE(row, nullptr) << data.dump();
+    const QmUtil::RatedPriceRange range = QmUtil::GetRatedPriceRange(
+        row->SellPriceValue(), constants->MARKET_MIN_SELL_PRICE_RATE(), constants->MARKET_MAX_SELL_PRICE_RATE(), "test");
+    EXPECT_GE(price, range.min) << data.dump();
+    EXPECT_LE(price, range.max) << data.dump();
+    ++priced;
+  }
+  EXPECT_GT(priced, 0u) << "a sample item has a recent price";
 }
 
 // Every body has its own picks of each kind the account creation and the dress room list (they
