@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "context/social/cd_friend.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -360,6 +362,54 @@ TEST_F(GuestBookNoticeSlotTest, TheNoticeShowsTheServersWriterAndADeletedOneNoth
   ASSERT_EQ(timeline->settings.size(), 1u);
   EXPECT_EQ(timeline->settings[0].type, GuestBookSettingType::Notice);
   EXPECT_TRUE(timeline->settings[0].report && timeline->settings[0].remove && timeline->settings[0].edit);
+}
+
+// ---- Level captions of the timeline and guild board rows
+// Every level number of these rows reads "Lv. 7", never a bare "7": a "Lv." label beside it on
+// its line, ending before the number begins.
+TEST_F(SocialRowsTest, EveryLevelNumberOfTheTimelineAndBoardRowsHasItsLvCaptionBeforeIt) {
+  struct Case {
+    const char* file;
+    const char* level;
+  };
+  const Case cases[] = {{"TimelineArticleSlot.template", "Stack/Head/UserLevel"},
+                        {"TimelineArticleSlot.template", "Stack/ShareInfo/ShareLevel"},
+                        {"TimelineCommentSlot.template", "UserLevel"},
+                        {"GuildTimeLineArticleSlot.template", "Head/UserLevel"},
+                        {"GuildTimelineCommentSlot.template", "UserLevel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.level);
+    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + c.file);
+    ASSERT_TRUE(text);
+    std::string error;
+    auto compiled = rt::TemplateData::Compile(c.file, *text, nullptr, &error);
+    ASSERT_TRUE(compiled) << error;
+    templates.push_back(compiled);
+    rt::GameObject* row = compiled->Instantiate(rootObject);
+    rt::GameObject* levelObject = row->FindChild(c.level);
+    ASSERT_TRUE(levelObject);
+    auto* level = levelObject->GetComponent<rt::ui::UILabel>();
+    ASSERT_TRUE(level);
+    level->SetText("7");
+    const rt::Vector3 at = levelObject->GetTransform()->LocalPosition();
+    rt::ui::UILabel* caption = nullptr;
+    for (auto* label : levelObject->GetTransform()->Parent()->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(true))
+      if (label != level && label->text() == "Lv." &&
+          std::abs(label->GetTransform()->LocalPosition().y - at.y) < 1 &&
+          label->GetTransform()->Parent() == levelObject->GetTransform()->Parent())
+        caption = label;
+    if (!caption) {
+      ADD_FAILURE() << "no Lv. on the level's line";
+      continue;
+    }
+    EXPECT_TRUE(caption->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(caption->pivot(), rt::ui::UIWidget::Pivot::Left);
+    EXPECT_EQ(level->pivot(), rt::ui::UIWidget::Pivot::Left);
+    caption->MarkAsChanged();
+    const float captionEnd = caption->GetTransform()->LocalPosition().x + caption->printedSize().x;
+    EXPECT_LE(captionEnd, at.x) << "the caption ends before the number";
+    EXPECT_GE(captionEnd, at.x - 8) << "and stands beside it";
+  }
 }
 
 }  // namespace
