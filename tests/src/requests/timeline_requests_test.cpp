@@ -255,6 +255,31 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
   EXPECT_FALSE(Waiting());
 }
 
+// The sample's feed: each article's reply count is the count its comment page gives and lists, so
+// opening an article never changes the count its row showed.
+TEST_F(TimelineRequestsTest, EachSampleArticleCountsTheCommentsItsPageLists) {
+  CDTimelineLists::Articles bodies;
+  rt::ScopedConnection heard =
+      CDTimelineLists::Get()->OnFeedBodies().Connect([&](const CDTimelineLists::Articles& list, QmChainHold) { bodies = list; });
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetArticleIds(0)));
+  ASSERT_FALSE(timeline_->ids.empty());
+  QmChainHold chain = timeline_->chain;
+  timeline_->chain.reset();
+  ASSERT_TRUE(RunBeside(
+      QmRequestTimeline::_Timeline_GetArticles(timeline_->ids, false, QmRequestTimeline::eUIType::Main, chain)));
+  chain.reset();
+  timeline_->chain.reset();
+  ASSERT_EQ(bodies.size(), timeline_->ids.size());
+  for (const auto& article : bodies) {
+    const std::string id = article->articleId.value_or("");
+    SCOPED_TRACE(id);
+    timeline_->calls.clear();
+    ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments(id, 0)));
+    const std::string n = std::to_string(article->commentCount);
+    EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Comments:" + n, "CommentCount:" + n}));
+  }
+}
+
 TEST_F(TimelineRequestsTest, CommentLoversUpdateTheShownCountOfTheSympathyWindowsComment) {
   ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetLoveCommentReaders(0, "art-1", 3)));
   EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"CommentLove:3:1", "Players:1:1"}));
