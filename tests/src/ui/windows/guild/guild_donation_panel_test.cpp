@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
@@ -93,6 +96,56 @@ TEST_F(GuildDonationPanelTest, TheSliderCountsOneToTheCapOfTen) {
   EXPECT_EQ(panel_->m_CountSlider->numberOfSteps, 1);
   panel_->m_CountSlider->SetValue(0.0f);
   EXPECT_EQ(CDDonationItem::Get()->SelectedItemCount(), 1);
+}
+
+// The chosen count reads against its maximum ("5 / 10", not "5 10") and the reward says what it
+// is ("Badges 60"), on its own line above the donate button.
+TEST_F(GuildDonationPanelTest, TheCountStandsAgainstItsMaximumAndTheRewardIsCaptionedAboveTheButton) {
+  Choose(7);
+  for (int i = 0; i < 4; ++i) panel_->OnSlider_Increase();
+  ASSERT_EQ(Label(panel_->m_CurrenCountLabel), "5");
+  ASSERT_EQ(Label(panel_->m_badgeReward), "60");
+  ASSERT_TRUE(panel_->m_BadgeGroup && panel_->m_BadgeGroup->ActiveInHierarchy());
+  rt::Transform* root = panel_->GetTransform();
+  struct Box {
+    float left, right, bottom, top;
+  };
+  auto box = [&](rt::ui::UIWidget* w) {
+    if (auto* l = dynamic_cast<rt::ui::UILabel*>(w)) l->MarkAsChanged();
+    const rt::Vector3 at = root->InverseTransformPoint(w->GetTransform()->Position());
+    const rt::Vector2 size = dynamic_cast<rt::ui::UILabel*>(w)
+                                 ? static_cast<rt::ui::UILabel*>(w)->printedSize()
+                                 : rt::Vector2(static_cast<float>(w->width()), static_cast<float>(w->height()));
+    const rt::Vector2 pivot = w->pivotOffset();
+    return Box{at.x - pivot.x * size.x, at.x + (1 - pivot.x) * size.x, at.y - pivot.y * size.y,
+               at.y + (1 - pivot.y) * size.y};
+  };
+  // What the panel shows between two labels of a line: a label of the given text standing there.
+  auto between = [&](rt::ui::UILabel* a, rt::ui::UILabel* b, const std::string& text) -> rt::ui::UILabel* {
+    const Box ba = box(a), bb = box(b);
+    for (auto* l : panel_->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false)) {
+      if (l == a || l == b || l->text() != text) continue;
+      const Box bl = box(l);
+      const float mid = (bl.bottom + bl.top) / 2;
+      if (bl.left >= ba.right && bl.right <= bb.left && mid > std::max(ba.bottom, bb.bottom) &&
+          mid < std::min(ba.top, bb.top))
+        return l;
+    }
+    return nullptr;
+  };
+  EXPECT_TRUE(between(panel_->m_CurrenCountLabel.Get(), panel_->m_MaxCountLabel.Get(), "/")) << "count / maximum";
+  rt::ui::UILabel* reward = panel_->m_badgeReward.Get();
+  rt::ui::UILabel* caption = nullptr;
+  for (auto* l : panel_->m_BadgeGroup->GetComponentsInChildren<rt::ui::UILabel>(false))
+    if (l != reward && l->text() == "Badges") caption = l;
+  ASSERT_TRUE(caption) << "the reward has its caption in its group";
+  const Box c = box(caption), r = box(reward), count = box(panel_->m_CurrenCountLabel.Get());
+  EXPECT_LE(c.right, r.left) << "caption before the number";
+  EXPECT_LT(std::abs((c.bottom + c.top) - (r.bottom + r.top)) / 2, 2.0f) << "on one line";
+  auto* donate = panel_->GetGameObject()->FindChild("Btn_Donate")->GetComponent<rt::ui::UIWidget>();
+  ASSERT_TRUE(donate);
+  EXPECT_GT(r.bottom, box(donate).top + 2) << "above the donate button, clear of it";
+  EXPECT_LT(r.top, count.bottom) << "below the count";
 }
 
 TEST_F(GuildDonationPanelTest, TheBadgeCapPicksTheQuestion) {
