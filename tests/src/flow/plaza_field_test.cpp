@@ -59,6 +59,7 @@
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/social/qm_ui_window_square_menu_focus_char.h"
 
 namespace {
 
@@ -353,6 +354,69 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
     ++seats;
   }
   EXPECT_EQ(seats, 2) << "she sits down and stands up again";
+}
+
+// A press on another avatar in the plaza picks her wherever her figure is drawn, from the hair to
+// the feet, as a player's finger lands: her menu opens. A press beside her opens nothing.
+TEST_F(FlowTest, APressOnAnotherAvatarsFigureFromHairToFeetOpensHerMenu) {
+  UseShippedCharacterTemplates();
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  QmSquareMgr* square = QmSquareMgr::Get();
+  ASSERT_NE(square, nullptr);
+  square->_ChannelJoin(0, true);
+  auto junoHandler = [] {
+    for (QmObjectHandler* handler : QmObjectHandler::GetHandlers(QmObjectHandler::eDisplay::SquareChar))
+      if (handler->CharObj() && handler->Titles().CustomChar_NickName == "Juno") return handler;
+    return static_cast<QmObjectHandler*>(nullptr);
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
+           junoHandler();
+  }, 100000));
+  RunFrames(10);
+  QmObjectHandler* juno = junoHandler();
+  ASSERT_TRUE(juno && juno->CharObj());
+  rt::Camera* field = QmCamera::FieldCamera();
+  ASSERT_NE(field, nullptr);
+  QmUIWindowSquareMenuFocusChar* menu = QmUIMode::WindowSquareMenuFocusChar();
+  ASSERT_NE(menu, nullptr);
+
+  // Her front figure as drawn, in screen pixels (bottom-left origin).
+  auto figure = [&]() -> std::optional<std::array<float, 4>> {
+    rt::GameObject* front = juno->CharObj()->GetGameObject()->FindChild("Front");
+    auto* renderer = front ? front->GetComponent<rt::MeshRenderer>() : nullptr;
+    if (!renderer || !front->ActiveInHierarchy()) return std::nullopt;
+    const rt::Bounds b = renderer->GetBounds();
+    const rt::Vector3 lo = field->WorldToScreenPoint(b.Min()), hi = field->WorldToScreenPoint(b.Max());
+    return std::array<float, 4>{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+  };
+  auto press = [&](rt::Vector2 at) {
+    rt::InputDevice::TouchDown(0, at);
+    RunFrames(2);
+    rt::InputDevice::TouchUp(0);
+    RunFrames(2);
+    const bool opened = menu->IsShowWindow();
+    if (opened) QmUIWindow::CloseWindow(menu);
+    RunFrames(2);
+    return opened;
+  };
+  // Up the figure's middle: near the top of the hair, the head, the body, the legs, near the feet.
+  for (float k : {0.94f, 0.8f, 0.55f, 0.3f, 0.12f, 0.05f}) {
+    SCOPED_TRACE(k);
+    std::optional<std::array<float, 4>> box = figure();
+    ASSERT_TRUE(box);
+    const float x = ((*box)[0] + (*box)[2]) / 2, y = (*box)[1] + ((*box)[3] - (*box)[1]) * k;
+    EXPECT_TRUE(press({x, y})) << "figure " << (*box)[0] << "," << (*box)[1] << " to " << (*box)[2] << ","
+                               << (*box)[3] << ", pressed at " << x << "," << y;
+  }
+  std::optional<std::array<float, 4>> box = figure();
+  ASSERT_TRUE(box);
+  const float width = (*box)[2] - (*box)[0];
+  EXPECT_FALSE(press({(*box)[2] + width * 3, ((*box)[1] + (*box)[3]) / 2})) << "beside her";
 }
 
 TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) {

@@ -69,6 +69,9 @@ void QmUIWindowBalloonDialog::ReAlign() {
 
 void QmUIWindowBalloonDialog::Init(ePrefabKind kind) {
   PrefabKind = kind;
+  // A balloon takes taps only while a line with a tap answer shows: a name over a character must
+  // not swallow the presses meant for the figure under it.
+  SettingCollider(false);
   if (Label_Name) Label_Name->GetGameObject()->SetActive(false);
   if (Label_Title) Label_Title->GetGameObject()->SetActive(false);
   if (EmotionBalloon) EmotionBalloon->SetActive(false);

@@ -164,6 +164,25 @@ TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption
   EXPECT_EQ(b->Label_Name->text(), "");
 }
 
+// A balloon just taken shows a name and takes no taps, so a press on the character under it
+// reaches the character; one that answered taps before goes back to the pool and comes out
+// untappable again.
+TEST_F(BalloonTest, ABalloonTakenForANameTakesNoTapsFreshOrReused) {
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  ASSERT_NE(b, nullptr);
+  b->SetName("Juno", "", rt::Color::White(), true);
+  auto* collider = b->GetComponent<rt::Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_FALSE(collider->Enabled()) << "a name alone is not tappable";
+  b->SetDialogText("", "Tap me", 3, [] {}, false, false);
+  EXPECT_TRUE(collider->Enabled());
+  b->CloseBalloon(true);
+  h.Step(2);
+  QmUIWindowBalloonDialog* again = mgr->Spawn_Dialog(Kind::Dialog01);
+  ASSERT_EQ(again, b) << "reused";
+  EXPECT_FALSE(again->GetComponent<rt::Collider>()->Enabled()) << "the reused balloon forgot its tap answer";
+}
+
 // The speech balloons lie on the dialog layer, which the balloon root's own camera draws and hits,
 // under the HUD's camera: the field sees a pointer over a balloon as over a dialog, so a drag that
 // starts there still moves it, and a window over a balloon covers it and takes its touches.
