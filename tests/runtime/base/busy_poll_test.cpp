@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,15 +23,20 @@ struct StepClock {
   static void Advance(duration step) { current += step; }
 };
 
-// A yield that gives the core away for `away` (the first one for `first`, when set).
+// A yield that gives the core away for `away` (the first one for `first`, when set); the core
+// went to another thread whenever it was given away for any time.
 struct StepYield {
   microseconds away;
   int* count;
   microseconds first{-1};
-  void operator()() const {
-    StepClock::Advance(*count == 0 && first.count() >= 0 ? first : away);
+  bool gaveAway = false;
+  void operator()() {
+    const microseconds step = *count == 0 && first.count() >= 0 ? first : away;
+    StepClock::Advance(step);
+    gaveAway = gaveAway || step.count() > 0;
     ++*count;
   }
+  bool Switched() { return std::exchange(gaveAway, false); }
 };
 
 using Poll = rt::BusyPoll<StepClock, StepYield>;
@@ -92,6 +98,70 @@ TEST(BusyPoll, PollsUntilTheWindowPassesUnlessAYieldShowsTheCoreTakenByBusyWork)
     Events after;
     wait.AfterEvent([&] { return after.Poll(); }, [] { return false; });
     EXPECT_GT(after.polls, 0);
+  }
+}
+
+// A free core is yielded only to find out whether it still is (once every kProbe), not at each
+// empty poll; a core that went to another thread at two probes in a row is yielded at each one.
+TEST(BusyPoll, YieldsAtEachEmptyPollOnlyOnceTheCoreWentElsewhereTwiceInARow) {
+  struct Case {
+    const char* name;
+    microseconds yieldAway, firstYieldAway;
+    int yieldsAtLeast, yieldsAtMost;
+  };
+  const int probes = static_cast<int>(microseconds(360) / Poll::kProbe) + 1;
+  const Case cases[] = {
+      {"free core", microseconds(0), microseconds(-1), 1, probes},
+      {"another thread ran once (a kernel worker)", microseconds(0), microseconds(1), 1, probes},
+      {"the peer's I/O thread on the core", microseconds(1), microseconds(-1), 100, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepClock::current = StepClock::time_point{} + milliseconds(1000);
+    int yields = 0;
+    Poll wait(StepYield{c.yieldAway, &yields, c.firstYieldAway});
+    const auto start = StepClock::now();
+    Events events{{start + microseconds(50), start + microseconds(150)}};
+    wait.AfterEvent([&] { return events.Poll(); }, [] { return false; });
+    EXPECT_TRUE(events.due.empty());
+    EXPECT_GE(yields, c.yieldsAtLeast);
+    EXPECT_LE(yields, c.yieldsAtMost);
+  }
+}
+
+// Two threads yielding one core to each other stay there while another core idles: after kShared
+// of sharing the wait ends although events keep coming (the thread sleeps till its next one and
+// wakes where the scheduler puts it), once; a free core's wait lasts as long as the events.
+TEST(BusyPoll, ACoreSharedForAWhileIsLeftForASleepOnce) {
+  struct Case {
+    const char* name;
+    microseconds yieldAway;
+    bool endsEarly;
+  };
+  const Case cases[] = {
+      {"free core", microseconds(0), false},
+      {"the peer's I/O thread on the core", microseconds(1), true},
+  };
+  const auto stream = Poll::kShared + milliseconds(15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepClock::current = StepClock::time_point{} + milliseconds(1000);
+    int yields = 0;
+    Poll wait(StepYield{c.yieldAway, &yields});
+    const auto start = StepClock::now();
+    Events events;
+    for (auto at = microseconds(150); at < stream; at += microseconds(150)) events.due.push_back(start + at);
+    wait.AfterEvent([&] { return events.Poll(); }, [] { return false; });
+    const auto first = StepClock::now() - start;
+    if (c.endsEarly) {
+      EXPECT_GE(first, Poll::kShared);
+      EXPECT_LE(first, Poll::kShared + milliseconds(1));
+      EXPECT_FALSE(events.due.empty());
+      // Woken by the next event, it polls on through the rest of the stream.
+      wait.AfterEvent([&] { return events.Poll(); }, [] { return false; });
+    }
+    EXPECT_TRUE(events.due.empty());
+    EXPECT_GE(StepClock::now() - start, stream);
   }
 }
 
