@@ -1056,10 +1056,15 @@ TEST_F(SamplePlayerTest, EachSeedTheEmptyPlotsOfferIsSownThere) {
         },
         100000))
         << "the server keeps the crop: " << embedded_->server->RecordsPlacedObject(player, c.plot);
-    RunFrames(30);
-    const std::shared_ptr<CDFarm>& sown = Placed(c.plot)->contextData()->HeldFarm();
-    EXPECT_TRUE(sown && sown->Farm_ID() == c.farmId) << "it grows";
-    EXPECT_EQ(wallet(row->BuyPriceType), before - row->BuyPriceValue()) << "the seed's price is paid";
+    // The server keeps the crop before its reply reaches the client, which then plants it and pays.
+    const int64_t paid = before - row->BuyPriceValue();
+    const auto sown = [&] {
+      const std::shared_ptr<CDFarm>& farm = Placed(c.plot)->contextData()->HeldFarm();
+      return farm && farm->Farm_ID() == c.farmId;
+    };
+    EXPECT_TRUE(RunUntil([&] { return sown() && wallet(row->BuyPriceType) == paid; }, 100000));
+    EXPECT_TRUE(sown()) << "it grows";
+    EXPECT_EQ(wallet(row->BuyPriceType), paid) << "the seed's price is paid";
     if (QmUIMode::Current() == eQmUIMode::Farming) QmUIMode::End(eQmUIMode::Farming, QmUIMode::useWindowTask);
     RunFrames(30);
   }
