@@ -63,6 +63,13 @@
 
 namespace {
 
+// Juno, the sample channel's member, among the plaza's characters, once she has a body.
+QmObjectHandler* JunoInThePlaza() {
+  for (QmObjectHandler* handler : QmObjectHandler::GetHandlers(QmObjectHandler::eDisplay::SquareChar))
+    if (handler->CharObj() && handler->Titles().CustomChar_NickName == "Juno") return handler;
+  return nullptr;
+}
+
 int32_t ShownTileField() {
   QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
   return tiles ? tiles->FieldID : 0;
@@ -198,14 +205,9 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   ASSERT_NE(square, nullptr);
   square->_ChannelJoin(0, true);
   // Juno, the sample channel's member, stands in the plaza with her name over her.
-  auto junoHandler = [] {
-    for (QmObjectHandler* handler : QmObjectHandler::GetHandlers(QmObjectHandler::eDisplay::SquareChar))
-      if (handler->CharObj() && handler->Titles().CustomChar_NickName == "Juno") return handler;
-    return static_cast<QmObjectHandler*>(nullptr);
-  };
   ASSERT_TRUE(RunUntil([&] {
     return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
-           square->GetRsObjectHandler("loopback-friend-1") != 0 && junoHandler();
+           square->GetRsObjectHandler("loopback-friend-1") != 0 && JunoInThePlaza();
   }, 100000)) << "tile field " << ShownTileField();
   RunFrames(10);  // the balloons follow their characters after the frame's updates
 
@@ -262,7 +264,7 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   rt::Camera* field = QmCamera::FieldCamera();
   ASSERT_NE(field, nullptr);
   EXPECT_TRUE(InView(*field, own->CharObj()->GetGameObject())) << "the camera stands on the own avatar";
-  QmObjectHandler* juno = junoHandler();
+  QmObjectHandler* juno = JunoInThePlaza();
   ASSERT_NE(juno, nullptr);
   EXPECT_TRUE(InView(*field, juno->CharObj()->GetGameObject()));
   QmUIWindowBalloonDialog* balloon = juno->Titles().BalloonDialog();
@@ -368,17 +370,12 @@ TEST_F(FlowTest, APressOnAnotherAvatarsFigureFromHairToFeetOpensHerMenu) {
   QmSquareMgr* square = QmSquareMgr::Get();
   ASSERT_NE(square, nullptr);
   square->_ChannelJoin(0, true);
-  auto junoHandler = [] {
-    for (QmObjectHandler* handler : QmObjectHandler::GetHandlers(QmObjectHandler::eDisplay::SquareChar))
-      if (handler->CharObj() && handler->Titles().CustomChar_NickName == "Juno") return handler;
-    return static_cast<QmObjectHandler*>(nullptr);
-  };
   ASSERT_TRUE(RunUntil([&] {
     return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
-           junoHandler();
+           JunoInThePlaza();
   }, 100000));
   RunFrames(10);
-  QmObjectHandler* juno = junoHandler();
+  QmObjectHandler* juno = JunoInThePlaza();
   ASSERT_TRUE(juno && juno->CharObj());
   rt::Camera* field = QmCamera::FieldCamera();
   ASSERT_NE(field, nullptr);

@@ -40,6 +40,21 @@ constexpr const char* kPetTables =
     " (3, 1, '40|41', '1|2');"
     "INSERT INTO ItemData (ItemId, ItemType, PlaceType) VALUES (40, 2, 0), (41, 0, 0);";
 
+// The tooltip's shown buttons, top to bottom, stand one under another at its fixed step.
+void ExpectStacked(QmUIWindowPetHouseTooltip* tip, const std::vector<std::string>& expected) {
+  rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> names;
+  std::vector<float> ys;
+  for (int i = 0; i < menu->GetTransform()->ChildCount(); ++i)
+    if (rt::Transform* child = menu->GetTransform()->GetChild(i); child->GetGameObject()->ActiveSelf()) {
+      names.push_back(child->GetGameObject()->Name());
+      ys.push_back(child->LocalPosition().y);
+    }
+  EXPECT_EQ(names, expected);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], 40.0f) << names[i] << " follows " << names[i - 1];
+}
+
 class PetHouseWindowTest : public FarmingWindowsTest {
  protected:
   PetHouseWindowTest() : FarmingWindowsTest(true, kPetTables) {
@@ -234,17 +249,7 @@ TEST_F(PetHouseWindowTest, TheTooltipStacksItsShownButtonsWithoutAHoleForAHidden
     QmUIWindowPetHouseTooltip* tip = TapFirstRow(w);
     ASSERT_TRUE(tip);
     h.Step(10);
-    rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
-    ASSERT_NE(menu, nullptr);
-    std::vector<std::string> names;
-    std::vector<float> ys;
-    for (int i = 0; i < menu->GetTransform()->ChildCount(); ++i)
-      if (rt::Transform* child = menu->GetTransform()->GetChild(i); child->GetGameObject()->ActiveSelf()) {
-        names.push_back(child->GetGameObject()->Name());
-        ys.push_back(child->LocalPosition().y);
-      }
-    EXPECT_EQ(names, (std::vector<std::string>{"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"}));
-    for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], 40.0f) << names[i] << " follows " << names[i - 1];
+    ExpectStacked(tip, {"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"});
     tip->CloseTooltoip();
     RunBatches();
     h.Step(20);
@@ -261,26 +266,13 @@ TEST_F(PetHouseWindowTest, TheTooltipOpenedOverAnotherPetStacksThatPetsSet) {
   ASSERT_TRUE(w);
   QmUIWindowPetHouseTooltip* tip = QmUIMode::WindowPetHouseTooltip();
   ASSERT_TRUE(tip);
-  const auto stacked = [&](const std::vector<std::string>& expected) {
-    rt::GameObject* menu = tip->GetGameObject()->FindChild("Menu");
-    ASSERT_NE(menu, nullptr);
-    std::vector<std::string> names;
-    std::vector<float> ys;
-    for (int i = 0; i < menu->GetTransform()->ChildCount(); ++i)
-      if (rt::Transform* child = menu->GetTransform()->GetChild(i); child->GetGameObject()->ActiveSelf()) {
-        names.push_back(child->GetGameObject()->Name());
-        ys.push_back(child->LocalPosition().y);
-      }
-    EXPECT_EQ(names, expected);
-    for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], 40.0f) << names[i] << " follows " << names[i - 1];
-  };
   w->OnButton_EquipPetTooltip();
   RunBatches();
   h.Step(10);
   ASSERT_TRUE(tip->IsShowWindow());
   {
     SCOPED_TRACE("the equipped pet's menu");
-    stacked({"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Storage"});
+    ExpectStacked(tip, {"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Storage"});
   }
   const std::vector<Row*> rows = Rows(w);
   ASSERT_FALSE(rows.empty());
@@ -291,7 +283,7 @@ TEST_F(PetHouseWindowTest, TheTooltipOpenedOverAnotherPetStacksThatPetsSet) {
   ASSERT_TRUE(tip->IsShowWindow()) << "the row's tap opens it for the row's pet";
   EXPECT_EQ(tip->pet()->PetUid, 2);
   SCOPED_TRACE("the row's");
-  stacked({"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"});
+  ExpectStacked(tip, {"Btn_Info", "Btn_Lock", "Btn_Send", "Btn_Equip", "Btn_Feeding"});
 }
 
 // A tap anywhere but on the tooltip (the house's frame, another window) closes it; a tap or a

@@ -52,6 +52,15 @@ std::shared_ptr<PromotionReward> PromoReward(int32_t condition, int32_t itemId, 
   return r;
 }
 
+// The two windows of a daily run: the week's and the ten days'.
+struct DailyWindow {
+  const char* window;
+  int days;
+  eQmWindowType type;
+};
+constexpr DailyWindow kDailyWindows[] = {{"weekly", 7, eQmWindowType::LoginBonus_Weekly},
+                                         {"ten days", 10, eQmWindowType::LoginBonus_TenDays}};
+
 class LoginBonusWindowTest : public FrameworkTest {
  protected:
   LoginBonusWindowTest() {
@@ -159,12 +168,7 @@ TEST_F(LoginBonusWindowTest, ThePlayerAndTodaysSenderStandInTheWindowAndCheerAft
   User().Char->SetChar_ID(21);
   auto bodies = std::make_shared<slots_test::CountedBodies>();
   CharacterBodiesSeam().Install(bodies);
-  struct Case {
-    const char* window;
-    int days;
-    eQmWindowType type;
-  };
-  for (const Case& c : {Case{"weekly", 7, eQmWindowType::LoginBonus_Weekly}, Case{"ten days", 10, eQmWindowType::LoginBonus_TenDays}}) {
+  for (const DailyWindow& c : kDailyWindows) {
     SCOPED_TRACE(c.window);
     DailyCheck(2, c.days, "3");
     h.Step(5);
@@ -214,12 +218,7 @@ TEST_F(LoginBonusWindowTest, AFurnitureRewardIsDrawnAsItsModelInItsDayAndInTheRe
     IQmUIObjectHandler* model = IQmUIObjectHandler::Of(w.m_ObjectHandler.Get());
     return model && model->HasFieldObject() && w.m_ObjectHandler->GetGameObject()->ActiveInHierarchy();
   };
-  struct Case {
-    const char* window;
-    int days;
-    eQmWindowType type;
-  };
-  for (const Case& c : {Case{"weekly", 7, eQmWindowType::LoginBonus_Weekly}, Case{"ten days", 10, eQmWindowType::LoginBonus_TenDays}}) {
+  for (const DailyWindow& c : kDailyWindows) {
     SCOPED_TRACE(c.window);
     DailyCheck(3, c.days, "", 42);
     h.Step(5);
