@@ -3,6 +3,8 @@
 // (the voyage opened with a bare "Area" header and no dates). A balloon trip takes the party she
 // chose for an hour from now, and she may call it back early; the party comes home (the start
 // answered a pet she does not keep and times of years ago: the trip was over as it began).
+// The points the party is expected to earn read the same before and during the trip, and its
+// end adds them to her season (the start answered 30 against the 1,504 her three pets make).
 
 #include <string>
 #include <vector>
@@ -14,7 +16,11 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_util_strings.h"
+#include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_expedition.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -92,6 +98,51 @@ TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBa
   EXPECT_EQ(FramesFor("dovrel_game://v1/hab/expedition/complete"), 1);
   EXPECT_FALSE(trip->isExploring());
   for (int64_t uid : party) EXPECT_FALSE(SamplePet(uid)->IsTakePareHE) << "pet " << uid << " is home again";
+}
+
+TEST_F(SampleExpeditionsTest, TheTripsExpectedPointsHoldFromThePartyToHerSeasonAndRank) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_AirBalloon"));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::AirBalloon_main) && RequestsSettled(); }));
+  auto* balloon = QmUIMode::WindowAirBalloonMain();
+  ASSERT_NE(balloon, nullptr);
+  RunFrames(30);
+  for (QmUILayoutExplorePetSlot* r : balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false))
+    balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, r->OwnerItem(), r);
+  ASSERT_EQ(balloon->selectPetList().size(), 3u) << "her three pets at home make the party";
+  const std::string chosen = Text(balloon->m_acquirePoint);
+  ASSERT_FALSE(chosen.empty());
+  ASSERT_NE(chosen, "0") << "the party's expected points";
+
+  CDAirBalloon* trip = CDAirBalloon::Get();
+  ASSERT_TRUE(trip->m_habSeasonRecord);
+  const int64_t before = trip->m_habSeasonRecord->epoint;
+  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Free"));
+  ASSERT_TRUE(RunUntil([&] { return trip->isHaveHabExpedtion() && RequestsSettled(); }));
+  EXPECT_EQ(Text(balloon->m_acquirePoint), chosen) << "the running trip's expected points";
+  const int32_t expected = trip->expectPoint();
+
+  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Exploring"));
+  ASSERT_TRUE(RunUntil([&] { return !trip->isHaveHabExpedtion() && RequestsSettled(); }));
+  ASSERT_TRUE(trip->m_habSeasonRecord);
+  EXPECT_EQ(trip->m_habSeasonRecord->epoint, before + expected) << "the trip's points join her season";
+  EXPECT_EQ(Text(balloon->m_explorePoint), QmUtil::GetComma(before + expected)) << "her season's points shown";
+
+  // The ranking places her season points under those ranked above her.
+  const int64_t rank = trip->m_habSeasonRecord->epRanking;
+  QmRequest::Request("QmRequest._GetHabEPointRank", QmRequestExpedition::_GetHabEPointRank());
+  ASSERT_TRUE(RunUntil(RequestsSettled));
+  const auto& ranked = trip->Ranking().rankers;
+  ASSERT_FALSE(ranked.empty());
+  EXPECT_EQ(trip->Ranking().myRank, rank);
+  for (const auto& r : ranked) {
+    if (!r || r->rank == rank) continue;
+    if (r->rank < rank) {
+      EXPECT_GT(r->epoint, before + expected) << "rank " << r->rank << " is above her";
+    } else {
+      EXPECT_LT(r->epoint, before + expected) << "rank " << r->rank << " is under her";
+    }
+  }
 }
 
 }  // namespace
