@@ -303,7 +303,8 @@ TEST_F(QuestMainWindowTest, TheNextQuestsNpcTakesTheViewOfTheLastOnesNpc) {
   list->QuestInfoList.clear();
 }
 
-// The window has no model view: a furniture reward shows its icon as any other item does.
+// The window has no model view: a furniture reward shows its icon as any other item does; the
+// currencies and each step's pass price show their icons.
 TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureTooAndOfEachCurrency) {
   Hold(17, {});
   Quest* w = Open(17);
@@ -319,6 +320,16 @@ TEST_F(QuestMainWindowTest, TheRewardsShowTheIconOfEveryItemAFurnitureTooAndOfEa
     EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
   }
   ExpectCurrencyIcons(w->GetGameObject());
+  // A step's pass price reads as gems beside its icon, not as a bare number under the button.
+  for (const char* step : {"Step1", "Step2", "Step3"}) {
+    const std::string path = std::string("Bg/Steps/") + step + "/Body/Btn_Pass/PriceIcon";
+    rt::GameObject* node = w->GetGameObject()->FindChild(path);
+    ASSERT_NE(node, nullptr) << path;
+    auto* sprite = node->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_EQ(sprite->spriteName(), "icon_cash_s") << path;
+    EXPECT_TRUE(sprite->isValid()) << path;
+  }
   w->OnClickExit();
   RunBatches();
   h.Step(20);
