@@ -56,6 +56,7 @@
 #include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui_base/kit/displays/qm_ui_display_ports.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/shared/atlas/qm_ui_atlas_manager.h"
 #include "ui/slots/activity/qm_ui_layout_quest_retention_slot.h"
 #include "ui/windows/home_edit/qm_ui_window_zone_open.h"
@@ -299,6 +300,11 @@ void QmUIWindowQuestMain::FillStep(CDQuestStep& step, const CDQuestStepInfo& inf
   });
   MinusItemID[static_cast<size_t>(slot)] = taken.itemId;
   MinusItemCount[static_cast<size_t>(slot)] = taken.count;
+  // The pass price's icon is the step's own currency.
+  const DBC_QuestStepTable* row = info.StepData();
+  rt::GameObject* icon = GetGameObject()->FindChild("Bg/Steps/Step" + std::to_string(slot + 1) + "/Body/Btn_Pass/PriceIcon");
+  const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
+  if (row && icon && atlases) atlases->SetBuyPriceSpriteInfo(icon->GetComponent<rt::ui::UISprite>(), static_cast<int32_t>(row->PassPriceType));
 }
 
 void QmUIWindowQuestMain::QuestShortCut() {

@@ -77,7 +77,7 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES (45, 2, 0, 'chair', 1, 99);
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewType1, RewItemId1, RewItemCnt1, RewType2,
   RewItemId2, RewItemCnt2) VALUES (17, 1, 8, 'Furnish', 5, 45, 1, 5, 41, 2);
-INSERT INTO PriceType (Value, Name_Jpn) VALUES (1, 'Gems');
+INSERT INTO PriceType (Value, Name_Jpn, SmallIcon) VALUES (0, 'Gold', 'icon_gold_s'), (1, 'Gems', 'icon_cash_s');
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, QuestNpcScript_Jpn, QuestGroupId,
   RewType1, RewStatusValue1, RewType2, RewStatusValue2, RewType3, RewItemId3, RewItemId3_Male, IsGenderCheck3,
   RewItemCnt3) VALUES
@@ -375,6 +375,15 @@ TEST_F(QuestMainWindowTest, APassInAnotherCurrencyGoesAtOnceACashPassAsksOrSaysI
   Quest* w = Open(10);
   ASSERT_NE(w, nullptr);
   ClearQueue();
+  // Each step's pass price stands beside its own currency's icon.
+  const auto passIcon = [&](int step) {
+    rt::GameObject* node =
+        w->GetGameObject()->FindChild("Bg/Steps/Step" + std::to_string(step) + "/Body/Btn_Pass/PriceIcon");
+    auto* sprite = node ? node->GetComponent<rt::ui::UISprite>() : nullptr;
+    return sprite ? sprite->spriteName() : std::string("(none)");
+  };
+  EXPECT_EQ(passIcon(2), "icon_gold_s") << "priced in gold";
+  EXPECT_EQ(passIcon(3), "icon_cash_s") << "priced in gems";
 
   w->OnClickPassStep2();  // priced in gold: no question
   EXPECT_TRUE(BoxTexts().empty());
