@@ -143,8 +143,10 @@ bool QmTask::AddTaskAtLastList(const std::vector<std::shared_ptr<QmTask_Base>>& 
 bool QmTask::Request(QmNamedRoutine RequestEnumerator, bool allowSameName, std::string_view addName,
                      int myAmount, int childAmount) {
   if (BeginTaskGroup(strRequestBeginKey)) {
-    rt::Debug::LogWarning(
-        rt::Format("QmTask.Request [ BeginTaksGroup = {0} ]", {strRequestBeginKey}));
+    // The same line every time: written once.
+    static const std::string kBeganLine =
+        rt::Format("QmTask.Request [ BeginTaksGroup = {0} ]", {strRequestBeginKey});
+    rt::Debug::LogWarning(kBeganLine);
     auto task = std::make_shared<QmTask_Enumerator>(std::move(RequestEnumerator), addName, myAmount,
                                                     childAmount);
     const bool placed = TaskGroup->AddTaskAtLast(task);

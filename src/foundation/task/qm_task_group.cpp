@@ -28,6 +28,9 @@ void Guarded(const char* what, F&& call) {
 
 float RealTime() { return rt::Time::RealtimeSinceStartup(); }
 
+// Callers whose values cost a text (a step's name) ask first, so a closed channel makes none.
+bool TaskChannelOpen() { return QmDebug::IsDraw(eQmDebug::Task); }
+
 }  // namespace
 
 // The step's link to the group it runs in.
@@ -107,7 +110,7 @@ bool QmTaskGroup::Clear() {
 bool QmTaskGroup::AddTaskAtLast(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  TaskLog("AddTaskAtLast [ NewTask => {0} ]", task->DebugString());
+  if (TaskChannelOpen()) TaskLog("AddTaskAtLast [ NewTask => {0} ]", task->DebugString());
   AddTaskList_.push_back(std::make_shared<QmTaskInfo>(std::move(task), 0));
   return true;
 }
@@ -115,8 +118,9 @@ bool QmTaskGroup::AddTaskAtLast(std::shared_ptr<QmTask_Base> task) {
 bool QmTaskGroup::AddTaskAtFirst(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  TaskLog("AddTaskAtFirst [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
-          task->DebugString());
+  if (TaskChannelOpen())
+    TaskLog("AddTaskAtFirst [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
+            task->DebugString());
   AddTaskList_.insert(AddTaskList_.begin(), std::make_shared<QmTaskInfo>(std::move(task), 0));
   return true;
 }
@@ -124,8 +128,9 @@ bool QmTaskGroup::AddTaskAtFirst(std::shared_ptr<QmTask_Base> task) {
 bool QmTaskGroup::AddTaskAtNext(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  TaskLog("AddTaskAtNext [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
-          task->DebugString());
+  if (TaskChannelOpen())
+    TaskLog("AddTaskAtNext [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
+            task->DebugString());
   if (!CurrentTask_ || !CurrentTaskInfo_) {
     AddTaskList_.push_back(std::make_shared<QmTaskInfo>(std::move(task), 0));
     return true;
@@ -158,8 +163,9 @@ bool QmTaskGroup::InsertTaskAtNext(const std::shared_ptr<QmTask_Base>& targetTas
   }
   for (auto it = AddTaskList_.begin(); it != AddTaskList_.end(); ++it) {
     if (!targetTask || (*it)->mTask != targetTask) continue;
-    TaskLog("InsertTaskAtNext [ TargetTask => {0}, NewTask => {1} ]", targetTask->DebugString(),
-            task->DebugString());
+    if (TaskChannelOpen())
+      TaskLog("InsertTaskAtNext [ TargetTask => {0}, NewTask => {1} ]", targetTask->DebugString(),
+              task->DebugString());
     AddTaskList_.insert(it + 1, std::make_shared<QmTaskInfo>(std::move(task), 0));
     return true;
   }
@@ -200,11 +206,11 @@ void QmTaskGroup::SettingProgressPrint(
     const std::shared_ptr<QmProgressPrint>& print,
     const std::vector<std::shared_ptr<QmTaskInfo>>& taskInfoList) {
   if (!print || taskInfoList.empty()) return;
-  TaskLog(
-      "SettingProgressPrint [ CurrentTask = {0}, taskInfoList.Count = {1}, Min = {2}, Max = "
-      "{3} ]",
-      CurrentTask_ ? CurrentTask_->DebugString() : std::string("null"),
-      static_cast<int>(taskInfoList.size()), print->Min(), print->Max());
+  if (TaskChannelOpen())
+    TaskLog("SettingProgressPrint [ CurrentTask = {0}, taskInfoList.Count = {1}, Min = {2}, "
+            "Max = {3} ]",
+            CurrentTask_ ? CurrentTask_->DebugString() : std::string("null"),
+            static_cast<int>(taskInfoList.size()), print->Min(), print->Max());
   int total = 0;
   for (const auto& info : taskInfoList) total += info->mTask ? info->mTask->TotalTaskAmount() : 0;
   int sum = 0;
@@ -260,10 +266,12 @@ rt::Routine QmTaskGroup::_PlayTaskGroup() {
       Guarded("DoTaskBefore", [&] { task->DoTaskBefore(); });
       if (info->mPrint) {
         info->mPrint->Output(0);
-        TaskLog("## Start DoTask [ {0} ][ Progress = {1}~{2} ]", task->DebugString(),
-                info->mPrint->Min(), info->mPrint->Max());
+        if (TaskChannelOpen())
+          TaskLog("## Start DoTask [ {0} ][ Progress = {1}~{2} ]", task->DebugString(),
+                  info->mPrint->Min(), info->mPrint->Max());
       } else {
-        TaskLog("## Start DoTask [ {0} ]", task->DebugString());
+        if (TaskChannelOpen())
+          TaskLog("## Start DoTask [ {0} ]", task->DebugString());
       }
       const bool waitComplete = task->IsWaitComplete;
       rt::RoutineHandle step = StartStep(info);
@@ -285,11 +293,14 @@ rt::Routine QmTaskGroup::_PlayTaskGroup() {
     const float seconds = RealTime() - taskStart;
     if (info->mPrint) {
       taskAddSeconds += seconds;
-      TaskLog("## End DoTask [ {0} ][ Seconds = {1}][ Progress = {2}][ ProgressPerSecond = {3}]",
-              task->DebugString(), seconds, info->mPrint->Max(),
-              (info->mPrint->Max() - info->mPrint->Min()) / seconds * 1000.0f);
+      if (TaskChannelOpen())
+        TaskLog("## End DoTask [ {0} ][ Seconds = {1}][ Progress = {2}][ ProgressPerSecond = {3}]",
+                task->DebugString(), seconds, info->mPrint->Max(),
+                (info->mPrint->Max() - info->mPrint->Min()) / seconds * 1000.0f);
     } else {
-      TaskLog("## End DoTask [ {0} ][ Seconds = {1}]", task->DebugString(), seconds);
+      if (TaskChannelOpen())
+        TaskLog("## End DoTask [ {0} ][ Seconds = {1}]", task->DebugString(),
+                seconds);
     }
     rt::NextFrame next;
     co_await next;

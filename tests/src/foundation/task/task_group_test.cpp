@@ -133,6 +133,52 @@ TEST_F(TaskGroupTest, ClosedTaskChannelRecordsNothing) {
   EXPECT_EQ(trace_, Trace{"A"});
 }
 
+// A step that counts how often its name is asked for.
+class NamedStep : public ScriptStep {
+ public:
+  using ScriptStep::ScriptStep;
+  std::string DebugString() const override {
+    ++names;
+    return ScriptStep::DebugString();
+  }
+  mutable int names = 0;
+};
+
+TEST_F(TaskGroupTest, AClosedTaskChannelAsksEachStepsNameOnlyForItsEndLine) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "closed");
+    QmDebug::SetBaseDrawMask(open ? eQmDebug::Task : static_cast<eQmDebug>(0));
+    TakeLines();
+    Trace trace;
+    auto s = std::make_shared<NamedStep>("S", &trace, 0, 1);
+    auto a = std::make_shared<NamedStep>("A", &trace, 0, 1);
+    auto f = std::make_shared<NamedStep>("F", &trace, 0, 1);
+    auto x = std::make_shared<NamedStep>("X", &trace, 0, 1);
+    QmTaskGroup* group = QmTaskGroup::MakeTaskGroup(open ? "Open" : "Closed", nullptr, false);
+    s->onRun = [=](ScriptStep&) {
+      group->AddTaskAtNext(a);
+      group->AddTaskAtFirst(f);
+      group->InsertTaskAtNext(a, x);
+    };
+    ASSERT_TRUE(group->Begin("k", RecordingPrint()));
+    group->AddTaskAtLast(s);
+    ASSERT_TRUE(group->Play("k"));
+    ASSERT_TRUE(RunUntilIdle(group));
+    EXPECT_EQ(trace, (Trace{"S", "F", "A", "X"}));
+    // Every step still writes its end line to the engine log.
+    const std::vector<LogLine> lines = TakeLines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const LogLine& line : lines) EXPECT_NE(line.text.find("TaskEnd [ "), std::string::npos) << line.text;
+    for (const auto& step : {s, a, f, x}) {
+      if (open)
+        EXPECT_GT(step->names, 1) << step->DebugString();
+      else
+        EXPECT_EQ(step->names, 1) << step->DebugString();
+    }
+    EXPECT_EQ(Log(group, "k").empty(), !open);
+  }
+}
+
 TEST_F(TaskGroupTest, BeginAndPlayKeys) {
   QmTaskGroup* group = QmTaskGroup::MakeTaskGroup("G", nullptr, false);
   ASSERT_TRUE(group->Begin("A"));
