@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -43,9 +45,19 @@ LogState& State() {
 void Write(LogType type, std::string_view message, const Object* context) {
   (void)context;
   LogState& s = State();
-  std::string condition(message);
-  if (s.echo.load()) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), condition.c_str());
+  // The echo ends at a NUL as a C string would.
+  const std::string_view shown = message.substr(0, message.find('\0'));
+  if (s.echo.load()) {
+    // stderr is unbuffered: the whole line goes out in one write, without a format to parse.
+    const char* name = LogTypeName(type);
+    std::string line;
+    line.reserve(shown.size() + 16);
+    line.append("[").append(name).append("] ").append(shown).push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
   std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  if (s.message.Empty()) return;  // nobody listens: no copy of the line to hand round
+  const std::string condition(message);
   s.message.Raise(condition, std::string(), type);
 }
 
