@@ -35,7 +35,18 @@ namespace {
 using flow_windows::Shown;
 using flow_windows::Window;
 
-class SampleExpeditionsTest : public flow_windows::SampleHomeFlowTest {};
+class SampleExpeditionsTest : public flow_windows::SampleHomeFlowTest {
+ protected:
+  // The air balloon's window, opened from the home's menu once its answers are in (null when it
+  // does not open).
+  auto* OpenTheBalloon() {
+    const bool shown = Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_AirBalloon") &&
+                       RunUntil([] { return Shown(eQmWindowType::AirBalloon_main) && RequestsSettled(); });
+    auto* balloon = shown ? QmUIMode::WindowAirBalloonMain() : nullptr;
+    RunFrames(30);
+    return balloon;
+  }
+};
 
 std::string Text(const rt::Ref<rt::ui::UILabel>& label) { return label.Get() ? label.Get()->text() : std::string(); }
 
@@ -62,11 +73,8 @@ std::shared_ptr<CDPet> SamplePet(int64_t uid) {
 
 TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBackEarly) {
   ASSERT_NO_FATAL_FAILURE(BeginPlaying());
-  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_AirBalloon"));
-  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::AirBalloon_main) && RequestsSettled(); }));
-  auto* balloon = QmUIMode::WindowAirBalloonMain();
+  auto* balloon = OpenTheBalloon();
   ASSERT_NE(balloon, nullptr);
-  RunFrames(30);
   const std::vector<int64_t> party = {9003, 9004, 9005};
   for (int64_t uid : party) {
     QmUILayoutExplorePetSlot* row = nullptr;
@@ -102,11 +110,8 @@ TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBa
 
 TEST_F(SampleExpeditionsTest, TheTripsExpectedPointsHoldFromThePartyToHerSeasonAndRank) {
   ASSERT_NO_FATAL_FAILURE(BeginPlaying());
-  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_AirBalloon"));
-  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::AirBalloon_main) && RequestsSettled(); }));
-  auto* balloon = QmUIMode::WindowAirBalloonMain();
+  auto* balloon = OpenTheBalloon();
   ASSERT_NE(balloon, nullptr);
-  RunFrames(30);
   for (QmUILayoutExplorePetSlot* r : balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false))
     balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, r->OwnerItem(), r);
   ASSERT_EQ(balloon->selectPetList().size(), 3u) << "her three pets at home make the party";
