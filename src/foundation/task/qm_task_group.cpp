@@ -28,9 +28,6 @@ void Guarded(const char* what, F&& call) {
 
 float RealTime() { return rt::Time::RealtimeSinceStartup(); }
 
-// Callers whose values cost a text (a step's name) ask first, so a closed channel makes none.
-bool TaskChannelOpen() { return QmDebug::IsDraw(eQmDebug::Task); }
-
 }  // namespace
 
 // The step's link to the group it runs in.
@@ -110,7 +107,7 @@ bool QmTaskGroup::Clear() {
 bool QmTaskGroup::AddTaskAtLast(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  if (TaskChannelOpen()) TaskLog("AddTaskAtLast [ NewTask => {0} ]", task->DebugString());
+  if (TaskLogOpen()) TaskLog("AddTaskAtLast [ NewTask => {0} ]", task->DebugString());
   AddTaskList_.push_back(std::make_shared<QmTaskInfo>(std::move(task), 0));
   return true;
 }
@@ -118,7 +115,7 @@ bool QmTaskGroup::AddTaskAtLast(std::shared_ptr<QmTask_Base> task) {
 bool QmTaskGroup::AddTaskAtFirst(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  if (TaskChannelOpen())
+  if (TaskLogOpen())
     TaskLog("AddTaskAtFirst [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
             task->DebugString());
   AddTaskList_.insert(AddTaskList_.begin(), std::make_shared<QmTaskInfo>(std::move(task), 0));
@@ -128,7 +125,7 @@ bool QmTaskGroup::AddTaskAtFirst(std::shared_ptr<QmTask_Base> task) {
 bool QmTaskGroup::AddTaskAtNext(std::shared_ptr<QmTask_Base> task) {
   if (!task || m_CurrentState == eState::Finish) return false;
   task->SetOwnerGroup(this);
-  if (TaskChannelOpen())
+  if (TaskLogOpen())
     TaskLog("AddTaskAtNext [ CurrentTask => {0}, NewTask => {1} ]", CurrentTaskName(),
             task->DebugString());
   if (!CurrentTask_ || !CurrentTaskInfo_) {
@@ -163,7 +160,7 @@ bool QmTaskGroup::InsertTaskAtNext(const std::shared_ptr<QmTask_Base>& targetTas
   }
   for (auto it = AddTaskList_.begin(); it != AddTaskList_.end(); ++it) {
     if (!targetTask || (*it)->mTask != targetTask) continue;
-    if (TaskChannelOpen())
+    if (TaskLogOpen())
       TaskLog("InsertTaskAtNext [ TargetTask => {0}, NewTask => {1} ]", targetTask->DebugString(),
               task->DebugString());
     AddTaskList_.insert(it + 1, std::make_shared<QmTaskInfo>(std::move(task), 0));
@@ -206,7 +203,7 @@ void QmTaskGroup::SettingProgressPrint(
     const std::shared_ptr<QmProgressPrint>& print,
     const std::vector<std::shared_ptr<QmTaskInfo>>& taskInfoList) {
   if (!print || taskInfoList.empty()) return;
-  if (TaskChannelOpen())
+  if (TaskLogOpen())
     TaskLog("SettingProgressPrint [ CurrentTask = {0}, taskInfoList.Count = {1}, Min = {2}, "
             "Max = {3} ]",
             CurrentTask_ ? CurrentTask_->DebugString() : std::string("null"),
@@ -266,11 +263,11 @@ rt::Routine QmTaskGroup::_PlayTaskGroup() {
       Guarded("DoTaskBefore", [&] { task->DoTaskBefore(); });
       if (info->mPrint) {
         info->mPrint->Output(0);
-        if (TaskChannelOpen())
+        if (TaskLogOpen())
           TaskLog("## Start DoTask [ {0} ][ Progress = {1}~{2} ]", task->DebugString(),
                   info->mPrint->Min(), info->mPrint->Max());
       } else {
-        if (TaskChannelOpen())
+        if (TaskLogOpen())
           TaskLog("## Start DoTask [ {0} ]", task->DebugString());
       }
       const bool waitComplete = task->IsWaitComplete;
@@ -293,14 +290,13 @@ rt::Routine QmTaskGroup::_PlayTaskGroup() {
     const float seconds = RealTime() - taskStart;
     if (info->mPrint) {
       taskAddSeconds += seconds;
-      if (TaskChannelOpen())
+      if (TaskLogOpen())
         TaskLog("## End DoTask [ {0} ][ Seconds = {1}][ Progress = {2}][ ProgressPerSecond = {3}]",
                 task->DebugString(), seconds, info->mPrint->Max(),
                 (info->mPrint->Max() - info->mPrint->Min()) / seconds * 1000.0f);
     } else {
-      if (TaskChannelOpen())
-        TaskLog("## End DoTask [ {0} ][ Seconds = {1}]", task->DebugString(),
-                seconds);
+      if (TaskLogOpen())
+        TaskLog("## End DoTask [ {0} ][ Seconds = {1}]", task->DebugString(), seconds);
     }
     rt::NextFrame next;
     co_await next;

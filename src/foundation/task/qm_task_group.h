@@ -100,9 +100,12 @@ class QmTaskGroup : public rt::Component {
   void Update() override;
 
  private:
+  // Whether task lines are written: callers whose values cost a text (a step's name) ask first,
+  // so a closed channel makes none.
+  static bool TaskLogOpen() { return QmDebug::IsDraw(eQmDebug::Task); }
   template <class... A>
   void TaskLog(std::string_view msg, const A&... params) {
-    if (!QmDebug::IsDraw(eQmDebug::Task)) return;  // nothing is formatted on a closed channel
+    if (!TaskLogOpen()) return;  // nothing is formatted on a closed channel
     const std::array<rt::FormatArg, sizeof...(A)> args{rt::FormatArg(params)...};
     AppendTaskLog(msg, args);
   }
