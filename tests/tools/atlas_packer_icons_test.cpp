@@ -179,9 +179,10 @@ TEST(SampleAtlas, AShortcutBalloonShowsTheTapFingerNotAGoldCoin) {
 }
 
 // A picture that stands for a colour shows it: a colour part's swatch (the dress room's and the
-// account creation's skin colours) the colour choosing it gives the avatar, a dye's bottle the
-// first colour it dyes. They were drawn in a colour of their names: the skin colour drawn teal
-// made the avatar orange, and the sky blue dye was an olive bottle.
+// account creation's skin colours) the colour choosing it gives the avatar, a shirt part the colour
+// its shirt is worn in, a dye's bottle the first colour it dyes. They were drawn in a colour of
+// their names: the skin colour drawn teal made the avatar orange, the sky blue dye was an olive
+// bottle, and the account creation's green shirt dressed the avatar in orange.
 TEST(SampleAtlas, APictureThatStandsForAColourShowsIt) {
   const test_support::SampleUiAtlas sample = test_support::LoadSampleUiAtlas();
   ASSERT_TRUE(sample.atlas) << sample.error;
@@ -195,10 +196,14 @@ TEST(SampleAtlas, APictureThatStandsForAColourShowsIt) {
   std::vector<Case> cases;
   const DBC_CharPartData::List* parts = DBC_CharPartData::GetAll();
   ASSERT_TRUE(parts && !parts->empty());
-  int bodyColours = 0, dyes = 0;
+  int bodyColours = 0, shirts = 0, dyes = 0;
   for (const DBC_CharPartData* row : *parts) {
     const std::string what = "part " + std::to_string(row->CharPartId());
     switch (row->CharPartType) {
+      case Type_CharPartType::CLOTHESSKIN:
+        cases.push_back({what, row->IconId(), row->DefaultClothSkinColorAId()});
+        ++shirts;
+        break;
       case Type_CharPartType::EYECOLOR: cases.push_back({what, row->IconId(), row->DefaultEyeColorId()}); break;
       case Type_CharPartType::HAIRCOLOR: cases.push_back({what, row->IconId(), row->DefaultHairColorId()}); break;
       case Type_CharPartType::BODYCOLOR:
@@ -215,6 +220,7 @@ TEST(SampleAtlas, APictureThatStandsForAColourShowsIt) {
       ++dyes;
     }
   EXPECT_GE(bodyColours, 2);
+  EXPECT_GE(shirts, 2);
   EXPECT_GE(dyes, 2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what + " " + c.icon);

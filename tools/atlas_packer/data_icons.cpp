@@ -135,10 +135,12 @@ Color32 ToColor32(const QmColor& c) {
   return {byte(c.r), byte(c.g), byte(c.b), 255};
 }
 
-// A colour part's swatch shows the colour that choosing the part gives the avatar.
+// A colour part's swatch shows the colour that choosing the part gives the avatar, and a shirt
+// part the colour its shirt is worn in.
 std::optional<Color32> PartColor(const DBC_CharPartData& row) {
   int32_t id = 0;
   switch (row.CharPartType) {
+    case Type_CharPartType::CLOTHESSKIN: id = row.DefaultClothSkinColorAId(); break;
     case Type_CharPartType::EYECOLOR: id = row.DefaultEyeColorId(); break;
     case Type_CharPartType::HAIRCOLOR: id = row.DefaultHairColorId(); break;
     case Type_CharPartType::BODYCOLOR: id = row.DefaultBodyColorId(); break;
