@@ -31,6 +31,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "../../../windows_pictures.h"
 
@@ -355,6 +356,15 @@ TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsS
   w->ShowPopupFromAirBalloon(Pet(77));
   h.Step(20);
   CDPetCare::Get()->SetResetFoodCoolTimePrice(2);
+  h.Step(2);
+  // The button says what it costs before it asks: the price beside the cash icon.
+  rt::GameObject* pass = w->GetGameObject()->FindChild("Buttons/Btn_Pass");
+  ASSERT_NE(pass, nullptr);
+  rt::GameObject* price = pass->FindChild("Price");
+  rt::GameObject* icon = pass->FindChild("PriceIcon");
+  ASSERT_TRUE(price && icon) << "the pay button names no price";
+  EXPECT_EQ(price->GetComponent<rt::ui::UILabel>()->text(), "2");
+  EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), "icon_cash_s");
   w->OnButton_PassPetFoodCoolTime();
   EXPECT_FALSE(Queued("QmRequest._PassPetFoodCoolTime")) << "no cash";
   const size_t shortBoxes = presenter->boxes.size();
