@@ -144,7 +144,7 @@ TEST_F(PetCareRequestsTest, EveryPetRequestIsAnsweredByTheSampleRepliesAndLetsGo
 }
 
 // The sample care replies answer the pet the request names, with the name asked for: feeding,
-// renaming or locking a pet of the house changes that pet, never the one taken along.
+// patting, renaming or locking a pet of the house changes that pet, never the one taken along.
 TEST_F(PetCareRequestsTest, TheSampleCareRepliesChangeThePetTheRequestNames) {
   UserPetInfo biscuit;
   biscuit.petUid = 9003;
@@ -167,6 +167,8 @@ TEST_F(PetCareRequestsTest, TheSampleCareRepliesChangeThePetTheRequestNames) {
          EXPECT_GT(pet.PetExp(), 10);
          EXPECT_GT(pet.PetGFPoint(), 30);
        }},
+      {"QmRequest._DoDefaultAction", [] { return QmRequestPetFeeding::_DoDefaultAction(9003, 1); },
+       [](const CDPet& pet) { EXPECT_GT(pet.PetGFPoint(), 30); }},
       {"QmRequest._ChangePetName", [] { return R::_ChangePetName(9003, true, "Fluffy"); },
        [](const CDPet& pet) { EXPECT_EQ(pet.PetName(), std::optional<std::string>("Fluffy")); }},
       {"QmRequest._LockPet", [] { return R::_LockPet(9003); }, [](const CDPet& pet) { EXPECT_TRUE(pet.IsLocked()); }},
@@ -186,6 +188,10 @@ TEST_F(PetCareRequestsTest, TheSampleCareRepliesChangeThePetTheRequestNames) {
   // The one taken along is renamed to the name asked for too.
   Run("QmRequest._ChangePetName", R::_ChangePetName(9001, false, "Pudding"));
   EXPECT_EQ(House().GetPet(9001)->PetName(), std::optional<std::string>("Pudding"));
+  // A pat of the one taken along is followed by its wait: the next pat waits out its time.
+  EXPECT_FALSE(House().GetPet(9001)->IsCoolTimeDefaultAct());
+  Run("QmRequest._DoDefaultAction", QmRequestPetFeeding::_DoDefaultAction(9001, 1));
+  EXPECT_TRUE(House().GetPet(9001)->IsCoolTimeDefaultAct());
 }
 
 TEST_F(PetCareRequestsTest, AnEvolutionShowsThePetFromItsOldStepAndARefusedOneChangesNothing) {

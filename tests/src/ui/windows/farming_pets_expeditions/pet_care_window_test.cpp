@@ -41,12 +41,14 @@ namespace {
 using Row = QmUILayoutPetFoodListSlot;
 
 // Pet foods: 50 (feeds, sort 5), 53 (feeding only, sort 1), 52 (catch only) and 54 (feeds, none
-// in the bag). Cash is price type 1.
+// in the bag). Cash is price type 1. The default action (a pat) gives 3 affinity every 600 s.
 constexpr const char* kPetCareTables =
     "UPDATE ItemData SET UseAloneType = 7, SortIndex = 5 WHERE ItemId = 50;"
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, SortIndex, Name_Jpn) VALUES"
     " (52, 1, 7, 4, 2, 'lure'), (53, 1, 7, 5, 1, 'treat'), (54, 1, 7, 3, 3, 'bone');"
-    "INSERT INTO PetFoodType (PetFoodPresetId, PetFoodUseType, PetEatCoolTime) VALUES (4, 1, 60), (5, 2, 60);"
+    "INSERT INTO PetFoodType (PetFoodPresetId, PetFoodUseType, PetEatCoolTime, PetEatAddGFPoint) VALUES"
+    " (4, 1, 60, 0), (5, 2, 60, 0), (6, 0, 600, 3);"
+    "INSERT INTO PetDefaultAction (PDAID, PDAFoodId, PDAName_Jpn) VALUES (1, 6, 'pat');"
     "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);"
     "INSERT INTO PetHouseExpend (PetHouseId, PetHouseSlotNum, PetHouseBuyPriceType, PetHouseBuyPriceValue) VALUES"
     " (1, 10, 0, 0);";
@@ -323,6 +325,34 @@ TEST_F(PetCareWindowTest, TheWindowHearsThePetInCareWhileItShowsAndNothingOnceHi
   care->EndDefaultAction(*pet);
   EXPECT_EQ(w->GiveFoodItemId, 50) << "a hidden window hears nothing";
   EXPECT_TRUE(care->IsCoolTimeDefaultAct());
+}
+
+// The Play button says what a pat gives (the affinity beside its icon), and while the pat waits
+// out its time it shows the time left instead, so a press that does nothing is explained.
+TEST_F(PetCareWindowTest, ThePlayButtonShowsItsAffinityGainAndWhileItWaitsItsTimeLeft) {
+  QmUIWindowPetCare* w = BeginCare(81);
+  ASSERT_TRUE(w->IsShowWindow());
+  rt::GameObject* play = w->GetGameObject()->FindChild("Buttons/Btn_Play");
+  ASSERT_TRUE(play && play->ActiveInHierarchy());
+  rt::GameObject* label = play->FindChild("Label");
+  rt::GameObject* wait = play->FindChild("CoolTime");
+  rt::GameObject* gain = play->FindChild("Gain");
+  ASSERT_TRUE(label && wait && gain) << "the Play button has no parts for its gain and its wait";
+  EXPECT_TRUE(label->ActiveInHierarchy());
+  EXPECT_FALSE(wait->ActiveInHierarchy());
+  ASSERT_TRUE(gain->ActiveInHierarchy());
+  EXPECT_EQ(gain->FindChild("Value")->GetComponent<rt::ui::UILabel>()->text(), "+3");
+
+  std::shared_ptr<CDPet> pet = CDPetCare::Get()->Pet();
+  ASSERT_NE(pet, nullptr);
+  pet->PetDefaultActTimer().InitTimer(300.0);
+  h.Step(2);
+  EXPECT_FALSE(label->ActiveInHierarchy());
+  EXPECT_FALSE(gain->ActiveInHierarchy());
+  ASSERT_TRUE(wait->ActiveInHierarchy());
+  const std::string left = wait->GetComponent<rt::ui::UILabel>()->text();
+  EXPECT_FALSE(left.empty());
+  EXPECT_EQ(left, pet->PetDefaultActTimer().RemainTimeText());
 }
 
 // The feeding replies reach the shown window through CDPetCare: its list again from the bag as
