@@ -450,6 +450,30 @@ TEST_F(MainMenuWindowTest, TheGuildBadgeFollowsTheMembersNews) {
   }
 }
 
+// The guild's and the air balloon's news each light the new mark on their own button.
+TEST_F(MainMenuWindowTest, EachNewsBadgeShowsOnItsOwnButtonWhileItsFlagIsOn) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  struct Case {
+    const char* badge;
+    void (CDMainMenu::*set)(bool);
+  };
+  const Case cases[] = {{"Buttons/Btn_Guild/Badge_New", &CDMainMenu::SetIsNewGuild},
+                        {"Buttons/Btn_AirBalloon/Badge_New", &CDMainMenu::SetIsNewAirBalloon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.badge);
+    rt::GameObject* badge = menu->GetGameObject()->FindChild(c.badge);
+    ASSERT_NE(badge, nullptr) << "the button has no new mark";
+    rt::ui::UIWidget* mark = badge->GetComponent<rt::ui::UIWidget>();
+    ASSERT_NE(mark, nullptr);
+    for (bool on : {true, false}) {
+      (CDMainMenu::Get()->*c.set)(on);
+      h.Step(2);
+      EXPECT_EQ(mark->Enabled(), on);
+    }
+  }
+}
+
 TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
   CDMainMenu::Get()->SetIsNewGuild(false);
   User().PetHouse->SetTempPet(std::make_shared<CDPet>());  // a caught pet waits
