@@ -13,6 +13,7 @@
 #include "gamedata/world/zone_list.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "../../../windows_pictures.h"
 
 namespace items_test {
 namespace {
@@ -111,6 +112,33 @@ TEST_F(CraftingLoadingTest, TheBarsFigureIsAPercentage) {
     EXPECT_EQ(label->text(), std::to_string(shown) + "%") << at << " s";
   }
   EXPECT_EQ(label->text(), "100%") << "held full for the answer";
+}
+
+// On the screen the bar fills from the left with the figure: at 30 % the fill has passed a tenth of
+// the bar and not yet its middle; at 80 % it has passed the middle and not yet the end.
+TEST_F(CraftingLoadingTest, TheBarFillsFromTheLeftAsItsFigureRises) {
+  QmUIWindowCraftingLoading* w = StartCrafting();
+  ASSERT_NE(w, nullptr);
+  windows_test::Paint(w->GetGameObject());
+  // The bar is 500 wide, centred 60 below the middle of the screen.
+  auto along = [](const rt::Texture2D& pic, float share) {
+    return windows_test::At(pic, static_cast<int>(-250 + 500 * share), -60);
+  };
+  auto same = [](rt::Color32 a, rt::Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  Seconds(3);
+  ASSERT_NEAR(w->PercentValue, 30, 2);
+  auto early = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(early);
+  const rt::Color32 done = along(*early, 0.1f), left = along(*early, 0.6f);
+  EXPECT_FALSE(same(done, left)) << "at 30 % the middle of the bar is still to fill";
+  Seconds(5);
+  ASSERT_NEAR(w->PercentValue, 80, 2);
+  auto late = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(late);
+  EXPECT_TRUE(same(along(*late, 0.1f), done)) << "what is done stays filled";
+  EXPECT_TRUE(same(along(*late, 0.6f), done)) << "at 80 % the fill has passed the middle";
+  EXPECT_TRUE(same(along(*late, 0.95f), left)) << "and not yet the end";
+  windows_test::KeepPicture("QM_CRAFT_LOADING_BAR_PNG");
 }
 
 TEST_F(CraftingLoadingTest, AFailedAnswerEndsTheWaitAndLowersTheKey) {
