@@ -255,6 +255,7 @@ void QmUIWindowRoomBottomEdit::OnClick_Toggle_Food() {
 void QmUIWindowRoomBottomEdit::OnClick_Toggle_Furniture(bool isFilter) {
   if (!isFilter && CurrentSearchType == EditSearchType::FURNITURE) return;
   CurrentSearchType = EditSearchType::FURNITURE;
+  if (isFilter) MarkCurrentTab();
   SetInventorySort(EditSearchType::FURNITURE, EditStatus_Furniture.SelectType(), EditStatus_Furniture.SortType, false,
                    GetRevert(EditStatus_Furniture));
   InitSortList();
@@ -263,6 +264,7 @@ void QmUIWindowRoomBottomEdit::OnClick_Toggle_Furniture(bool isFilter) {
 void QmUIWindowRoomBottomEdit::OnClick_Toggle_FarmCraft(bool isFilter) {
   if (!isFilter && CurrentSearchType == EditSearchType::FARMCRAFT) return;
   CurrentSearchType = EditSearchType::FARMCRAFT;
+  if (isFilter) MarkCurrentTab();
   EditCategoryStatus& status = EditStatus_FarmCraft;
   // The farm and craft tab has no deco sort: it falls back to size.
   bool direction = false;
@@ -699,20 +701,26 @@ void QmUIWindowRoomBottomEdit::RestoreListState() {
   set(Toggle_FarmCraft_INDOOR, EditStatus_FarmCraft.Toggle_INDOOR);
   set(Toggle_FarmCraft_OUTDOOR, EditStatus_FarmCraft.Toggle_OUTDOOR);
   CurrentSearchType = TempSearchType;
+  MarkCurrentTab();
+}
+
+void QmUIWindowRoomBottomEdit::MarkCurrentTab() {
+  rt::ui::UIToggle* tab = nullptr;
   switch (CurrentSearchType) {
     case EditSearchType::TOTAL:
-      set(Btn_Toggle_Total, true);
+      tab = Btn_Toggle_Total.Get();
       break;
     case EditSearchType::FURNITURE:
-      set(Btn_Toggle_Furniture, true);
+      tab = Btn_Toggle_Furniture.Get();
       break;
     case EditSearchType::FOOD:
-      set(Btn_Toggle_Food, true);
+      tab = Btn_Toggle_Food.Get();
       break;
     case EditSearchType::FARMCRAFT:
-      set(Btn_Toggle_FarmCraft, true);
+      tab = Btn_Toggle_FarmCraft.Get();
       break;
     default:
       break;
   }
+  if (tab) tab->Set(true, false);
 }

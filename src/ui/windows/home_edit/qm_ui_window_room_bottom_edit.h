@@ -170,6 +170,9 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   static void SortByType(std::vector<std::shared_ptr<CDInventoryStackItem>>& inventoryStackItem, EditSortType sortType,
                          bool IsReverseSort);
   EditCategoryStatus* GetCurrentCategoryStatus();
+  // Marks the tab toggle of CurrentSearchType, without its change handler, so the marked tab is
+  // the list shown also when a filter or the rollback changed the tab.
+  void MarkCurrentTab();
   static bool GetRevert(const EditCategoryStatus& status);
   void OnClick_SearchByKeyword();
   void OnClick_SearchToggle() { SetTotalList(); }

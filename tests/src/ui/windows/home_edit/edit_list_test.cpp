@@ -233,6 +233,37 @@ TEST_F(EditListTest, ShowingTheBarStartsItsTogglesWithoutLeavingTheTab) {
   EXPECT_EQ(Ids(), (std::vector<int32_t>{102}));
 }
 
+// A filter switched from another tab lists its own tab, and that tab is the one marked.
+TEST_F(EditListTest, AFilterSwitchedFromAnotherTabMarksTheTabItLists) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(10);
+  struct Case {
+    const char* what;
+    rt::ui::UIToggle* filter;
+    rt::ui::UIToggle* tab;
+    EditSearchType lists;
+  };
+  const Case cases[] = {
+      {"a furniture filter", bar->Toggle_Furniture_FLOOR.Get(), bar->Btn_Toggle_Furniture.Get(), EditSearchType::FURNITURE},
+      {"a farm filter", bar->Toggle_FarmCraft_OUTDOOR.Get(), bar->Btn_Toggle_FarmCraft.Get(), EditSearchType::FARMCRAFT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.filter && c.tab);
+    bar->Btn_Toggle_Total->Set(true, false);  // a tap on the whole list's tab
+    bar->OnClick_Toggle_Total();
+    ASSERT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+    c.filter->Set(!c.filter->value(), true);
+    EXPECT_EQ(bar->CurrentSearchType, c.lists);
+    EXPECT_TRUE(c.tab->value()) << "the listed tab is marked";
+    EXPECT_FALSE(bar->Btn_Toggle_Total->value()) << "the whole list's tab is no longer marked";
+    harness_.Step(10);
+    ASSERT_TRUE(c.tab->activeSprite && bar->Btn_Toggle_Total->activeSprite);
+    EXPECT_FLOAT_EQ(c.tab->activeSprite->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->Btn_Toggle_Total->activeSprite->alpha(), 0.0f);
+  }
+}
+
 TEST_F(EditListTest, TheActiveSortButtonFlipsItsDirectionAndAnotherKeyKeepsItsLastDirection) {
   bar->OnClick_Toggle_Furniture(false);
   bar->OnToggle_SortList_DECO();
