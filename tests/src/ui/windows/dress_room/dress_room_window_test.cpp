@@ -15,6 +15,7 @@
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/displays/qm_ui_small_item_displays.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "ui/windows/home_edit/qm_ui_window_room_name_edit.h"
@@ -453,6 +454,40 @@ TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
   EXPECT_TRUE(w->SellItemList.empty());
   EXPECT_EQ(w->SkinItemDic[SkinType::ALL].size(), 3u);
   EXPECT_FALSE(Edit().IsEnabledRollback());
+}
+
+// The window shows the wallet as the marked sales leave it: a sale's price shows at once, the
+// rollback takes it back.
+TEST_F(DressRoomWindowTest, TheWalletInTheWindowShowsTheMarkedSales) {
+  UserMoney money;
+  money.gold = 1500;
+  money.heart = 3;
+  money.cashFree = 10;
+  User().Profile->SetByDB(&money);
+  CDInventoryUniqItemPtr coat = Own(1, 10), bob = Own(3, 20);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto shown = [&](const char* kind) {
+    rt::GameObject* value = w->GetGameObject()->FindChild(std::string("Wallet/") + kind + "/Value");
+    auto* label = value ? value->GetComponent<rt::ui::UILabel>() : nullptr;
+    return label && value->ActiveInHierarchy() ? label->text() : std::string("(none)");
+  };
+  EXPECT_EQ(shown("Gold"), "1,500");
+  EXPECT_EQ(shown("Heart"), "3");
+  EXPECT_EQ(shown("Cash"), "10");
+  for (const CDInventoryUniqItemPtr& item : {coat, bob}) {
+    w->m_CurrentUniqItem = item;
+    ASSERT_TRUE(w->Click_InfoItem_Sell(item->Item_UniqueKey));
+    ASSERT_TRUE(neighbours->sell);
+    EXPECT_TRUE(neighbours->sell());
+  }
+  h.Step(2);
+  EXPECT_EQ(shown("Gold"), "1,600") << "the coat's 100 gold";
+  EXPECT_EQ(shown("Heart"), "8") << "the bob's 5 hearts";
+  w->RollBack();
+  h.Step(2);
+  EXPECT_EQ(shown("Gold"), "1,500");
+  EXPECT_EQ(shown("Heart"), "3");
 }
 
 TEST_F(DressRoomWindowTest, TheRequestCarriesEachChangedSlotAndTheSalesOrNull) {
