@@ -841,6 +841,30 @@ TEST(PlayerRecordsDressRoomTest, TheDressRoomsSaveEchoesItsChangesAndADyeTakesIt
   EXPECT_EQ(kept.size(), 4u);
 }
 
+// Items sold at the dress room's save pay their sale price, as a sale from the bag does; one
+// without a price pays nothing. Either way the item is gone.
+TEST(PlayerRecordsDressRoomTest, ItemsSoldAtTheDressRoomsSavePayTheirSalePrice) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"sellPrices": {"57": {"price": 285}, "58": {"price": 3, "priceType": 2}}})"));
+  Json login = Login();
+  Json& items = login["data"]["userInfo"]["dressroomItems"];
+  for (int64_t id : {709, 710, 711})
+    items[std::to_string(id)] = {{"id", id}, {"itemId", id - 652}, {"isEquip", false}, {"avatarId", 0}, {"slot", 0}};
+  records.FillLogin("p", login);
+  const Json before = Ask(records, PlayerRecords::kEquipUri, "{}")["money"];
+  const Json sold = Ask(records, PlayerRecords::kEquipUri, R"({"chagedEquipments": [], "sellDressroomItemIds": [709, 710, 711]})");
+  EXPECT_EQ(sold["money"]["gold"], before["gold"].get<int64_t>() + 285) << "the glasses' gold";
+  EXPECT_EQ(sold["money"]["heart"], before["heart"].get<int64_t>() + 3) << "the ribbon's hearts";
+  EXPECT_EQ(sold["sellDressroomItemIds"], Json::array({709, 710, 711}));
+  const Json again = Ask(records, PlayerRecords::kEquipUri, R"({"sellDressroomItemIds": [709]})");
+  EXPECT_EQ(again["money"], sold["money"]) << "an item sold once pays once";
+  Json next = Login();
+  next["data"]["userInfo"]["dressroomItems"] = {{"709", items["709"]}};
+  records.FillLogin("p", next);
+  ASSERT_TRUE(next["data"]["userInfo"]["dressroomItems"].is_object());
+  EXPECT_TRUE(next["data"]["userInfo"]["dressroomItems"].empty()) << "the unpriced one is gone too";
+}
+
 // A heart taken in a friend's home is remembered under the object the request named: asking for
 // it again is refused, and every later visit of that friend lists it as harvested (once), so its
 // balloon does not come back.

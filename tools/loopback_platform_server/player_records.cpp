@@ -466,9 +466,15 @@ void PlayerRecords::Equip(Player& player, const Json& changes, const Json& sold)
     put->second["isEquip"] = true;
     put->second["slot"] = Int(change, "newSlot");
   }
+  // A sold item leaves the dress room and pays its sale price, as a sale from the bag does.
   if (sold.is_array())
-    for (const Json& key : sold)
-      if (key.is_number_integer()) items.erase(key.get<int64_t>());
+    for (const Json& key : sold) {
+      if (!key.is_number_integer()) continue;
+      auto item = items.find(key.get<int64_t>());
+      if (item == items.end()) continue;
+      PaySale(player, static_cast<int32_t>(Int(item->second, "itemId")), 1);
+      items.erase(item);
+    }
 }
 
 void PlayerRecords::WritePetSteps(const Player& player, Json& pets) {

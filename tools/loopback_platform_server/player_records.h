@@ -249,8 +249,8 @@ class PlayerRecords {
   // A dye: its potion taken from the bag, the colour its item gives; none for a dye the records
   // have no colour of.
   std::optional<Outcome> Dye(Player& player, const Json& body);
-  // The dress room's save applied to the kept dress room.
-  static void Equip(Player& player, const Json& changes, const Json& sold);
+  // The dress room's save applied to the kept dress room; the sold items pay their sale prices.
+  void Equip(Player& player, const Json& changes, const Json& sold);
   // Writes the kept evolution steps into one pet record, a list of them or a map by uid.
   static void WritePetSteps(const Player& player, Json& pets);
   // Keeps what a pet request changes of the pets its reply names (the experience and affinity a
