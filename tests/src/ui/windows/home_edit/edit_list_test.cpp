@@ -647,6 +647,21 @@ TEST_F(EditListTest, ADragOfTheHeldObjectTakesTheWholeListOutOfSight) {
   EXPECT_FLOAT_EQ(top(), shown);
 }
 
+// Each notice over the field, the objects' and the skins', reads as one line.
+TEST_F(EditListTest, TheNoticesOverTheFieldEachReadOnOneLine) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(30);
+  for (QmUITweenAnimPlayer* notice : {bar->NoticeBar_Edit.Get(), bar->NoticeBar_SkinEdit.Get()}) {
+    ASSERT_NE(notice, nullptr);
+    auto* label = notice->GetGameObject()->GetComponent<rt::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->text());
+    ASSERT_FALSE(label->text().empty());
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_TRUE(label->fitsAll());
+  }
+}
+
 // The bar's texts stay inside their boxes: the sort button's caption for every key, and each
 // row's size under the size sort; the sort list, once open, covers none of the bar's buttons.
 TEST_F(EditListTest, TheBarsTextsStayInsideTheirBoxesAndTheOpenSortListCoversNoButton) {
