@@ -268,11 +268,12 @@ TEST_P(MessageBoxTexts, EveryQuestionTheCodeAsksCanBeDeclined) {
 }
 
 // The boxes whose answer the code weighs before it acts: each offers a way to say no, whatever
-// its text (the edit's undo once read as done and offered only OK, so a stray tap dropped the
-// whole edit).
+// its text (the edit's undo, and the dress room's undo of an outfit or of a new preset's look,
+// once read as done and offered only OK, so a stray tap dropped every change).
 TEST_P(MessageBoxTexts, TheBoxesWhoseAnswerTheCodeWeighsCanBeDeclined) {
   ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
-  for (Ref_MessageBox id : {Ref_MessageBox::Room_EditMode_Revert, Ref_MessageBox::Item_Change_Failed_Inventory_IsFull}) {
+  for (Ref_MessageBox id : {Ref_MessageBox::Room_EditMode_Revert, Ref_MessageBox::Item_Change_Failed_Inventory_IsFull,
+                            Ref_MessageBox::Dressroom_Revert, Ref_MessageBox::AvatarInventory_Expand_Revert}) {
     const DBC_MessageBox* row = DBC_MessageBox::GetData(id, false);
     ASSERT_NE(row, nullptr) << static_cast<int>(id);
     const Type_MessageBoxKind kind = row->MessageBoxKind();
