@@ -11,6 +11,8 @@
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/crafting/cd_crafting_result.h"
+#include "context/character/cd_dress_room.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/ref_item_kinds.h"
@@ -140,6 +142,20 @@ void QmUIWindowCraftingLoading::PlayAnim(const std::string& name, const std::str
   if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(CharacterHandler.Get())) handler->SettingStartAnimInfo(name);
 }
 
+void QmUIWindowCraftingLoading::ShowAvatar(const CDChar* outfit) {
+  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(CharacterHandler.Get());
+  if (!handler) return;
+  if (!outfit) {
+    const CDUser* me = ClientData::MyUser();
+    outfit = me ? me->Char.get() : nullptr;
+  }
+  if (!outfit) return;
+  auto look = std::make_shared<CDPreviewChar>();
+  look->SetByChar(*outfit);
+  handler->SetDisplayType(IQmUIObjectHandler::eDisplayType::Character);
+  handler->InitCustomObject(look);
+}
+
 void QmUIWindowCraftingLoading::ShowCraftingLoadingWindow(const DBC_CraftingData* row) {
   if (!row) return;
   SetTouchBonus();
@@ -148,6 +164,7 @@ void QmUIWindowCraftingLoading::ShowCraftingLoadingWindow(const DBC_CraftingData
   IsTouchAnim = true;
   CDCraftingLoading::Get()->SetCraftingLoadingWindow(row, nullptr);
   Begin(static_cast<float>(row->AnimTime()));
+  ShowAvatar(nullptr);
   TouchBonusPercent = AnimTime > 0 ? 100.0f / AnimTime * TouchBonus : 0;
 
   std::string name(row->AnimName()), skin(row->AnimAttachedSkin());
@@ -171,6 +188,7 @@ void QmUIWindowCraftingLoading::ShowZoneOpenLoadingWindow(const DBC_ZoneList* ro
   if (SummonNPCHandler) SummonNPCHandler->GetGameObject()->SetActive(false);
   CDCraftingLoading::Get()->SetZoneOpenLoadingWindow(row, nullptr);
   Begin(static_cast<float>(row->AnimTime()));
+  ShowAvatar(nullptr);
   PlayAnim(row->AnimName(), row->AnimAttachedSkin());
 }
 
@@ -179,6 +197,9 @@ void QmUIWindowCraftingLoading::ShowDyeItemLoadingWindow(const DBC_ItemData* row
   if (SummonNPCHandler) SummonNPCHandler->GetGameObject()->SetActive(false);
   CDCraftingLoading::Get()->SetDyeItemLoadingWindow(row, nullptr);
   Begin(static_cast<float>(DyeAnimTime));
+  // The dye is tried on: the avatar wears the outfit being edited.
+  const CDEditMode* mode = CDEditMode::Get();
+  ShowAvatar(mode ? mode->EditCharactrEquip.get() : nullptr);
   PlayAnim(DyeAnimName, DyeAnimAttachedSkin);
 }
 
@@ -187,6 +208,7 @@ void QmUIWindowCraftingLoading::ShowRoomUpgradeLoadingWindow(const DBC_FieldList
   if (SummonNPCHandler) SummonNPCHandler->GetGameObject()->SetActive(false);
   CDCraftingLoading::Get()->SetRoomUpgradeLoadingWindow(row, nullptr);
   Begin(static_cast<float>(row->AnimTime()));
+  ShowAvatar(nullptr);
   PlayAnim(row->AnimName(), row->AnimAttachedSkin());
 }
 

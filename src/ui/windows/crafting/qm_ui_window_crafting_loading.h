@@ -22,6 +22,7 @@ class DBC_ZoneList;
 }  // namespace Quenmar::GameData
 class QmUISubState;
 class QmUIEffectHandler;
+class CDChar;
 enum class eQmUISubState : int32_t;
 
 class QmUIWindowCraftingLoading : public QmUIWindow {
@@ -97,6 +98,8 @@ class QmUIWindowCraftingLoading : public QmUIWindow {
   void SetTouchBonus();
   void Begin(float animTime);
   void PlayAnim(const std::string& name, const std::string& skin);
+  // The avatar who works through the wait, in the given outfit or, without one, as she is.
+  void ShowAvatar(const CDChar* outfit);
   void Finish();
 
   QmPacketWaitHold m_waitHold;

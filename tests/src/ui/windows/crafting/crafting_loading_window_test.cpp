@@ -7,10 +7,18 @@
 #include <functional>
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "context/character/cd_char.h"
+#include "context/character/cd_dress_room.h"
 #include "context/crafting/cd_crafting_result.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/user/cd_user.h"
+#include "src/ui/slots/counted_bodies.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "../../../windows_pictures.h"
@@ -139,6 +147,50 @@ TEST_F(CraftingLoadingTest, TheBarFillsFromTheLeftAsItsFigureRises) {
   EXPECT_TRUE(same(along(*late, 0.6f), done)) << "at 80 % the fill has passed the middle";
   EXPECT_TRUE(same(along(*late, 0.95f), left)) << "and not yet the end";
   windows_test::KeepPicture("QM_CRAFT_LOADING_BAR_PNG");
+}
+
+// The player works through every wait in the window, inside its frame: as she is for a crafting,
+// and in the outfit being tried on for a dye.
+TEST_F(CraftingLoadingTest, ThePlayerStandsInTheWindowThroughTheWaitInTheDyesTryOn) {
+  User().IsInit = true;
+  User().Char = std::make_shared<CDChar>();
+  User().Char->SetChar_ID(21);
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(bodies);
+  QmUIWindowCraftingLoading* w = StartCrafting();
+  ASSERT_NE(w, nullptr);
+  h.Step(2);
+  auto* character = dynamic_cast<QmObjectHandler*>(w->CharacterHandler.Get());
+  ASSERT_NE(character, nullptr) << "the window has a place for the player";
+  QmObjectChar* body = character->CharObj();
+  ASSERT_NE(body, nullptr) << "the player stands in the window";
+  EXPECT_TRUE(body->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(bodies->ids.back(), 21);
+  const rt::Vector3 at = body->GetTransform()->Position();
+  const rt::ui::UIBounds frame =
+      rt::ui::UIMath::CalculateAbsoluteWidgetBounds(w->GetGameObject()->FindChild("Frame")->GetTransform());
+  EXPECT_GT(at.x, frame.min.x);
+  EXPECT_LT(at.x, frame.max.x);
+  EXPECT_GT(at.y, frame.min.y);
+  EXPECT_LT(at.y, frame.max.y);
+  w->IsProcessEnd = true;
+  Seconds(11);
+  ASSERT_TRUE(w->IsComplete);
+  QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+  RunBatches();
+  ASSERT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading));
+
+  // A dye shows the look being edited, not the one worn.
+  auto tryOn = std::make_shared<CDEditModeCharacterEquip>();
+  tryOn->SetChar_ID(22);
+  CDEditMode::Get()->EditCharactrEquip = tryOn;
+  w->ShowDyeItemLoadingWindow(Quenmar::GameData::DBC_ItemData::GetData(8801, false));
+  RunBatches();
+  h.Step(2);
+  ASSERT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading));
+  ASSERT_NE(character->CharObj(), nullptr);
+  EXPECT_EQ(bodies->ids.back(), 22);
+  CDEditMode::Get()->EditCharactrEquip = nullptr;
 }
 
 TEST_F(CraftingLoadingTest, AFailedAnswerEndsTheWaitAndLowersTheKey) {
