@@ -10,6 +10,9 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -119,6 +122,38 @@ void QmObjectChar::Start() {
 void QmObjectChar::Update() {
   SetCurrentRoomLayerKind(GetRoomLayerKind());
   if (control_) control_->UpdateEffectTransform();
+  FitTouchBox();
+}
+
+// The template's box covers the figure standing on its feet. In a furniture pose (seated, lying)
+// the figure reaches out of it, so the box grows over the drawing while the pose lasts and a press
+// on her legs picks her; on her feet again she has the template's box.
+void QmObjectChar::FitTouchBox() {
+  auto* box = GetComponent<rt::BoxCollider>();
+  if (!box) return;
+  if (!standBox_) standBox_ = rt::Bounds(box->Center(), box->Size());
+  rt::Bounds fit = *standBox_;
+  if (CurrentStatus() == eStatus::FurnitureAction) {
+    rt::Transform* self = GetTransform();
+    for (const char* side : {"Front", "Back"}) {
+      rt::GameObject* part = GetGameObject()->FindChild(side);
+      auto* filter = part && part->ActiveInHierarchy() ? part->GetComponent<rt::MeshFilter>() : nullptr;
+      const std::shared_ptr<rt::Mesh>* mesh = filter ? &filter->SharedMesh() : nullptr;
+      if (!mesh || !*mesh || (*mesh)->VertexCount() == 0) continue;
+      const rt::Bounds& drawn = (*mesh)->GetBounds();
+      const rt::Matrix4x4& toWorld = part->GetTransform()->LocalToWorldMatrix();
+      for (int i = 0; i < 4; ++i) {
+        const rt::Vector3 corner = drawn.center + rt::Vector3((i & 1) ? drawn.extents.x : -drawn.extents.x,
+                                                              (i & 2) ? drawn.extents.y : -drawn.extents.y, 0);
+        rt::Vector3 local = self->InverseTransformPoint(toWorld.MultiplyPoint3x4(corner));
+        local.z = standBox_->center.z;  // the depth stays the template's
+        fit.Encapsulate(local);
+      }
+    }
+  }
+  if (fit.center == box->Center() && fit.Size() == box->Size()) return;
+  box->SetCenter(fit.center);
+  box->SetSize(fit.Size());
 }
 
 QmObjectChar::eLayerKind QmObjectChar::GetRoomLayerKind() const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "characters/control/qm_skel_anim_control.h"
@@ -17,6 +18,7 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/math/geometry.h"
 
 // The look a body is made from.
 class QmFieldStair;
@@ -175,7 +177,10 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   // Registers with the stair whose widened area holds the body's tile (the last one found).
   void StepOntoStair() const;
   void LeaveStair() const;
+  void FitTouchBox();
   std::shared_ptr<QmSkelAnimControl> control_;
+  // The template's touch box (centre, size), read on the first fit.
+  std::optional<rt::Bounds> standBox_;
   mutable rt::Ref<QmFieldStair> stepOnStair_;
   std::string requested_;
   bool requestedLoop_ = false;

@@ -45,6 +45,9 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
+#include "network/messages/chat_messages.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/render/world_renderer.h"
@@ -358,62 +361,155 @@ TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsM
   EXPECT_EQ(seats, 2) << "she sits down and stands up again";
 }
 
-// A press on another avatar in the plaza picks her wherever her figure is drawn, from the hair to
-// the feet, as a player's finger lands: her menu opens. A press beside her opens nothing.
-TEST_F(FlowTest, APressOnAnotherAvatarsFigureFromHairToFeetOpensHerMenu) {
-  UseShippedCharacterTemplates();
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
-  QmSquareMgr* square = QmSquareMgr::Get();
-  ASSERT_NE(square, nullptr);
-  square->_ChannelJoin(0, true);
-  ASSERT_TRUE(RunUntil([&] {
-    return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
-           JunoInThePlaza();
-  }, 100000));
-  RunFrames(10);
-  QmObjectHandler* juno = JunoInThePlaza();
-  ASSERT_TRUE(juno && juno->CharObj());
-  rt::Camera* field = QmCamera::FieldCamera();
-  ASSERT_NE(field, nullptr);
-  QmUIWindowSquareMenuFocusChar* menu = QmUIMode::WindowSquareMenuFocusChar();
-  ASSERT_NE(menu, nullptr);
-
+// The plaza joined with Juno in it, her figure as the field camera shows it and a press on the
+// field that tells whether her menu opened.
+class PlazaPressTest : public FlowTest {
+ protected:
+  void JoinWithJuno() {
+    UseShippedCharacterTemplates();
+    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+    Begin();
+    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+    QmSquareMgr* square = QmSquareMgr::Get();
+    ASSERT_NE(square, nullptr);
+    square->_ChannelJoin(0, true);
+    ASSERT_TRUE(RunUntil([&] {
+      return LoadingDone() && ShownTileField() == QmSampleSpaces::kPlazaFieldId && !square->bSpaceFieldLoading &&
+             JunoInThePlaza();
+    }, 100000));
+    RunFrames(10);
+    juno = JunoInThePlaza();
+    ASSERT_TRUE(juno && juno->CharObj());
+    field = QmCamera::FieldCamera();
+    ASSERT_NE(field, nullptr);
+    menu = QmUIMode::WindowSquareMenuFocusChar();
+    ASSERT_NE(menu, nullptr);
+  }
+  // The skeleton she is drawn with now (front or back).
+  rt::GameObject* ShownSide() const {
+    for (const char* side : {"Front", "Back"})
+      if (rt::GameObject* part = juno->CharObj()->GetGameObject()->FindChild(side); part && part->ActiveInHierarchy())
+        return part;
+    return nullptr;
+  }
   // Her front figure as drawn, in screen pixels (bottom-left origin).
-  auto figure = [&]() -> std::optional<std::array<float, 4>> {
+  std::optional<std::array<float, 4>> Figure() const {
     rt::GameObject* front = juno->CharObj()->GetGameObject()->FindChild("Front");
     auto* renderer = front ? front->GetComponent<rt::MeshRenderer>() : nullptr;
     if (!renderer || !front->ActiveInHierarchy()) return std::nullopt;
     const rt::Bounds b = renderer->GetBounds();
     const rt::Vector3 lo = field->WorldToScreenPoint(b.Min()), hi = field->WorldToScreenPoint(b.Max());
     return std::array<float, 4>{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
-  };
-  auto press = [&](rt::Vector2 at) {
-    rt::InputDevice::TouchDown(0, at);
-    RunFrames(2);
-    rt::InputDevice::TouchUp(0);
-    RunFrames(2);
-    const bool opened = menu->IsShowWindow();
-    if (opened) QmUIWindow::CloseWindow(menu);
+  }
+  // Her menu opens: the character one, or over a plaza object (her seat) the object one.
+  bool PressOpensHerMenu(rt::Vector2 at) {
+    TapAt(at);
+    bool opened = false;
+    for (QmUIWindowSquareMenuFocusChar* shown : {menu, QmUIMode::WindowSquareMenuFocusCharObject()}) {
+      if (!shown || !shown->IsShowWindow()) continue;
+      opened = true;
+      QmUIWindow::CloseWindow(shown);
+    }
     RunFrames(2);
     return opened;
-  };
+  }
+  QmObjectHandler* juno = nullptr;
+  rt::Camera* field = nullptr;
+  QmUIWindowSquareMenuFocusChar* menu = nullptr;
+};
+
+// A press on another avatar in the plaza picks her wherever her figure is drawn, from the hair to
+// the feet, as a player's finger lands: her menu opens. A press beside her opens nothing.
+TEST_F(PlazaPressTest, APressOnAnotherAvatarsFigureFromHairToFeetOpensHerMenu) {
+  JoinWithJuno();
+  if (HasFatalFailure()) return;
   // Up the figure's middle: near the top of the hair, the head, the body, the legs, near the feet.
   for (float k : {0.94f, 0.8f, 0.55f, 0.3f, 0.12f, 0.05f}) {
     SCOPED_TRACE(k);
-    std::optional<std::array<float, 4>> box = figure();
+    std::optional<std::array<float, 4>> box = Figure();
     ASSERT_TRUE(box);
     const float x = ((*box)[0] + (*box)[2]) / 2, y = (*box)[1] + ((*box)[3] - (*box)[1]) * k;
-    EXPECT_TRUE(press({x, y})) << "figure " << (*box)[0] << "," << (*box)[1] << " to " << (*box)[2] << ","
-                               << (*box)[3] << ", pressed at " << x << "," << y;
+    EXPECT_TRUE(PressOpensHerMenu({x, y})) << "figure " << (*box)[0] << "," << (*box)[1] << " to " << (*box)[2]
+                                           << "," << (*box)[3] << ", pressed at " << x << "," << y;
   }
-  std::optional<std::array<float, 4>> box = figure();
+  std::optional<std::array<float, 4>> box = Figure();
   ASSERT_TRUE(box);
   const float width = (*box)[2] - (*box)[0];
-  EXPECT_FALSE(press({(*box)[2] + width * 3, ((*box)[1] + (*box)[3]) / 2})) << "beside her";
+  EXPECT_FALSE(PressOpensHerMenu({(*box)[2] + width * 3, ((*box)[1] + (*box)[3]) / 2})) << "beside her";
+}
+
+// Seated on a bench her legs reach out to either side of where she stands: a press on the tip of
+// either leg, or on her lowest drawn part, picks her as well; beside her still nothing opens, and
+// on her feet again her press area is the standing one.
+TEST_F(PlazaPressTest, APressOnASeatedAvatarsLegsOpensHerMenu) {
+  JoinWithJuno();
+  if (HasFatalFailure()) return;
+  auto* box = juno->CharObj()->GetComponent<rt::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  const rt::Vector3 standing = box->Size();
+  using eStatus = QmFieldDepthTrigger::eStatus;
+  // She takes the first bench's first seat, as the channel tells.
+  QmSquareMgr* square = QmSquareMgr::Get();
+  CheckIn2Csm sit;
+  sit.senderId = std::string("loopback-friend-1");
+  sit.objectId = std::string("1");
+  square->Recv_CheckIn2Csm(sit);
+  ASSERT_TRUE(RunUntil([&] { return juno->CharObj()->CurrentStatus() == eStatus::FurnitureAction; }, 60 * 60));
+  RunFrames(45);  // the sit-down pose is reached
+
+  // A point just inside her drawing at its leftmost, rightmost and lowest vertex, in screen pixels:
+  // a little way from that vertex towards the middle of a drawn triangle that has it.
+  rt::GameObject* side = ShownSide();
+  ASSERT_NE(side, nullptr);
+  const std::shared_ptr<rt::Mesh>& mesh = side->GetComponent<rt::MeshFilter>()->SharedMesh();
+  ASSERT_TRUE(mesh && mesh->VertexCount() > 0);
+  const rt::Matrix4x4& toWorld = side->GetTransform()->LocalToWorldMatrix();
+  std::vector<rt::Vector3> screen;
+  for (const rt::Vector3& v : mesh->Vertices()) screen.push_back(field->WorldToScreenPoint(toWorld.MultiplyPoint3x4(v)));
+  auto insideAt = [&](auto better) {
+    const std::vector<int>& triangles = mesh->Triangles();
+    size_t best = 0;
+    for (size_t i = 0; i < triangles.size(); ++i)
+      if (better(screen[triangles[i]], screen[triangles[best]])) best = i;
+    const size_t first = best - best % 3;
+    const rt::Vector3 middle =
+        (screen[triangles[first]] + screen[triangles[first + 1]] + screen[triangles[first + 2]]) * (1.0f / 3);
+    const rt::Vector3 tip = screen[triangles[best]];
+    return rt::Vector2{tip.x + (middle.x - tip.x) * 0.15f, tip.y + (middle.y - tip.y) * 0.15f};
+  };
+  const struct {
+    const char* part;
+    rt::Vector2 at;
+  } presses[] = {
+      {"left leg's tip", insideAt([](rt::Vector3 a, rt::Vector3 b) { return a.x < b.x; })},
+      {"right leg's tip", insideAt([](rt::Vector3 a, rt::Vector3 b) { return a.x > b.x; })},
+      {"lowest part", insideAt([](rt::Vector3 a, rt::Vector3 b) { return a.y < b.y; })},
+  };
+  for (const auto& press : presses) {
+    ASSERT_EQ(juno->CharObj()->CurrentStatus(), eStatus::FurnitureAction) << "she still sits";
+    EXPECT_TRUE(PressOpensHerMenu(press.at)) << press.part << " at " << press.at.x << "," << press.at.y;
+  }
+  std::optional<std::array<float, 4>> drawn = Figure();
+  ASSERT_TRUE(drawn);
+  const float width = (*drawn)[2] - (*drawn)[0];
+  EXPECT_FALSE(PressOpensHerMenu({(*drawn)[2] + width * 2, ((*drawn)[1] + (*drawn)[3]) / 2})) << "beside her";
+
+  // She stands up and walks off.
+  CheckOut2Csm rise;
+  rise.senderId = sit.senderId;
+  rise.objectId = sit.objectId;
+  square->Recv_CheckOut2Csm(rise);
+  Move2Csm away;
+  away.senderId = sit.senderId;
+  away.location = std::make_shared<Location2>();
+  away.location->locationX = 12;
+  away.location->locationY = 11;
+  square->Recv_Move2Csm(away);
+  ASSERT_TRUE(RunUntil([&] { return juno->CharObj()->CurrentStatus() != eStatus::FurnitureAction; }, 60 * 60));
+  RunFrames(2);
+  EXPECT_EQ(box->Size(), standing) << "standing again, she is pressed where a standing figure is";
 }
 
 TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) {
