@@ -1,10 +1,13 @@
 #pragma once
 // The animation a placed object's template names for each placement animation state: the object
 // in the inventory or a shop, the phases of produce, and the player's character farming or eating
-// at the object.
+// at the object. A component on the object's template, which the object reads its names from.
 
 #include <cstdint>
 #include <string>
+
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/component.h"
 
 enum class eQmPlacementAnimState : int32_t {
   None = 0,
@@ -27,7 +30,9 @@ enum class eQmPlacementAnimState : int32_t {
   Char_Eat_Food = 17,
 };
 
-struct QmPlacementAnimInfo {
+class QmPlacementAnimInfo : public rt::Component {
+ public:
+  RT_DESCRIBED(QmPlacementAnimInfo);
   std::string UI_Inventory;
   bool UI_InventoryIsLoop = false;
   std::string UI_Shop;

@@ -193,8 +193,11 @@ class QmPlacementObject : public QmFieldObject {
   bool IsWandering() const { return farm_.IsWandering(); }
 
   // ---- Farming (_farming.cpp) and placement animations (_animation.cpp)
-  // The template's animation names; none for an object without them.
+  // Animation names set by code; without them the object's own QmPlacementAnimInfo component, as
+  // its template has it (AnimNames).
   std::shared_ptr<const QmPlacementAnimInfo> AnimInfo;
+  // The names in use: none for an object without any.
+  const QmPlacementAnimInfo* AnimNames() const;
   eQmPlacementAnimState LastPlacementAnimState = eQmPlacementAnimState::None;
   bool GetFarmId(int32_t& farmId) const { return farm_.GetFarmId(farmId); }
   bool IsEqualFarm(const QmPlacementObject* other) const;

@@ -30,6 +30,10 @@ void QmPlacementObject::SetAniState(const std::string& animation, ePlayType play
   }
 }
 
+const QmPlacementAnimInfo* QmPlacementObject::AnimNames() const {
+  return AnimInfo ? AnimInfo.get() : GetComponent<QmPlacementAnimInfo>();
+}
+
 void QmPlacementObject::SetAniState(Ref_AnimationLists entry, ePlayType playType, bool force) {
   SetAniState(std::string(QmAnimationRules::NameOf(entry)), playType, force);
 }
@@ -39,12 +43,13 @@ void QmPlacementObject::SetAniState(eQmPlacementAnimState state, bool force, ePl
   if (n >= static_cast<int32_t>(State::Char_Farming_Start) && n <= static_cast<int32_t>(State::Char_Eat_Food)) {
     IQmFarmingCharacters& characters = FarmingCharactersSeam().Get();
     if (!characters.HasRoomCharacter()) return;
-    if (!AnimInfo) {
+    const QmPlacementAnimInfo* names = AnimNames();
+    if (!names) {
       characters.FarmingAction(*this, QmAnimationRules::NameOf(Ref_AnimationLists::stand01), false, rt::Vector3::Zero(),
                                true, std::string());
       return;
     }
-    const QmPlacementAnimInfo& info = *AnimInfo;
+    const QmPlacementAnimInfo& info = *names;
     switch (state) {
       case State::Char_Eat_Food:
         characters.FoodAction(*this, info.Char_EatFood, info.Char_EatFood_ForceAni, info.Char_EatFood_AttachedSkin);
@@ -66,11 +71,12 @@ void QmPlacementObject::SetAniState(eQmPlacementAnimState state, bool force, ePl
   }
   LastPlacementAnimState = state;
   if (!SkelAnimControl()) return;
-  SetAniState(AnimInfo ? AnimInfo->GetAniName(state) : std::string(), playType, force);
+  const QmPlacementAnimInfo* names = AnimNames();
+  SetAniState(names ? names->GetAniName(state) : std::string(), playType, force);
   // A picture in a window that does not loop stands still on its first frame.
-  if (!AnimInfo || (state != State::UI_Inventory && state != State::UI_Shop)) return;
+  if (!names || (state != State::UI_Inventory && state != State::UI_Shop)) return;
   if (IQmPlacedSkeleton* skeleton = PlacedSkeleton()) {
-    const bool loop = state == State::UI_Inventory ? AnimInfo->UI_InventoryIsLoop : AnimInfo->UI_ShopIsLoop;
+    const bool loop = state == State::UI_Inventory ? names->UI_InventoryIsLoop : names->UI_ShopIsLoop;
     skeleton->SetLoop(loop);
     skeleton->SetPause(!loop);
   }
@@ -119,7 +125,8 @@ void QmPlacementObject::SetAniStateByFarmingStatus(CDFarm::eStatus status, bool 
 float QmPlacementObject::GetAniDuration(eQmPlacementAnimState state) const {
   const IQmPlacedSkeleton* skeleton = PlacedSkeleton();
   if (!skeleton) return 0;
-  return skeleton->GetDuration(AnimInfo ? AnimInfo->GetAniName(state) : std::string());
+  const QmPlacementAnimInfo* names = AnimNames();
+  return skeleton->GetDuration(names ? names->GetAniName(state) : std::string());
 }
 
 void QmPlacementObject::PlayFarmingCompleteAnimation(Ref_AnimationLists ani) {
@@ -131,11 +138,12 @@ void QmPlacementObject::PlayFarmingCompleteIdleAnimation() { PlayFarmingComplete
 
 std::string QmPlacementObject::StandAnimation() const {
   const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  if (farm && AnimInfo) {
+  const QmPlacementAnimInfo* names = AnimNames();
+  if (farm && names) {
     switch (farm->CurrentStatus()) {
-      case Status::Produce1: return AnimInfo->Produce_Normal_Doing1;
-      case Status::Produce2: return AnimInfo->Produce_Normal_Doing2;
-      case Status::Complete: return AnimInfo->Produce_Normal_Complete;
+      case Status::Produce1: return names->Produce_Normal_Doing1;
+      case Status::Produce2: return names->Produce_Normal_Doing2;
+      case Status::Complete: return names->Produce_Normal_Complete;
       default: break;
     }
   }
@@ -144,6 +152,7 @@ std::string QmPlacementObject::StandAnimation() const {
 
 std::string QmPlacementObject::WalkAnimation() const {
   const std::shared_ptr<CDFarm>& farm = contextData_ ? contextData_->HeldFarm() : nullptr;
-  if (farm && AnimInfo) return AnimInfo->Produce_Walk;
+  const QmPlacementAnimInfo* names = AnimNames();
+  if (farm && names) return names->Produce_Walk;
   return QmFieldObject::WalkAnimation();
 }

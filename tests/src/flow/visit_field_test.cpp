@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -398,3 +399,32 @@ TEST_F(VisitFieldTest, TheOwnNewMailBalloonStaysHomeDuringAVisit) {
 }
 
 }  // namespace
+
+// The visitor eats at the host's food table: she steps beside it and the host, who eats along,
+// keeps a few tiles away, so neither stands on the other (or on the table) and both names read.
+TEST_F(VisitFieldTest, EatingAFriendsFoodPutsTheVisitorBesideTheTableAndTheHostApart) {
+  UseShippedCharacterTemplates();
+  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(VisitJuno());
+  QmObjectHandler* visitor = QmObjectHandler::UniqueRoomCharHandler();
+  QmObjectHandler* host = QmObjectHandler::UniqueRoomFriendHandler();
+  ASSERT_TRUE(visitor && host);
+  ASSERT_TRUE(RunUntil([&] { return visitor->CharObj() && host->CharObj(); }, 6000));
+  const int64_t foodKey = ClientKeyOf(7102);
+  QmUIPanelFieldBalloon::Get()->OnClick_DefaultBalloonIcon(QmBalloonKind::FRIENDFOOD, foodKey);
+  ASSERT_TRUE(RunUntil([] { return !CDVisitInfo::Get()->IsCanEatFoodObject(7102); }, 6000)) << "the meal was answered";
+  RunFrames(30);
+  const TileCoord mine = visitor->CharObj()->MyCoord(), hers = host->CharObj()->MyCoord();
+  SCOPED_TRACE(testing::Message() << "visitor on " << mine.x << "," << mine.y << ", host on " << hers.x << ","
+                                  << hers.y);
+  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+  ASSERT_NE(tiles, nullptr);
+  for (TileCoord at : {mine, hers}) {
+    const QmFieldTileInfo* tile = tiles->GetTileInfo(at);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsWalkableChar()) << at.x << "," << at.y << " is a floor tile, not the table's";
+  }
+  EXPECT_GE(std::max(std::abs(mine.x - hers.x), std::abs(mine.y - hers.y)), 3) << "the host eats apart";
+  const rt::Vector3 a = visitor->CharObj()->GetPosition(), b = host->CharObj()->GetPosition();
+  EXPECT_FALSE(a.x == b.x && a.y == b.y) << "the two are not drawn one over the other";
+}
