@@ -156,6 +156,12 @@ void QmObjectChar::FitTouchBox() {
   box->SetSize(fit.Size());
 }
 
+void QmObjectChar::OnChangeSpawnType(eQmSpawnType spawnType) {
+  QmFieldDepthTrigger::OnChangeSpawnType(spawnType);
+  if (QmSkelAnimControl* control = GetSkelAnimControl())
+    control->SetSpawnType(static_cast<QmSpine::eQmSpawnType>(static_cast<int32_t>(spawnType)));
+}
+
 QmObjectChar::eLayerKind QmObjectChar::GetRoomLayerKind() const {
   const QmFieldTileMgr* mgr = MyTileMgr();
   const QmFieldTileInfo* tile = mgr ? mgr->GetTileInfo(MyCoord()) : nullptr;

@@ -142,6 +142,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) override;
   bool IsDynamicObject() const override { return true; }
+  // The skeletons play on under a full-screen window only in a window's body.
+  void OnChangeSpawnType(eQmSpawnType spawnType) override;
   // Sorted with the floor furniture while it stands, walks or farms; unsorted on a stair or in
   // any other pose; a wall's foot keeps the last answer.
   eLayerKind GetRoomLayerKind() const override;

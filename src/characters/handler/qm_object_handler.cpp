@@ -481,6 +481,7 @@ void QmObjectHandler::SpawnObject() {
     }
   }
   if (IsUseColor()) SettingVisibleColor(VisibleColor);
+  TakeSpawnType(*body);
   rt::GameObject* bodyObject = body->GetGameObject();
   if (bodyObject->Layer() != GetGameObject()->Layer()) bodyObject->SetLayerRecursively(GetGameObject()->Layer());
   if (PlaceBody(bodyObject->GetTransform()) && control) {
@@ -609,6 +610,12 @@ void QmObjectHandler::SettingVisibleColor(rt::Color color) {
   if (QmFieldObject* copy = FieldObj()) copy->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, color);
 }
 
+// A body or copy among a window's widgets is drawn for the window (its skeletons play on under a
+// full-screen one); anywhere else it is the field's.
+void QmObjectHandler::TakeSpawnType(QmFieldDepthChecker& shown) const {
+  shown.SetSpawnType(IsLayerUI() ? QmFieldDepthChecker::eQmSpawnType::UI : QmFieldDepthChecker::eQmSpawnType::Field);
+}
+
 // ---- object copies inside windows
 
 void QmObjectHandler::SpawnObjectCopy() {
@@ -639,9 +646,7 @@ void QmObjectHandler::SpawnObjectCopy() {
   }
   if (IsUseColor()) SettingVisibleColor(VisibleColor);
   rt::GameObject* go = copy->GetGameObject();
-  const int uiLayer = rt::LayerMask::NameToLayer("UI");
-  copy->SetSpawnType(GetGameObject()->Layer() == uiLayer ? QmFieldDepthChecker::eQmSpawnType::UI
-                                                         : QmFieldDepthChecker::eQmSpawnType::Field);
+  TakeSpawnType(*copy);
   if (go->Layer() != GetGameObject()->Layer()) copy->SetLayerRecursively(GetGameObject()->Layer());
   if (PlaceBody(go->GetTransform())) go->GetTransform()->SetLocalScale(rt::Vector3{1, 1, 1});
   // Built bodies take their window shape now, so the first fit measures the real picture.

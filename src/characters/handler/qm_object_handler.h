@@ -122,6 +122,7 @@ class QmObjectHandler : public rt::Component, public IQmUIObjectHandler {
   bool IsAlwaysUpdateTransformRect() const { return HasOption(AlwaysUpdateTransfromRect); }
   static bool DisplayIsChar(eDisplay d) { return d != eDisplay::FieldObject && d != eDisplay::FarmObject; }
   bool IsLayerUI() const;
+  void TakeSpawnType(QmFieldDepthChecker& shown) const;
 
   bool IsObjectActive() const { return mIsObjectActive; }
   void SetIsObjectActive(bool active);

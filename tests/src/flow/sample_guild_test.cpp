@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
 #include "context/client_data.h"
 #include "context/guild/cd_guild.h"
 #include "context/guild/cd_guild_office.h"
@@ -18,6 +20,7 @@
 #include "context/user/cd_user.h"
 #include "field_flow_support.h"
 #include "foundation/util/qm_util_friends.h"
+#include "foundation/util/qm_util_state.h"
 #include "../flow_fixture.h"
 #include "../flow_windows_support.h"
 #include "network/messages/guild_board_messages.h"
@@ -29,6 +32,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "skeletal/skeleton/animation_state.h"
+#include "skeletal/skeleton/skeleton.h"
+#include "skeletal/skeleton/skeleton_renderer.h"
 #include "ui/slots/economy/qm_ui_layout_exchange_slots.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 #include "ui/windows/guild/qm_ui_window_guild_office.h"
@@ -198,6 +204,34 @@ TEST_F(SampleGuildTest, APostOnTheGuildBoardComesBackAsSheWroteIt) {
   EXPECT_EQ(post->loveCount, 0) << "nobody has liked it yet";
   EXPECT_EQ(post->commentCount, 0) << "nor replied";
   EXPECT_NEAR(static_cast<double>(post->regTime), static_cast<double>(nowMs), 60000.0) << "written now";
+}
+
+// A full-screen window that stops the field's skeletons leaves the bodies drawn among its own
+// widgets playing: the office's own avatar plays on while the field stands still.
+TEST_F(SampleGuildTest, TheOfficesOwnAvatarPlaysOnWhileTheFieldsSkeletonsStop) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
+  RunFrames(30);
+  QmUIWindowGuildOffice* office = QmUIMode::WindowGuildOffice();
+  ASSERT_NE(office, nullptr);
+  auto* preview = dynamic_cast<QmObjectHandler*>(office->m_CharacterObjectHandler.Get());
+  QmObjectChar* body = preview ? preview->CharObj() : nullptr;
+  ASSERT_NE(body, nullptr);
+  rt::GameObject* front = body->GetGameObject()->FindChild("Front");
+  auto* skeleton = front ? front->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
+  ASSERT_TRUE(skeleton && skeleton->state());
+  preview->SettingStartAnimInfo("walk01");  // a state that moves
+  const eQmPerformanceOption was = QmUtil::PerformanceOption;
+  QmUtil::PerformanceOption = eQmPerformanceOption::SkeletonUpdateStop;
+  RunFrames(2);
+  const std::shared_ptr<QmSpine::TrackEntry> track = skeleton->state()->GetCurrent(0);
+  ASSERT_NE(track, nullptr);
+  const float before = track->time;
+  RunFrames(30);
+  const float after = track->time;
+  QmUtil::PerformanceOption = was;
+  EXPECT_GT(after - before, 0.3f) << "half a second of walk in 30 frames";
 }
 
 }  // namespace
