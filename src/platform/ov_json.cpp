@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/ov_debug.h"
@@ -57,8 +58,9 @@ class Reader {
   }
 
   void SkipSpaces() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
-                                   text_[pos_] == '\n' || text_[pos_] == '\r'))
+    // Compact text has no spaces at all: anything above ' ' ends the run at once.
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ' &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
       ++pos_;
   }
 
@@ -66,6 +68,15 @@ class Reader {
     if (text_.substr(pos_, word.size()) != word) return false;
     pos_ += word.size();
     return true;
+  }
+
+  // Builds the value in `out`, a fresh null entry unless a name repeats: a null holds nothing to
+  // free, so the value is made in its place without a variant assignment, which dispatches on
+  // both kinds and, for a dictionary or a list, counts its owner up and down again.
+  template <typename T>
+  static void Put(OVValue& out, T&& value) {
+    if (!out.IsNull()) out = OVValue();  // the repeated name's earlier value, freed
+    std::construct_at(&out, std::forward<T>(value));  // reuses the null's storage
   }
 
   // Each value is read straight into the place that keeps it (the dictionary's entry, the list's
@@ -77,22 +88,22 @@ class Reader {
     if (c == '{') return ReadObject(depth, out);
     if (c == '[') return ReadArray(depth, out);
     if (c == '"') {
-      std::optional<std::string> text = ReadString();
-      if (!text) return false;
-      out = OVValue(std::move(*text));
+      std::string text;
+      if (!ReadString(text)) return false;
+      Put(out, std::move(text));
       return true;
     }
     if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber(out);
     if (Literal("true")) {
-      out = OVValue(true);
+      Put(out, true);
       return true;
     }
     if (Literal("false")) {
-      out = OVValue(false);
+      Put(out, false);
       return true;
     }
     if (Literal("null")) {
-      out = OVValue();
+      Put(out, nullptr);
       return true;
     }
     return Refuse("unexpected character");
@@ -101,8 +112,12 @@ class Reader {
   bool ReadObject(int depth, OVValue& out) {
     ++pos_;
     const int hint = std::exchange(siblingHint_, 0);
-    OVDictionaryPtr dictionary = MakeOVDictionary();
-    out = OVValue(dictionary);
+    OVDictionary* dictionary;
+    {
+      OVDictionaryPtr owner = MakeOVDictionary();
+      dictionary = owner.get();
+      Put(out, std::move(owner));
+    }
     SkipSpaces();
     if (pos_ < text_.size() && text_[pos_] == '}') {
       ++pos_;
@@ -138,8 +153,12 @@ class Reader {
 
   bool ReadArray(int depth, OVValue& out) {
     ++pos_;
-    OVListPtr list = MakeOVList();
-    out = OVValue(list);
+    OVList* list;
+    {
+      OVListPtr owner = MakeOVList();
+      list = owner.get();
+      Put(out, std::move(owner));
+    }
     SkipSpaces();
     if (pos_ < text_.size() && text_[pos_] == ']') {
       ++pos_;
@@ -244,31 +263,31 @@ class Reader {
       }
       pos_ = start - 1;
     }
-    std::optional<std::string> text = ReadString();
-    if (!text) return false;
-    nameBuffer_ = std::move(*text);
+    if (!ReadString(nameBuffer_)) return false;
     name = nameBuffer_;
     return true;
   }
 
-  std::optional<std::string> ReadString() {
+  // The string at pos_ unescaped into `out` (replacing what it held); false after a failure.
+  bool ReadString(std::string& out) {
     ++pos_;
-    std::string out;
+    out.clear();
     if (wholeRuns_) {
       size_t start = pos_;
       SkipPlainRun();
       if (pos_ < text_.size() && text_[pos_] == '"') {
         ++pos_;
-        return std::string(text_.substr(start, pos_ - 1 - start));
+        out = std::string(text_.substr(start, pos_ - 1 - start));  // no room to spare
+        return true;
       }
       out.assign(text_.substr(start, pos_ - start));
     }
     while (pos_ < text_.size()) {
       char c = text_[pos_++];
-      if (c == '"') return out;
+      if (c == '"') return true;
       if (static_cast<unsigned char>(c) < 0x20) {
         Fail("control character in a string");
-        return std::nullopt;
+        return false;
       }
       if (c != '\\') {
         out += c;
@@ -305,7 +324,7 @@ class Reader {
           std::optional<uint32_t> code = ReadHex4();
           if (!code) {
             Fail("bad \\u escape");
-            return std::nullopt;
+            return false;
           }
           if (*code >= 0xD800 && *code < 0xDC00 && text_.substr(pos_, 2) == "\\u") {
             size_t save = pos_;
@@ -324,11 +343,11 @@ class Reader {
         }
         default:
           Fail("bad escape");
-          return std::nullopt;
+          return false;
       }
     }
     Fail("unterminated string");
-    return std::nullopt;
+    return false;
   }
 
   bool ReadNumber(OVValue& out) {
@@ -339,8 +358,13 @@ class Reader {
       while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
       return pos_ - from;
     };
+    // The whole part's digits are summed as they are scanned; the sum is used up to 18 digits,
+    // which always fit 64 bits (beyond, it wraps unused and the library reads the text).
     const size_t digitsFrom = pos_;
-    size_t intDigits = digits();
+    uint64_t whole = 0;
+    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+      whole = whole * 10 + static_cast<uint64_t>(text_[pos_++] - '0');
+    const size_t intDigits = pos_ - digitsFrom;
     if (intDigits == 0) return Refuse("digit expected");
     if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Refuse("leading zero");
     bool fraction = false;
@@ -364,18 +388,16 @@ class Reader {
         pos_ = start;
         return Refuse("unreadable number");
       }
-      out = OVValue(value);
+      Put(out, value);
       return true;
     }
     if (exponent) {
       pos_ = start;
       return Refuse("unreadable number (an exponent without '.')");
     }
-    // Up to 18 digits always fit 64 bits: summed here, without a second pass over the text.
     if (intDigits <= 18) {
-      int64_t whole = 0;
-      for (size_t i = digitsFrom; i < pos_; ++i) whole = whole * 10 + (text_[i] - '0');
-      out = OVValue(digitsFrom > start ? -whole : whole);
+      const auto value = static_cast<int64_t>(whole);
+      Put(out, digitsFrom > start ? -value : value);
       return true;
     }
     int64_t value = 0;
@@ -384,7 +406,7 @@ class Reader {
       pos_ = start;
       return Refuse("unreadable number (beyond 64 bits)");
     }
-    out = OVValue(value);
+    Put(out, value);
     return true;
   }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../log_capture.h"
@@ -117,6 +118,19 @@ TEST(OVJsonRead, TreesEqualTheOnesBuiltEntryByEntry) {
        List({I(0), I(0), I(7), I(-7), I(10), I(123456789012345678), I(-123456789012345678),
              I(999999999999999999), I(1000000000000000000), I(-1000000000000000000),
              I(std::numeric_limits<int64_t>::max()), I(std::numeric_limits<int64_t>::min())})},
+      // A repeated name whose value changes kind, each kind giving way to another: the last
+      // value is the one kept.
+      {R"({"a":{"x":1},"b":2,"a":[1,"s"],"b":{"y":null},"a":"t","b":[],"a":null,"c":"u","c":true,)"
+       R"("d":1.5,"d":{"z":[{}]},"e":[[]],"e":-4,"f":false,"f":"a text longer than fifteen bytes"})",
+       Dict({{"a", OVValue()}, {"b", List({})}, {"c", OVValue(true)}, {"d", Dict({{"z", List({Dict({})})}})},
+             {"e", I(-4)}, {"f", OVValue("a text longer than fifteen bytes")}})},
+      // Whole parts of 17 to 20 digits with a fraction (read by the library whatever their
+      // length), and the widest whole numbers summed in the scan, either sign.
+      {R"([12345678901234567.5,-123456789012345678.25,1234567890123456789.5,-99999999999999999999.0,)"
+       R"(99999999999999999,-999999999999999999,100000000000000000])",
+       List({OVValue(12345678901234567.5), OVValue(-123456789012345678.25), OVValue(1234567890123456789.5),
+             OVValue(-99999999999999999999.0), I(99999999999999999), I(-999999999999999999),
+             I(100000000000000000)})},
       {R"([[{"a":1,"b":2}],{"c":3},[],[[{"d":4}]],{"e":[{"f":{}}]}])",
        List({List({Dict({{"a", I(1)}, {"b", I(2)}})}), Dict({{"c", I(3)}}), List({}),
              List({List({Dict({{"d", I(4)}})})}), Dict({{"e", List({Dict({{"f", Dict({})}})})}})})},
@@ -136,6 +150,28 @@ TEST(OVJsonRead, TreesEqualTheOnesBuiltEntryByEntry) {
       }
     }
     cases.push_back({text + "}", Dict(members)});
+  }
+  // Texts of every length up to 40 bytes as values, in a list and as members, with and without
+  // an escape (the texts that fit the string itself and the ones that need room of their own).
+  {
+    std::string list = "[", object = "{";
+    std::vector<OVValue> items;
+    std::vector<Member> members;
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string plain;
+      for (size_t i = 0; i < length; ++i) plain += static_cast<char>('A' + (i * 5 + length) % 26);
+      // (the text as written, the value read)
+      for (const auto& [text, value] : {std::pair{plain, plain}, std::pair{plain + "\\n", plain + "\n"}}) {
+        const std::string quoted = "\"" + text + "\"";
+        list += (list.size() > 1 ? "," : "") + quoted;
+        items.push_back(OVValue(value));
+        const std::string key = "k" + std::to_string(members.size());
+        object += (object.size() > 1 ? ",\"" : "\"") + key + "\":" + quoted;
+        members.push_back({key, OVValue(value)});
+      }
+    }
+    cases.push_back({list + "]", List(items)});
+    cases.push_back({object + "}", Dict(members)});
   }
   // Enough members for the dictionary to grow several times, then repeats of some of them.
   {
