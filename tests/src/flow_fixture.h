@@ -72,6 +72,13 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/preferences.h"
 #include "temp_dir.h"
+#include "ui_base/framework/qm_ui_window.h"
+
+// The headless screen completing the window batches as on screen (a UI mode begun with its window
+// task waits for them).
+struct BatchingHeadlessUi : QmHeadlessUiPresenter {
+  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
+};
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -206,6 +213,15 @@ class FlowTest : public ::testing::Test {
   void AnswerNotices() {
     if (!answerNotices_) return;
     if (auto box = OpenBox(kLoginNotice)) box->Close(QmMsgBoxAnswer::OkYes);
+  }
+  // The sample home played as on screen: the batching screen, the welcome notice and the download
+  // box answered, and the game run until it is Playing (call in ASSERT_NO_FATAL_FAILURE).
+  void PlayAsOnScreen() {
+    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+    Begin();
+    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
   }
   bool RunUntilStatus(eQmGameStatus status, int maxFrames = 1000000) {
     return RunUntil([status] { return Status() == status; }, maxFrames);

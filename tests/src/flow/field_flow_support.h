@@ -1,6 +1,5 @@
 #pragma once
-// What the running flow's field tests share: the headless screen completing the window batches
-// as on screen (a UI mode begun with its window task waits for them), the loading screen's end,
+// What the running flow's field tests share: the loading screen's end,
 // the unique keys of the objects placed on the field, and whether a balloon of a kind shows.
 
 #include <cstdint>
@@ -15,10 +14,6 @@
 #include "../flow_fixture.h"
 #include "ui_base/framework/common/qm_ui_global_common.h"
 #include "ui_base/framework/qm_ui_window.h"
-
-struct BatchingHeadlessUi : QmHeadlessUiPresenter {
-  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
-};
 
 inline bool LoadingDone() {
   QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;

@@ -42,11 +42,7 @@ TEST_P(PlazaCrowdTest, EveryMemberOfTheCrowdStandsOnItsTileAndIsDrawnWhereTheCam
   auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + crowd.script);
   std::string error;
   ASSERT_TRUE(script && embedded_->server->LoadGameReplies(*script, &error)) << error;
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
 
   QmSquareMgr* square = QmSquareMgr::Get();
   ASSERT_NE(square, nullptr);

@@ -79,11 +79,7 @@ int32_t ShownTileField() {
 }
 
 TEST_F(FlowTest, JoiningThePlazaBuildsItsFieldBehindTheLoadingScreenAndGoingHomeBuildsTheHomeAgain) {
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const std::set<int64_t> own = PlacedKeys();
   ASSERT_FALSE(own.empty());
   ASSERT_EQ(ShownTileField(), 1);
@@ -197,11 +193,7 @@ float ScreenWidth(const rt::ui::UIWidget& widget) {
 
 TEST_F(FlowTest, InThePlazaNothingCoversTheFieldAndTheOwnAvatarMeetsTheChannelsMember) {
   UseShippedCharacterTemplates();
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const double atHome = UncoveredShare();
 
   QmSquareMgr* square = QmSquareMgr::Get();
@@ -367,11 +359,7 @@ class PlazaPressTest : public FlowTest {
  protected:
   void JoinWithJuno() {
     UseShippedCharacterTemplates();
-    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-    Begin();
-    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+    ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
     QmSquareMgr* square = QmSquareMgr::Get();
     ASSERT_NE(square, nullptr);
     square->_ChannelJoin(0, true);
@@ -514,11 +502,7 @@ TEST_F(PlazaPressTest, APressOnASeatedAvatarsLegsOpensHerMenu) {
 
 TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) {
   UseShippedCharacterTemplates();
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   QmSquareMgr* square = QmSquareMgr::Get();
   ASSERT_NE(square, nullptr);
   square->_ChannelJoin(0, true);
@@ -572,11 +556,7 @@ TEST_F(FlowTest, AnEmotionTappedInThePlazaPlaysOnTheOwnAvatarWithItsIconOverIt) 
 // The new mail waits in the own mailbox: its balloon does not float over the plaza or the guild
 // square, where the home's mailbox does not stand, and the way home shows it over the mailbox again.
 TEST_F(FlowTest, TheOwnNewMailBalloonStaysHomeInThePlazaAndTheGuildSquare) {
-  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-  Begin();
-  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const std::set<int64_t> own = PlacedKeys();
   auto newMailShown = [] { return AnyBalloonShown(QmBalloonKind::MAILBOXNEW); };
   auto atHome = [&] {

@@ -64,12 +64,15 @@ int64_t ClientKeyOf(int64_t uniqueKey) {
 // whose home has eight pieces of furniture, a crop, a food and her stall (keys 7001 on).
 class VisitFieldTest : public FlowTest {
  protected:
-  void Play() {
-    UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
-    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
-    QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
-    Begin();
-    ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  // Played with the shipped character bodies and arrived at Juno's: the visitor's and the host's
+  // handlers.
+  void ArriveAtJunosWithBodies(QmObjectHandler*& visitor, QmObjectHandler*& host) {
+    UseShippedCharacterTemplates();
+    ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
+    ASSERT_NO_FATAL_FAILURE(VisitJuno());
+    visitor = QmObjectHandler::UniqueRoomCharHandler();
+    host = QmObjectHandler::UniqueRoomFriendHandler();
+    ASSERT_TRUE(visitor && host);
   }
   void VisitJuno() {
     ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
@@ -81,7 +84,7 @@ class VisitFieldTest : public FlowTest {
 };
 
 TEST_F(VisitFieldTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBack) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const std::set<int64_t> own = PlacedKeys();
   ASSERT_FALSE(own.empty());
 
@@ -140,7 +143,7 @@ TEST_F(VisitFieldTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
   std::string error;
   ASSERT_TRUE(embedded_->server->LoadGameReplies(text, &error)) << error;
 
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   ASSERT_NO_FATAL_FAILURE(VisitJuno());
   CDVisitInfo& visit = *CDVisitInfo::Get();
   EXPECT_EQ(visit.EatFoodCount(), 1);
@@ -156,7 +159,7 @@ TEST_F(VisitFieldTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
 namespace {
 
 TEST_F(VisitFieldTest, ARoomVisitShowsTheRoomAndTheLeaveShowsTheOwnHomeAgain) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const std::set<int64_t> own = PlacedKeys();
   ASSERT_FALSE(own.empty());
   // The scripted room 22: an empty room on the home's own field template.
@@ -198,7 +201,7 @@ struct RecordedResults : IQmResultDisplayPlayer {
 TEST_F(VisitFieldTest, TapsOnAFriendsFoodAndHeartBalloonsTakeThem) {
   auto results = std::make_shared<RecordedResults>();
   ResultDisplayPlayerSeam().Install(results);
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   ASSERT_NO_FATAL_FAILURE(VisitJuno());
   const int64_t foodKey = ClientKeyOf(7102);
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
@@ -233,7 +236,7 @@ bool BalloonShown(QmBalloonKind kind, int64_t clientKey) {
 // Juno's stall has a lot on sale: its balloon shows over the stall, and the stall it opens lists
 // her lots (the one on sale, the one sold) and her free slots.
 TEST_F(VisitFieldTest, AFriendsStallWithALotOnSaleShowsItsBalloonAndItsLots) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   ASSERT_NO_FATAL_FAILURE(VisitJuno());
   const int64_t stall = ClientKeyOf(7103);
   ASSERT_NE(stall, 0) << "Juno's stall stands in her home";
@@ -301,7 +304,7 @@ ScreenRect TextRect(rt::ui::UILabel& label) {
 // Juno's home is furnished as a player would: her objects stand on the floor apart from each other
 // and from the template's cushion, and none of them stands in front of the cushion on screen.
 TEST_F(VisitFieldTest, TheFriendsObjectsStandApartAndLeaveTheHomesCushionInView) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   ASSERT_NO_FATAL_FAILURE(VisitJuno());
   RunFrames(10);
   QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
@@ -338,12 +341,8 @@ TEST_F(VisitFieldTest, TheFriendsObjectsStandApartAndLeaveTheHomesCushionInView)
 // can both be read: no text over one lies over a text over the other, wherever on the door the
 // arrival's draws put the visitor.
 TEST_F(VisitFieldTest, OnArrivalTheVisitorsAndTheHostsNamesBothRead) {
-  UseShippedCharacterTemplates();
-  ASSERT_NO_FATAL_FAILURE(Play());
-  ASSERT_NO_FATAL_FAILURE(VisitJuno());
-  QmObjectHandler* visitor = QmObjectHandler::UniqueRoomCharHandler();
-  QmObjectHandler* host = QmObjectHandler::UniqueRoomFriendHandler();
-  ASSERT_TRUE(visitor && host);
+  QmObjectHandler *visitor = nullptr, *host = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ArriveAtJunosWithBodies(visitor, host));
   ASSERT_TRUE(RunUntil([&] {
     QmUIWindowBalloonDialog* a = visitor->Titles().BalloonDialog();
     QmUIWindowBalloonDialog* b = host->Titles().BalloonDialog();
@@ -379,7 +378,7 @@ TEST_F(VisitFieldTest, OnArrivalTheVisitorsAndTheHostsNamesBothRead) {
 // The own mailbox's new-mail balloon belongs to the own home: it does not float over a friend's
 // home, and the way home shows it over the mailbox again.
 TEST_F(VisitFieldTest, TheOwnNewMailBalloonStaysHomeDuringAVisit) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+  ASSERT_NO_FATAL_FAILURE(PlayAsOnScreen());
   const std::set<int64_t> own = PlacedKeys();
   RunFrames(30);
   auto newMailShown = [] { return AnyBalloonShown(QmBalloonKind::MAILBOXNEW); };
@@ -403,12 +402,8 @@ TEST_F(VisitFieldTest, TheOwnNewMailBalloonStaysHomeDuringAVisit) {
 // The visitor eats at the host's food table: she steps beside it and the host, who eats along,
 // keeps a few tiles away, so neither stands on the other (or on the table) and both names read.
 TEST_F(VisitFieldTest, EatingAFriendsFoodPutsTheVisitorBesideTheTableAndTheHostApart) {
-  UseShippedCharacterTemplates();
-  ASSERT_NO_FATAL_FAILURE(Play());
-  ASSERT_NO_FATAL_FAILURE(VisitJuno());
-  QmObjectHandler* visitor = QmObjectHandler::UniqueRoomCharHandler();
-  QmObjectHandler* host = QmObjectHandler::UniqueRoomFriendHandler();
-  ASSERT_TRUE(visitor && host);
+  QmObjectHandler *visitor = nullptr, *host = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ArriveAtJunosWithBodies(visitor, host));
   ASSERT_TRUE(RunUntil([&] { return visitor->CharObj() && host->CharObj(); }, 6000));
   const int64_t foodKey = ClientKeyOf(7102);
   QmUIPanelFieldBalloon::Get()->OnClick_DefaultBalloonIcon(QmBalloonKind::FRIENDFOOD, foodKey);
