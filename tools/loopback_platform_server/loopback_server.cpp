@@ -37,6 +37,7 @@
 #include "created_accounts.h"
 #include "player_profiles.h"
 #include "written_comments.h"
+#include "kept_board.h"
 #include "kept_mails.h"
 #include "kept_writes.h"
 #include "player_records.h"
@@ -684,6 +685,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   WrittenComments comments;   // the timeline comments written here
   KeptMails mails;            // what the player did to the scripted mails here
   KeptWrites writes;          // the guest-book entries, articles and gifts written here
+  KeptBoard board;            // the board's requests given up here
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -1000,6 +1002,18 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.status == 200 && KeptWrites::Handles(uri))
           RewriteData(answer.content,
                       [&](Json& data) { writes.Answer(uri, who, records.Level(who), frame[2], data, NowMs()); });
+        if (answer.status == 200 && KeptBoard::Handles(uri)) {
+          // The list answered now is the board's list; the other requests answer against the
+          // standing script's.
+          Json list;
+          if (uri != KeptBoard::kListUri)
+            if (auto found = answers.find(KeptBoard::kListUri); found != answers.end() && found->second.content)
+              if (Json content = Json::parse(*found->second.content, nullptr, false); content.is_object())
+                list = content.value("data", Json());
+          RewriteData(answer.content, [&](Json& data) {
+            board.Answer(uri, frame[2], uri == KeptBoard::kListUri ? data : list, data, NowMs());
+          });
+        }
         if (answer.status == 200 && answer.content && KeptMails::Handles(uri)) {
           Json list;
           if (uri == KeptMails::kUnreadUri)

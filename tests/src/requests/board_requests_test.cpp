@@ -234,6 +234,47 @@ TEST_F(BoardRequestsTest, ThePlayersStepsTellTheBoardAndTheDetailsWhatChanged) {
   EXPECT_FALSE(CDRequest::Get()->OrvikMyRequests->Find("req-own-9")) << "the cancel took it off";
 }
 
+// The sample server keeps the board for the run: a request given up, alone or with the rest,
+// waits on the board until its cool time ends, a list asked meanwhile shows it waiting, and
+// paying off the wait renews that request alone.
+TEST_F(BoardRequestsTest, AGivenUpRequestWaitsOnTheBoardUntilItsCoolTimeEnds) {
+  // The server's and the client's clock, moved past the cool time below.
+  auto clock = std::make_shared<rt::ManualClock>(rt::Clock::Current()->UtcNow());
+  rt::ScopedClock scoped(clock);
+  auto states = [] {
+    CDRequest* board = CDRequest::Get();
+    std::vector<std::string> out;
+    if (board->OrvikFriendRequests)
+      for (const auto& [id, item] : *board->OrvikFriendRequests)
+        out.push_back(id + (item->RequestState == eOtherRequestState::Wait ? " waits" : " open"));
+    if (board->OrvikNpcRequests)
+      for (const auto& [id, item] : *board->OrvikNpcRequests)
+        out.push_back(std::to_string(id) + (item->RequestState == eOtherRequestState::Wait ? " waits" : " open"));
+    return out;
+  };
+  using Board = std::vector<std::string>;
+  auto juno = [] { return *CDRequest::Get()->OrvikFriendRequests->Find("req-juno-1"); };
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  ASSERT_EQ(states(), (Board{"req-juno-1 open", "31 open"}));
+
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0)));
+  EXPECT_EQ(states(), (Board{"req-juno-1 waits", "31 open"})) << "the answer names the request given up";
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31)));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  EXPECT_EQ(states(), (Board{"req-juno-1 waits", "31 waits"})) << "the list asked again";
+  EXPECT_GT(juno()->RemainSeconds(), 590.0f) << "waiting from the give-up on";
+
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Reset_Request(juno(), true)));
+  EXPECT_EQ(states(), (Board{"req-juno-1 open", "31 waits"})) << "the wait paid off; the rest stays";
+
+  clock->Advance(rt::TimeSpan::FromSeconds(601));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  EXPECT_EQ(states(), (Board{"req-juno-1 open", "31 open"})) << "the cool time is over";
+
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUpAllRequest_Orvik()));
+  EXPECT_EQ(states(), (Board{"req-juno-1 waits", "31 waits"})) << "everything given up at once";
+}
+
 TEST_F(BoardRequestsTest, TheOwnersProfileIsAskedOnlyForAnOwnerNeitherSideBlocked) {
   CDFriend::Get()->SetBlockOrvikPlayerIds(std::vector<proto::String>{std::string("blocked-1")});
   CDFriend::Get()->SetBlockerOrvikPlayerIds(std::vector<proto::String>{std::string("blocker-1")});
