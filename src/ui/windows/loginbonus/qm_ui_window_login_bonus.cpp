@@ -340,6 +340,7 @@ void QmUIWindowLoginBonusRetention::OnShowBefore() {
   bonus->isShowRetentionLoginBonusWindow = true;
   ExpireTime = bonus->expireTime;
   if (objectHandler) {
+    objectHandler->SetNpc(NpcId);
     if (const DBC_NpcData* npc = DBC_NpcData::GetData(NpcId, false)) bonus->SetNpcName(npc->NpcName());
     Draw(objectHandler);
   }

@@ -33,6 +33,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 #include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 
@@ -257,6 +258,46 @@ TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsClos
   window->Close();
   h.Step(30);
   EXPECT_FALSE(bonus.isShowRetentionLoginBonusWindow);
+}
+
+// The returning player's window has its NPC too: drawn under the rows, inside the frame, and
+// gone when the window hides.
+TEST_F(LoginBonusWindowTest, TheReturningPlayersNpcStandsUnderTheRowsInsideTheFrame) {
+  auto bodies = std::make_shared<slots_test::CountedBodies>();
+  CharacterBodiesSeam().Install(bodies);
+  CDLoginBonusRetention& bonus = *User().LoginBonusRetention;
+  for (int day = 0; day < 10; ++day)
+    bonus.rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+        Quenmar::GameData::Ref_RewardType::ITEM, day, 40, 3, 0, 0, "", false, false));
+  bonus.expireTime = rt::DateTime::UtcNow().AddDays(2);
+  QmUIWindowLoginBonusRetention* window = QmUIMode::WindowLoginBonusRetention();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(window);
+  h.Step(40);
+  ASSERT_NE(window->objectHandler.Get(), nullptr) << "the window has a place for its NPC";
+  QmObjectChar* npc = window->objectHandler->CharObj();
+  ASSERT_NE(npc, nullptr) << "the NPC stands in the window";
+  ASSERT_TRUE(bodies->live.count(npc));
+  EXPECT_EQ(bodies->live[npc].kind, eQmCharKind::Npc);
+  EXPECT_EQ(bodies->live[npc].id, window->NpcId);
+  EXPECT_NE(window->NpcId, 0);
+  const rt::ui::UIBounds frame =
+      rt::ui::UIMath::CalculateAbsoluteWidgetBounds(window->GetGameObject()->FindChild("Frame")->GetTransform());
+  const rt::Vector3 at = npc->GetTransform()->Position();
+  EXPECT_TRUE(at.x > frame.min.x && at.x < frame.max.x && at.y > frame.min.y && at.y < frame.max.y)
+      << "inside the frame";
+  const rt::ui::UIBounds place = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(
+      window->GetGameObject()->FindChild("NpcRect")->GetTransform());
+  ASSERT_EQ(window->layoutItems.size(), 10u);
+  for (const auto& item : window->layoutItems) {
+    auto* row = item ? item->GetDrawItem<QmUILayoutLoginBonusRetentionSlot>() : nullptr;
+    if (!row || !row->GetGameObject()->ActiveInHierarchy()) continue;
+    const rt::ui::UIBounds drawn = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(row->GetTransform());
+    EXPECT_GT(drawn.min.y, place.max.y) << "a shown row stands above the NPC";
+  }
+  window->Close();
+  h.Step(30);
+  EXPECT_EQ(window->objectHandler->CharObj(), nullptr) << "the NPC goes with the window";
 }
 
 // The returning player's remaining time is made again only when its whole seconds move; past the
