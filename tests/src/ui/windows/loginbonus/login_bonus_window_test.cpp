@@ -4,6 +4,7 @@
 // close button held until the receive effect has played, then the result window with its day;
 // the returning player's window without a result frees its close button at once.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,6 +299,66 @@ TEST_F(LoginBonusWindowTest, TheReturningPlayersNpcStandsUnderTheRowsInsideTheFr
   window->Close();
   h.Step(30);
   EXPECT_EQ(window->objectHandler->CharObj(), nullptr) << "the NPC goes with the window";
+}
+
+// The returning player's days tell the taken ones from those to come, and today's lights up
+// once its effect has played; so do the month's.
+TEST_F(LoginBonusWindowTest, TheReturningPlayersDaysShowWhichAreTakenAndTodaysLightsUp) {
+  CDLoginBonusRetention& bonus = *User().LoginBonusRetention;
+  for (int day = 0; day < 3; ++day)
+    bonus.rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+        Quenmar::GameData::Ref_RewardType::ITEM, day, 40, 3, 0, 0, "", false, false));
+  bonus.lastRewardDay = 1;
+  bonus.rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 40, 3, "Rose");
+  bonus.expireTime = rt::DateTime::UtcNow().AddDays(2);
+  QmUIWindowLoginBonusRetention* window = QmUIMode::WindowLoginBonusRetention();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  // Each shown day, in day order, as "taken", "today" (lit and taken) or "to come".
+  auto looks = [](rt::GameObject* list) {
+    std::vector<QmUILayoutLoginBonusSlot*> rows = list->GetComponentsInChildren<QmUILayoutLoginBonusSlot>();
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+      return a->GetTransform()->Position().x + 1000 * -a->GetTransform()->Position().y <
+             b->GetTransform()->Position().x + 1000 * -b->GetTransform()->Position().y;
+    });
+    std::vector<std::string> out;
+    for (QmUILayoutLoginBonusSlot* row : rows) {
+      rt::GameObject* states = row->GetGameObject()->FindChild("States");
+      if (!states) {
+        out.push_back("no states");
+        continue;
+      }
+      const bool lit = states->FindChild("Receive")->ActiveSelf();
+      const bool taken = states->FindChild("Done")->ActiveSelf();
+      out.push_back(lit && taken ? "today" : taken ? "taken" : lit ? "lit only" : "to come");
+    }
+    return out;
+  };
+  using Looks = std::vector<std::string>;
+  QmUIWindow::ShowWindow(window);
+  h.Step(20);
+  EXPECT_EQ(looks(window->scrollView->GetGameObject()), (Looks{"taken", "to come", "to come"}))
+      << "before today's effect";
+  h.Step(60 * 4);
+  EXPECT_EQ(looks(window->scrollView->GetGameObject()), (Looks{"taken", "today", "to come"})) << "after it";
+  QmUIMode::WindowLoginBonusResult()->Close();
+  h.Step(30);
+  window->Close();
+  h.Step(30);
+
+  auto monthly = User().LoginBonusMonthly;
+  monthly->dayNum = 2;
+  for (int day = 0; day < 4; ++day)
+    monthly->rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+        Quenmar::GameData::Ref_RewardType::ITEM, day, 40, 2, 0, 0, "", false, false));
+  monthly->rewardResult = std::make_shared<CDLoginBonusRewardResult>(2, 40, 2, "Rose");
+  ShowMonthLoginBonusSeam().Get()();
+  QmUIWindowLoginBonusMonthly* month = QmUIMode::WindowLoginBonusMonthly();
+  ASSERT_NE(month, nullptr) << rt::TemplateData::LastError();
+  h.Step(60 * 4);
+  ASSERT_TRUE(month->TodaySlot);
+  EXPECT_EQ(looks(month->LoginBonusLayout->GetGameObject()), (Looks{"taken", "taken", "today", "to come"}));
+  month->Close();
+  h.Step(30);
 }
 
 // The returning player's remaining time is made again only when its whole seconds move; past the
