@@ -1071,8 +1071,8 @@ TEST_F(SamplePlayerTest, EachSeedTheEmptyPlotsOfferIsSownThere) {
   EXPECT_EQ(presenter_->boxes.size(), boxesBefore) << "no refusal: " << testing::PrintToString(presenter_->boxes);
 }
 
-// A tap on a seed of the farm's list shows the seed's tooltip above the row, clear of it: the
-// row the player asked about stays in view.
+// A tap on a seed of the farm's list (or an ampoule of a growing crop's) shows its tooltip above
+// the row, clear of it: the row the player asked about stays in view.
 TEST_F(SamplePlayerTest, ASeedsTooltipStandsAboveItsRowOfTheFarmsList) {
   ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   struct Case {
@@ -1083,6 +1083,7 @@ TEST_F(SamplePlayerTest, ASeedsTooltipStandsAboveItsRowOfTheFarmsList) {
   const Case cases[] = {
       {"the patch's seed", 5012, eQmWindowType::Farming_Bottom_List, eQmWindowType::Farming_Info},
       {"the empty sapling's seed", 5029, eQmWindowType::Farming_Bottom_List, eQmWindowType::Farming_Info},
+      {"the growing ore vein's ampoule", 5030, eQmWindowType::Ampoule_Bottom_List, eQmWindowType::Ampoule_Info},
   };
   const eQmUIMode home = QmUIMode::Current();
   for (const Case& c : cases) {

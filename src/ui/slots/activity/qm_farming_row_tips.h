@@ -25,6 +25,8 @@ constexpr int32_t Follow = 1;
 constexpr int32_t TouchHider = 2;
 constexpr int32_t Pivot = 4;
 constexpr int32_t RestrictInCamera = 8;
+// A row's tap: the tooltip stands on the row, inside the camera, until the next touch.
+constexpr int32_t Tap = TouchHider | Pivot | RestrictInCamera;
 }  // namespace QmSlotTooltipOption
 
 struct QmFarmingRowTips {

@@ -51,8 +51,7 @@ namespace {
 
 constexpr int32_t kMsgReserveItemMissing = 7342;
 constexpr int32_t kItemStateIsGetItem = 32;
-constexpr int32_t kTapTooltip = QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot |
-                                QmSlotTooltipOption::RestrictInCamera;
+constexpr int32_t kTapTooltip = QmSlotTooltipOption::Tap;
 constexpr int32_t kFollowTooltip = QmSlotTooltipOption::Follow | QmSlotTooltipOption::Pivot |
                                    QmSlotTooltipOption::RestrictInCamera;
 

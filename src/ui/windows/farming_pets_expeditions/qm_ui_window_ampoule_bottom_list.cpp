@@ -35,6 +35,7 @@
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
 #include "ui_base/kit/qm_ui_drag_drop_item.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/activity/qm_farming_row_tips.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_row_tips_of_windows.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
@@ -202,6 +203,14 @@ bool QmUIWindowAmpouleBottomList::OnUseAmpoule(QmPlacementObject* object, int32_
 void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
   auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
   ObjectManager* registry = ObjectManager::instance();
+  if (e == eQmLayoutEvent::ClickDrawItem && data && data->AmpouleData) {
+    // A tapped row tells of its ampoule and shows the crops it can boost.
+    const QmFarmingRowTips& tips = *QmFarmingRowTipsOfWindows();
+    QmFarmingRowTips::Do(tips.showAmpouleInfo, data->AmpouleData, drawItem->GetTransform(), QmSlotTooltipOption::Tap);
+    if (registry) registry->SetFamingAmpouleMode(data->AmpouleData->ItemId(), mSelectedPlacementObject.Get());
+    QmFarmingRowTips::Do(tips.closeFarmingProgress);
+    return;
+  }
   if (e == eQmLayoutEvent::DraggingStart && drawItem) {
     CurrentDragDropItem = drawItem->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true);
     // The crops that can take the dragged ampoule stand out.

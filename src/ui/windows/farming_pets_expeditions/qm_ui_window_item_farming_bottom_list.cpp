@@ -59,8 +59,6 @@ bool IsUseItemPlot(const QmPlacementObject* object) {
   return item && item->FarmType == Type_FarmType::USEITEMTYPE;
 }
 
-constexpr int32_t kClickTooltip = QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot |
-                                  QmSlotTooltipOption::RestrictInCamera;
 
 }  // namespace
 
@@ -162,7 +160,7 @@ void QmUIWindowItemFarmingBottomList::OnRowClick(QmUILayoutDrawItem* drawItem) {
       tips.showOpenCondition(data->FarmData, drawItem->GetTransform()->Position());
       return;
     }
-    tips.showFarmingInfo(data->FarmData, drawItem->GetTransform(), kClickTooltip);
+    tips.showFarmingInfo(data->FarmData, drawItem->GetTransform(), QmSlotTooltipOption::Tap);
     rt::Camera* ui = QmCamera::UICamera();
     tips.showItemDragGuide(data->UseItemData, drawItem->GetTransform()->Position(),
                            ui ? ui->GetTransform()->Position() : rt::Vector3{});
