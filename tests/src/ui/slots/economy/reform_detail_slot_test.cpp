@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/ui/controls/ui_drag_drop_root.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "context/condition/context_utills.h"
 #include "context/crafting/cd_crafting_detail.h"
@@ -31,7 +32,8 @@ const char* kItems = R"(
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, UseSlot, Name_Kor, Name_Eng, Name_Jpn,
   Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
   (5, 0, 0, 'coin', 1, 0, 1, 'Coin', 'Coin', 'Coin', '', '', ''),
-  (100000000, 0, 0, 'gem', 1, 0, 1, 'Odd', 'Odd', 'Odd', '', '', '');
+  (100000000, 0, 0, 'gem', 1, 0, 1, 'Odd', 'Odd', 'Odd', '', '', ''),
+  (27, 2, 0, 'chair', 1, 0, 1, 'Armchair', 'Armchair', 'ひじ掛けいす', '', '', '');
 INSERT INTO ReformItemData (ItemId, OriginalId, ItemName, DecoPoint) VALUES (300000005, 5, 'Golden coin', 0);
 )";
 
@@ -91,6 +93,27 @@ TEST_F(ReformSlotTest, TheCountAndBuildUpLevelFollowTheStackAndABuiltUpItemShows
   EXPECT_EQ(odd->m_ItemCountLabel->text(), "1");
   EXPECT_TRUE(Shown(locked->m_OpenLockedWidget.Get()));
   EXPECT_FALSE(Shown(golden->m_OpenLockedWidget.Get()));
+}
+
+// The product's name reads on one line at its size, inside the row, clear of the icon; the
+// stack's count reads on the row's light frame.
+TEST_F(ReformSlotTest, TheProductsNameStaysOnOneLineInsideTheRow) {
+  Show(row, {Rec(27, 1, true)});
+  Row* shown = RowAt<Row>(0);
+  ASSERT_NE(shown, nullptr);
+  auto* name = shown->GetTransform()->Find("Product/Name")->GetGameObject()->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "ひじ掛けいす");
+  const int size = name->finalFontSize();
+  EXPECT_EQ(size, name->fontSize()) << "not shrunk";
+  EXPECT_LT(name->printedSize().y, 1.5f * static_cast<float>(size)) << "one line";
+  const rt::ui::UIBounds frame = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(shown->GetTransform()->Find("Frame"));
+  const rt::ui::UIBounds label = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(name->GetTransform());
+  const rt::ui::UIBounds icon = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(shown->m_ItemIconSprite->GetTransform());
+  EXPECT_LE(label.max.x, frame.max.x);
+  EXPECT_GE(label.min.x, icon.max.x);
+  ASSERT_NE(shown->m_ItemCountLabel.Get(), nullptr);
+  EXPECT_LT(shown->m_ItemCountLabel->color().r, 0.5f) << "dark on the light frame";
 }
 
 TEST_F(ReformSlotTest, ATapChoosesAnOpenEntryADragOnlySelectsItAndInARoomTheShortcutRefuses) {
