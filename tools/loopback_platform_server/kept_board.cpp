@@ -1,6 +1,7 @@
 #include "kept_board.h"
 
-#include <string_view>
+#include <algorithm>
+#include <string>
 
 namespace loopback {
 
@@ -29,8 +30,8 @@ std::string IdOf(const Json& object, const char* key) {
 }  // namespace
 
 bool KeptBoard::Handles(const std::string& uri) {
-  for (const char* handled :
-       {kListUri, kGiveUpPlayerUri, kGiveUpNpcUri, kGiveUpAllUri, kResetPlayerUri, kResetNpcUri})
+  for (const char* handled : {kListUri, kGiveUpPlayerUri, kGiveUpNpcUri, kGiveUpAllUri, kResetPlayerUri, kResetNpcUri,
+                              kPostUri, kCancelUri, kFillPlayerUri, kFillNpcUri})
     if (uri == handled) return true;
   return false;
 }
@@ -42,7 +43,9 @@ Json KeptBoard::Board(const Json& scriptedList, int64_t nowMs) {
     auto scripted = scriptedList.is_object() ? scriptedList.find(list) : scriptedList.end();
     if (scripted != scriptedList.end() && scripted->is_array()) {
       std::map<std::string, Json>& waiting = waiting_[list];
+      const std::set<std::string>& filled = filled_[list];
       for (const Json& entry : *scripted) {
+        if (filled.count(IdOf(entry, "id"))) continue;
         auto kept = waiting.find(IdOf(entry, "id"));
         if (kept != waiting.end() && nowMs >= kept->second.value("modTime", int64_t{0}) + kWaitMs) {
           waiting.erase(kept);
@@ -53,6 +56,7 @@ Json KeptBoard::Board(const Json& scriptedList, int64_t nowMs) {
     }
     board[list] = std::move(listed);
   }
+  for (const Json& own : own_) board["myRequests"].push_back(own);
   return board;
 }
 
@@ -75,6 +79,31 @@ void KeptBoard::Answer(const std::string& uri, const Json& request, const Json& 
   if (uri == kListUri) {
     for (const char* list : {"myRequests", kFriends, kNpcs})
       if (data.contains(list)) data[list] = board[list];
+    return;
+  }
+  if (uri == kPostUri) {
+    auto posted = data.find("playerRequest");
+    if (posted == data.end() || !posted->is_object()) return;
+    // A scripted answer names one id for every post: each kept request gets one of its own.
+    const std::string scriptedId = IdOf(*posted, "id");
+    std::string id = scriptedId;
+    for (int n = 2; std::any_of(board["myRequests"].begin(), board["myRequests"].end(),
+                                [&](const Json& listed) { return IdOf(listed, "id") == id; });
+         ++n)
+      id = scriptedId + "-" + std::to_string(n);
+    (*posted)["id"] = id;
+    own_.push_back(*posted);
+    return;
+  }
+  if (uri == kCancelUri) {
+    const std::string id = IdOf(request, "requestId");
+    std::erase_if(own_, [&](const Json& own) { return IdOf(own, "id") == id; });
+    return;
+  }
+  if (uri == kFillPlayerUri || uri == kFillNpcUri) {
+    const bool npc = uri == kFillNpcUri;
+    if (const std::string id = IdOf(request, npc ? "npcRequestId" : "requestId"); !id.empty())
+      filled_[npc ? kNpcs : kFriends].insert(id);
     return;
   }
   if (uri == kGiveUpPlayerUri || uri == kGiveUpNpcUri) {

@@ -275,6 +275,36 @@ TEST_F(BoardRequestsTest, AGivenUpRequestWaitsOnTheBoardUntilItsCoolTimeEnds) {
   EXPECT_EQ(states(), (Board{"req-juno-1 waits", "31 waits"})) << "everything given up at once";
 }
 
+// The own requests posted stay on the board (each under its own id) until cancelled, and a
+// request filled leaves it: a list asked again shows what the player did.
+TEST_F(BoardRequestsTest, PostedRequestsStayOnTheBoardAndFilledOnesLeaveIt) {
+  auto ids = [] {
+    CDRequest* board = CDRequest::Get();
+    std::vector<std::string> out;
+    if (board->OrvikMyRequests)
+      for (const auto& [id, item] : *board->OrvikMyRequests) out.push_back("own " + id);
+    if (board->OrvikFriendRequests)
+      for (const auto& [id, item] : *board->OrvikFriendRequests) out.push_back("friend " + id);
+    if (board->OrvikNpcRequests)
+      for (const auto& [id, item] : *board->OrvikNpcRequests) out.push_back("npc " + std::to_string(id));
+    return out;
+  };
+  using Board = std::vector<std::string>;
+  auto listAgain = [this] { return RunBeside(QmRequestBoard::_Get_Request_List(true)); };
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Signup_Request(1, 3, 30)));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Signup_Request(2, 1, 40)));
+  ASSERT_TRUE(listAgain());
+  EXPECT_EQ(ids(), (Board{"own req-own-1", "own req-own-1-2", "friend req-juno-1", "npc 31"}));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Me, "req-own-1", 0)));
+  ASSERT_TRUE(listAgain());
+  EXPECT_EQ(ids(), (Board{"own req-own-1-2", "friend req-juno-1", "npc 31"})) << "the cancel";
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Accept_OrvikRequest(eRequestType::Friend, "req-juno-1", 0, kFriendId)));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Accept_OrvikRequest(eRequestType::Npc, "", 31, "")));
+  ASSERT_TRUE(QueueIdle());
+  ASSERT_TRUE(listAgain());
+  EXPECT_EQ(ids(), (Board{"own req-own-1-2"})) << "both filled";
+}
+
 TEST_F(BoardRequestsTest, TheOwnersProfileIsAskedOnlyForAnOwnerNeitherSideBlocked) {
   CDFriend::Get()->SetBlockOrvikPlayerIds(std::vector<proto::String>{std::string("blocked-1")});
   CDFriend::Get()->SetBlockerOrvikPlayerIds(std::vector<proto::String>{std::string("blocker-1")});
