@@ -19,6 +19,7 @@
 #include "runtime/engine/templates/described.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
 #include "ui_base/framework/modes/qm_ui_mode_window_getter.h"
+#include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "ui_base/framework/qm_ui_framework_neighbours.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
@@ -32,7 +33,7 @@ using namespace Quenmar::GameData;
 
 RT_RECORD(QmUIWindowLuckyBox, QmUIWindow, RT_FIELD(ShopItemLayout))
 QM_UI_WINDOW_REGISTER(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox)
-RT_RECORD(QmUIWindowLuckyBoxInfo, QmUIWindow, RT_FIELD(ShopItemLayout))
+RT_RECORD(QmUIWindowLuckyBoxInfo, QmUIWindow, RT_FIELD(ShopItemLayout), RT_FIELD(BuyButtonAlign))
 QM_UI_WINDOW_REGISTER(WindowLuckyBoxInfo, LuckyBox_Popup_Info, QmUIWindowLuckyBoxInfo)
 RT_RECORD(QmUIWindowLuckyBoxRate, QmUIWindow, RT_FIELD(ShopItemLayout))
 QM_UI_WINDOW_REGISTER(WindowLuckyBoxRate, LuckyBox_Popup_Rate, QmUIWindowLuckyBoxRate)
@@ -169,6 +170,8 @@ void QmUIWindowLuckyBoxInfo::OnShowBefore() {
 }
 
 void QmUIWindowLuckyBoxInfo::OnShowAfter() {
+  // Which offers show depends on the box and the tickets held: the row closes up around them.
+  if (QmUIChildWidgetAlign* align = BuyButtonAlign.Get()) align->ReAlign();
   Clear(ShopItemLayout.Get());
   m_items.clear();
   if (m_lbData) {

@@ -17,6 +17,7 @@ enum class eQmIndicatorOption : int32_t;
 class QmLuckyBoxData;
 class QmUILayoutItem;
 class QmUILayoutScrollView;
+class QmUIChildWidgetAlign;
 
 class QmUIWindowLuckyBox : public QmUIWindow {
  public:
@@ -50,6 +51,8 @@ class QmUIWindowLuckyBoxInfo : public QmUIWindow {
   QmUIWindowLuckyBoxInfo();
 
   rt::Ref<QmUILayoutScrollView> ShopItemLayout;
+  // The row of buy buttons: the offers that apply to the box are centred in it.
+  rt::Ref<QmUIChildWidgetAlign> BuyButtonAlign;
   std::vector<std::shared_ptr<QmUILayoutItem>> m_items;
   std::shared_ptr<QmLuckyBoxData> m_lbData;
   // The free draw's cool-time countdown is running.

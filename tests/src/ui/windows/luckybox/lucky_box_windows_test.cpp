@@ -4,6 +4,8 @@
 // which buy each button starts, the rates of a box whose rates sum to nothing and every popup
 // holding the taps.
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -273,7 +275,7 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   EXPECT_TRUE(ctx->FreeLuckybox());
   EXPECT_TRUE(ctx->ShowFreeLBRemainTime());
   EXPECT_FALSE(ctx->FreeLBAvailable());
-  rt::GameObject* freeDraw = Child(info, "Btn_Buy_Free_Offer/Btn_Buy_Free");
+  rt::GameObject* freeDraw = Child(info, "BuyButtons/Btn_Buy_Free");
   ASSERT_TRUE(freeDraw && freeDraw->ActiveInHierarchy());
   auto* freeButton = freeDraw->GetComponent<rt::ui::UIButton>();
   ASSERT_NE(freeButton, nullptr);
@@ -350,14 +352,14 @@ TEST_F(LuckyBoxWindowsTest, TheDetailsButtonsShowTheirPriceCurrencyAndHeldTicket
     QmUIWindowLuckyBoxInfo* info = OpenInfo(c.box);
     ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
     h.Step(2);
-    EXPECT_EQ(Shows(info, "Btn_Buy_1_Offer/Btn_Buy_1/Price/Label"), c.one);
-    EXPECT_EQ(Shows(info, "Btn_Buy_1_Offer/Btn_Buy_1/FullPrice"), c.oneFull);
-    EXPECT_EQ(Shows(info, "Btn_Buy_10_Offer/Btn_Buy_10/Price/Label"), c.ten);
-    EXPECT_EQ(Shows(info, "Btn_Buy_10_Offer/Btn_Buy_10/FullPrice"), c.tenFull);
-    EXPECT_EQ(Shows(info, "Btn_Buy_Ticket_Offer/Btn_Buy_Ticket/Held"), c.held);
+    EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_1/Price/Label"), c.one);
+    EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_1/FullPrice"), c.oneFull);
+    EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_10/Price/Label"), c.ten);
+    EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_10/FullPrice"), c.tenFull);
+    EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_Ticket/Held"), c.held);
     EXPECT_EQ(Shows(info, "BaseTip"), c.tip);
     // Each shown price carries the cash icon, a sprite the atlas holds.
-    for (const char* path : {"Btn_Buy_1_Offer/Btn_Buy_1/Price/Icon", "Btn_Buy_10_Offer/Btn_Buy_10/Price/Icon"}) {
+    for (const char* path : {"BuyButtons/Btn_Buy_1/Price/Icon", "BuyButtons/Btn_Buy_10/Price/Icon"}) {
       rt::GameObject* go = Child(info, path);
       ASSERT_NE(go, nullptr) << path;
       if (!go->ActiveInHierarchy()) continue;
@@ -367,6 +369,54 @@ TEST_F(LuckyBoxWindowsTest, TheDetailsButtonsShowTheirPriceCurrencyAndHeldTicket
       ASSERT_NE(icon->atlas(), nullptr) << path;
       EXPECT_NE(icon->atlas()->GetSprite(icon->spriteName()), nullptr) << path;
     }
+    QmUIWindow::CloseWindow(info);
+    RunBatches();
+  }
+}
+
+// Only the offers that apply to the box are drawn, side by side and centred in the frame: no gap
+// where a hidden offer stands, whether tickets replace the single draw or not.
+TEST_F(LuckyBoxWindowsTest, TheDetailsShownOffersSitSideBySideCentredInTheFrame) {
+  struct Case {
+    const char* name;
+    int32_t box;
+    int32_t tickets;
+    std::vector<std::string> offers;
+  };
+  const Case cases[] = {
+      {"a gold box, no ticket", 41, 0, {"Btn_Buy_1", "Btn_Buy_10"}},
+      {"a gold box, tickets in place of the single draw", 41, 3, {"Btn_Buy_10", "Btn_Buy_Ticket"}},
+      {"a free box", 42, 0, {"Btn_Buy_Free"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+    if (c.tickets) Own(9, c.tickets);
+    QmUIWindowLuckyBoxInfo* info = OpenInfo(c.box);
+    ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
+    h.Step(2);
+    // The drawn buy buttons, left to right.
+    std::vector<std::pair<float, rt::GameObject*>> drawn;
+    for (rt::ui::UIButton* b : info->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(false)) {
+      const std::string& name = b->GetGameObject()->Name();
+      if (name.starts_with("Btn_Buy_") || name.starts_with("Btn_Material_"))
+        drawn.emplace_back(b->GetTransform()->Position().x, b->GetGameObject());
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::vector<std::string> shown;
+    std::vector<std::array<rt::Vector3, 4>> boxes;
+    for (const auto& [x, button] : drawn) {
+      shown.push_back(button->Name());
+      boxes.push_back(button->GetComponent<rt::ui::UISprite>()->worldCorners());
+    }
+    EXPECT_EQ(shown, c.offers);
+    ASSERT_FALSE(boxes.empty());
+    for (size_t i = 1; i < boxes.size(); ++i)
+      EXPECT_LE(boxes[i - 1][2].x, boxes[i][0].x) << shown[i - 1] << " ends before " << shown[i] << " begins";
+    const auto frame = Child(info, "Frame")->GetComponent<rt::ui::UISprite>()->worldCorners();
+    const float width = frame[2].x - frame[0].x;
+    const float middle = (boxes.front()[0].x + boxes.back()[2].x) / 2;
+    EXPECT_NEAR(middle, (frame[0].x + frame[2].x) / 2, width * 0.01f) << "the offers are centred";
     QmUIWindow::CloseWindow(info);
     RunBatches();
   }
@@ -662,7 +712,7 @@ TEST_F(LuckyBoxWindowsTest, EveryLuckyBoxPopupKeepsATapOffTheWindowBehindIt) {
          if (QmUIWindowLuckyBoxInfo* info = detail()) info->OnButton_Buy_Ticket();
          return QmUIMode::WindowLuckyboxTicket();
        },
-       [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "Btn_Buy_10_Offer/Btn_Buy_10"); },
+       [&] { return Child(QmUIMode::WindowLuckyBoxInfo(), "BuyButtons/Btn_Buy_10"); },
        [&] { return !mgr->UseTenLuckyBox(); }},
   };
   windows_test::ExpectEachPopupKeepsATapOff([] { return QmCamera::UICamera(); }, cases,
@@ -687,8 +737,8 @@ TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThat
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -270, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 60, -250), 0.85f, 0.65f, 0.2f)) << "the ten-draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -150, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 150, -250), 0.85f, 0.65f, 0.2f)) << "the ten-draw";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 260, -250), 0.16f, 0.14f, 0.22f, 10)) << "no ticket offer";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -250, 200), 0.16f, 0.14f, 0.22f, 10)) << "no exchange offer";
   windows_test::KeepPicture("QM_LUCKYBOX_DETAIL_PNG");
