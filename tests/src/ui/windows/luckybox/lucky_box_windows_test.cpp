@@ -459,6 +459,31 @@ TEST_F(LuckyBoxWindowsTest, TheTicketButtonDrawsOnceWithOneDrawsTicketsAndOpensT
   }
 }
 
+// The ticket window's two draws say how many boxes each opens and what it spends: the multi-draw
+// opens as many boxes as the tickets pay for, ten at most, and never claims to use them all.
+TEST_F(LuckyBoxWindowsTest, TheTicketWindowsDrawsNameTheirBoxesAndTickets) {
+  struct Case {
+    int32_t tickets;
+    std::string many, manyTickets;
+  };
+  for (const Case& c : {Case{3, "Draw 3", "3"}, Case{12, "Draw 10", "10"}}) {
+    SCOPED_TRACE(c.tickets);
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+    Own(9, c.tickets);
+    QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+    ASSERT_NE(info, nullptr);
+    info->OnButton_Buy_Ticket();
+    RunBatches();
+    QmUIWindowLuckyBoxTicket* ticket = QmUIMode::WindowLuckyboxTicket();
+    ASSERT_TRUE(ticket && Shown(W::Popup_Luckybox_Purchase));
+    EXPECT_EQ(Shows(ticket, "Btn_Buy_1/Label"), "Draw 1");
+    EXPECT_EQ(Shows(ticket, "Btn_Buy_1/Price/Label"), "1");
+    EXPECT_EQ(Shows(ticket, "Btn_Buy_10/Label"), c.many);
+    EXPECT_EQ(Shows(ticket, "Btn_Buy_10/Price/Label"), c.manyTickets);
+    CloseLuckyBoxWindows();
+  }
+}
+
 TEST_F(LuckyBoxWindowsTest, TheRateWindowShowsEachGoodsShareAndZeroWhenTheRatesSumToNothing) {
   struct Case {
     int32_t box;
