@@ -402,5 +402,26 @@ TEST(MarketSampleSales, EverySoldSaleOfTheLoginIsCollectedByAnAnswerForIt) {
   EXPECT_GT(sold, 0);
 }
 
+// The search row says how many sales an item has; opening it lists the sales the sample server
+// answers for the item's first page, so both figures agree.
+TEST(MarketSampleSales, TheSearchSummaryCountsTheSalesItsItemsPageLists) {
+  const OVValue commerce = ReadLoopbackSample("commerce_replies.json");
+  const OVValue* replies = SampleMember(&commerce, "replies");
+  const OVValue* summaries =
+      SampleMember(SampleMember(SampleMember(replies, "dovrel_game://v1/market/searchSaleSummarys"), "data"), "summarys");
+  ASSERT_TRUE(summaries && summaries->AsList() && !summaries->AsList()->empty());
+  const OVValue* page = SampleMember(SampleMember(SampleMember(replies, "dovrel_game://v1/market/getSalesByItemId"), "cases"), "0");
+  const OVValue* sales = SampleMember(SampleMember(page, "data"), "sales");
+  ASSERT_TRUE(sales && sales->AsList());
+  for (const OVValue& summary : *summaries->AsList()) {
+    const std::optional<int32_t> item = SampleMember(&summary, "itemId")->AsWholeInt32();
+    ASSERT_TRUE(item);
+    int32_t listed = 0;
+    for (const OVValue& sale : *sales->AsList())
+      if (SampleMember(&sale, "itemId")->AsWholeInt32() == item) ++listed;
+    EXPECT_EQ(SampleMember(&summary, "saleCount")->AsWholeInt32(), std::optional<int32_t>(listed)) << "item " << *item;
+  }
+}
+
 }  // namespace
 }  // namespace slots_test
