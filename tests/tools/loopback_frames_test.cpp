@@ -551,6 +551,24 @@ TEST_F(LoopbackFramesTest, TheSamplePetCareAnswersEveryPetAsked) {
   }
 }
 
+// The item shop sells a furniture set only between its start and end (seconds): the sample sets
+// are on sale from before the server's answer until well after it.
+TEST_F(LoopbackFramesTest, TheSampleShopsSetsAreOnSaleWhenTheServerAnswers) {
+  ASSERT_TRUE(server_.LoadGameReplies(SampleScript("commerce_replies.json")));
+  const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::system_clock::now().time_since_epoch()).count();
+  nlohmann::ordered_json sets =
+      AskFor("dovrel_game://v1/shop/get/setgoods", nlohmann::json::object(), {"content", "data", "shopSetInfos"});
+  ASSERT_TRUE(sets.is_array() && !sets.empty()) << sets.dump();
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.dump());
+    ASSERT_TRUE(set.contains("startDate") && set["startDate"].is_number());
+    ASSERT_TRUE(set.contains("endDate") && set["endDate"].is_number());
+    EXPECT_LE(set["startDate"].get<int64_t>(), now);
+    EXPECT_GT(set["endDate"].get<int64_t>(), now + 86400) << "on sale for a day of play at least";
+  }
+}
+
 // A reply's "{request.MEMBER}" texts become that member of the request's body as it came, of
 // whatever kind; a member the request lacks, and look-alikes, stay as written.
 TEST_F(LoopbackFramesTest, ARequestsMembersAreFilledIntoItsReply) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_paths.h"
@@ -453,6 +454,53 @@ TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServ
     EXPECT_EQ(count ? count->AsWholeInt32() : std::nullopt, std::optional<int32_t>(row->ItemValue())) << row->ShopID();
   }
   EXPECT_GT(checked, 0);
+}
+
+// The set window shows the sample server's set and its purchase message names the set's table
+// row: every set the server sells is its table row by name, and each of its lines is the table's
+// line of that set with the same item (whose row says whether it is a bonus).
+TEST_F(SampleTables, EverySetTheSampleServerSellsIsItsTableRowWithItsLines) {
+  OpenSample();
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/commerce_replies.json");
+  ASSERT_TRUE(text);
+  const OVValue script = testing_support::ParseJson(*text);
+  const OVValue* data = field(field(field(&script, "replies"), "dovrel_game://v1/shop/get/setgoods"), "data");
+  const OVValue* sets = field(data, "shopSetInfos");
+  const OVValue* lines = field(data, "shopSetItems");
+  ASSERT_TRUE(sets && sets->AsList() && !sets->AsList()->empty());
+  ASSERT_TRUE(lines && lines->AsList() && !lines->AsList()->empty());
+  auto textOf = [&](const OVValue& value, const char* key) {
+    const OVValue* member = field(&value, key);
+    return member && member->AsString() ? *member->AsString() : std::string();
+  };
+  auto intOf = [&](const OVValue& value, const char* key) {
+    const OVValue* member = field(&value, key);
+    return member ? member->AsWholeInt32().value_or(-1) : -1;
+  };
+  for (const OVValue& set : *sets->AsList()) {
+    const DBC_ShopSetInfo* row = DBC_ShopSetInfo::GetData(intOf(set, "shopSetId"), false);
+    ASSERT_NE(row, nullptr) << "set " << intOf(set, "shopSetId");
+    // The image holds the names of the language it was opened in.
+    int named = 0;
+    for (const auto& [key, name] : {std::pair<const char*, std::string>{"name_Kor", row->Name_Kor()},
+                                    {"name_Eng", row->Name_Eng()}, {"name_Jpn", row->Name_Jpn()}}) {
+      if (name.empty()) continue;
+      ++named;
+      EXPECT_EQ(textOf(set, key), name) << key;
+    }
+    EXPECT_GT(named, 0);
+  }
+  for (const OVValue& line : *lines->AsList()) {
+    const DBC_ShopSetItem* row = DBC_ShopSetItem::GetData(intOf(line, "shopSetItemIndex"), false);
+    ASSERT_NE(row, nullptr) << "line " << intOf(line, "shopSetItemIndex");
+    EXPECT_EQ(intOf(line, "shopSetId"), row->ShopSetId()) << "line " << row->ShopSetItemIndex();
+    EXPECT_EQ(intOf(line, "itemId"), row->ItemId()) << "line " << row->ShopSetItemIndex();
+    EXPECT_EQ(intOf(line, "itemValue"), row->ItemValue()) << "line " << row->ShopSetItemIndex();
+  }
 }
 
 // The gift shop and the cash shop list only the goods of the sale group the login names (none
