@@ -94,7 +94,7 @@ INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, AtlasType, SmallIcon
   (0, 'Gold', 'Gold', 'Gold', 0, 'icon_gold_s'), (1, 'Cash', 'Cash', 'Cash', 0, 'icon_cash_s'),
   (5, 'M-points', 'M-points', 'M-points', 0, 'icon_mpoint_s');
 INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES
-  (1140, '{0} sure', '{0} sure', '{0} sure', 0);
+  (1140, '{0} sure', '{0} sure', '{0} sure', 0), (1141, 'Free every {0} h', 'Free every {0} h', 'Free every {0} h', 0);
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit, SortIndex) VALUES
   (201, 41, 21, 1, 0, 10, 0, 3), (202, 41, 22, 1, 2, 30, 1, 1), (203, 41, 23, 1, 1, 60, 0, 2),
   (204, 42, 21, 1, 0, 5, 0, 1), (205, 43, 21, 1, 0, 0, 0, 2), (206, 43, 22, 1, 0, 0, 0, 1),
@@ -302,6 +302,35 @@ TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolT
   OpenInfo(41);
   EXPECT_FALSE(ctx->ShowFreeLBRemainTime());
   EXPECT_FALSE(ctx->FreeLBAvailable());
+}
+
+// A free box says how often its free draw comes, also once today's draws are used up and its
+// button is off.
+TEST_F(LuckyBoxWindowsTest, AFreeBoxsTipSaysWhenItsDrawComesWithDrawsLeftOrNone) {
+  struct Case {
+    const char* name;
+    int32_t usedToday;
+    std::string left, tip, noneLeftTip;
+  };
+  const std::string hidden = "(hidden)";
+  const Case cases[] = {
+      {"two of three draws left", 1, "2/3", "Free every 0 h", hidden},
+      {"no draw left", 3, "0/3", hidden, "Free every 0 h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmLuckyBoxMgr::BoxPtr box = Box(42);
+    ASSERT_TRUE(box);
+    QmLuckyBoxMgr::SetFreeData(*box, c.usedToday, Seconds(QmTimeSystem::UtcNow()) + 600);
+    QmUIWindowLuckyBoxInfo* info = OpenInfo(42);
+    ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
+    h.Step(2);
+    EXPECT_EQ(Shows(info, "FreeRemainCount"), c.left);
+    EXPECT_EQ(Shows(info, "FreeTip"), c.tip);
+    EXPECT_EQ(Shows(info, "FreeDisableTip"), c.noneLeftTip);
+    QmUIWindow::CloseWindow(info);
+    RunBatches();
+  }
 }
 
 // The free draw's countdown is made only when its whole seconds move, and the draw is offered
