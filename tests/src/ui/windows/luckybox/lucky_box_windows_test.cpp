@@ -229,6 +229,26 @@ TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocuse
   EXPECT_TRUE(list->ShopItemLayout->FindDrawItems<QmUILayoutLuckyBoxSlot>(true, false).empty()) << "rows back to the pool";
 }
 
+// A free box whose draw is not to be had yet marks it with a lock picture of the atlas, not a bare
+// square of the frames' plain fill.
+TEST_F(LuckyBoxWindowsTest, TheListsFreeBoxShowsALockPictureWhileItsDrawWaits) {
+  QmUIWindowLuckyBox* list = OpenList();
+  ASSERT_TRUE(list && Shown(W::LuckyBox_MainList)) << rt::TemplateData::LastError();
+  h.Step(2);
+  QmUILayoutLuckyBoxSlot* free = nullptr;
+  for (const auto& item : list->m_items) {
+    auto data = item->GetDrawData<QmUILayoutLuckyBoxSlot::ItemSlotData>();
+    if (data && data->IsEqualLBId(42)) free = item->GetDrawItem<QmUILayoutLuckyBoxSlot>();
+  }
+  ASSERT_NE(free, nullptr);
+  ASSERT_TRUE(free->m_FreeUnAble_RootObj && free->m_FreeUnAble_RootObj->ActiveInHierarchy()) << "its cool-time runs";
+  auto* lock = free->m_FreeUnAble_RootObj->GetComponentInChildren<rt::ui::UISprite>(false);
+  ASSERT_NE(lock, nullptr);
+  EXPECT_NE(lock->spriteName(), "white");
+  ASSERT_NE(lock->atlas(), nullptr);
+  EXPECT_NE(lock->atlas()->GetSprite(lock->spriteName()), nullptr) << lock->spriteName();
+}
+
 TEST_F(LuckyBoxWindowsTest, AFieldSpotsLuckyBoxActionOpensTheListOnTheSpotsGroup) {
   auto* booth = rt::GameObject::Create("Booth");
   auto* spot = booth->AddComponent<QmFieldActionCtrl>();
