@@ -51,7 +51,7 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1046, 'Add more dress-room slots?', 'Add more dress-room slots?', 'Add more dress-room slots?', 0),
   (1068, 'Ended', 'Ended', 'Ended', 0),
   (1070, 'A commission of {0}% is taken from each sale.', 'A commission of {0}% is taken from each sale.', 'A commission of {0}% is taken from each sale.', 0),
-  (1072, 'Changing the price costs {0}% of it.', 'Changing the price costs {0}% of it.', 'Changing the price costs {0}% of it.', 0),
+  (1072, 'When it sells, a commission of {0}% is taken.', 'When it sells, a commission of {0}% is taken.', 'When it sells, a commission of {0}% is taken.', 0),
   (1073, 'Taking the item back costs {0}% of its price.', 'Taking the item back costs {0}% of its price.', 'Taking the item back costs {0}% of its price.', 0),
   (1074, 'Enter an item''s name', 'Enter an item''s name', 'Enter an item''s name', 0),
   (1075, 'No item has that name.', 'No item has that name.', 'No item has that name.', 0),

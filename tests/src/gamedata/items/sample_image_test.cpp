@@ -16,6 +16,7 @@
 #include "context/util/qm_util_price.h"
 #include "network/qm_server_constants.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/tables/ref_game_string.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/animation_tables.h"
 #include "gamedata/items/avatar_rules.h"
@@ -475,6 +476,16 @@ TEST_F(ItemSampleImage, TheLuckyBoxTipReadsForOneSureItem) {
   ASSERT_TRUE(tip);
   EXPECT_NE(tip->find('1'), std::string::npos) << *tip;
   EXPECT_EQ(tip->find("1 sure items"), std::string::npos) << *tip;
+}
+
+// The sell window's notice tells the commission a sale pays, as the stall's notice does: the
+// server constant it is given is the commission rate, and no fee is taken for a price.
+TEST_F(ItemSampleImage, TheSellWindowsNoticeNamesTheCommissionOfASale) {
+  const std::optional<std::string> stall = QmString::Get(Ref_GameString::Market_SellList_Commision, {10});
+  const std::optional<std::string> sell = QmString::Get(Ref_GameString::Market_Sell_Item_Adjust, {10});
+  ASSERT_TRUE(stall && sell);
+  EXPECT_NE(stall->find("commission of 10%"), std::string::npos) << *stall;
+  EXPECT_NE(sell->find("commission of 10%"), std::string::npos) << *sell;
 }
 
 // The sample server's recent market price of an item is one the item can be listed at: a price
