@@ -217,6 +217,24 @@ TEST_F(LuckyBoxOpeningTest, TheMusicPausesForTheResultModeAndComesBackAfterIt) {
   EXPECT_EQ(bgm->CurrentStatus(), QmBGMPlay::eStatus::Playing);
 }
 
+// The M-points a draw earned are named as such under the results, not left a bare number.
+TEST_F(LuckyBoxOpeningTest, TheResultNamesTheMPointsTheDrawEarned) {
+  Draw({101, 102, 103}, true);
+  TapSkip();
+  RunBatches();
+  QmUIWindowLuckyBoxResult* result = QmUIMode::WindowLuckyBoxResult();
+  ASSERT_TRUE(result && Shown(W::LuckyBox_Result));
+  CDLuckyBoxResult::Get()->SetMPointValue(std::string("1,200"));
+  CDLuckyBoxResult::Get()->SetIsGetMPoint(true);
+  h.Step(2);
+  rt::GameObject* line = result->GetGameObject()->FindChild("MPoint");
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->ActiveInHierarchy());
+  auto* label = line->GetComponent<rt::ui::UILabel>();
+  ASSERT_TRUE(label && label->Enabled());
+  EXPECT_EQ(label->text(), "+1,200 M-points");
+}
+
 TEST_F(LuckyBoxOpeningTest, APictureOfATenDrawResultMarksEachSlotByItsGrade) {
   Draw({101, 102, 103, 101, 101, 103, 101, 102, 101, 101}, true);
   TapSkip();
