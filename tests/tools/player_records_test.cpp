@@ -1612,7 +1612,70 @@ TEST(PlayerRecordsSampleTest, ALuckyBoxDrawGivesTheBoxsOwnGoodsAndTakesItsOwnPri
                           : Number(box[c.count == 10 ? "LBBuyPriceValue_10" : "LBBuyPriceValue_1"]);
     EXPECT_EQ(cashSpent, price);
     EXPECT_EQ(after["gold"], before["gold"]);
+    // A paid draw of a box that grants M-points earns them (the result window says so); tickets and
+    // free draws earn none.
+    const int64_t points = std::string(c.uri) != kMoney || box["MPointUse"] != "1" ? 0
+                           : Number(box[c.count == 10 ? "GetMPointValue" : "GetMPointValue_1"]);
+    EXPECT_EQ(after.value("mPoint", int64_t{0}) - before.value("mPoint", int64_t{0}), points) << "M-points earned";
   }
+}
+
+// An M-point exchange of a lucky box's goods spends the M-point price of the goods' grade (the
+// exchange list shows it) and brings the goods: a stack into the bag, a unique item into the
+// dress room.
+TEST(PlayerRecordsSampleTest, AnMPointExchangeSpendsItsGradesPriceAndBringsTheGoods) {
+  std::map<int64_t, std::map<std::string, std::string>> boxes;
+  std::set<int64_t> unique;
+  for (auto& row : SampleRows("LuckyBoxInfo")) boxes[Number(row["LBId"])] = row;
+  for (auto& row : SampleRows("ItemData"))
+    if (row["IsUnique"] == "1") unique.insert(Number(row["ItemId"]));
+  constexpr const char* kExchange = "dovrel_game://v1/luckyBox/buyLuckyBoxGoods";
+  int exchanged = 0;
+  for (auto& goods : SampleRows("LBGoods")) {
+    auto& box = boxes[Number(goods["LBId"])];
+    if (box["MPointUse"] != "1") continue;
+    ++exchanged;
+    const int64_t reward = Number(goods["LBRewardId"]);
+    SCOPED_TRACE("reward " + std::to_string(reward));
+    std::vector<int64_t> prices;
+    std::string list = box["MPointGradeValue"];
+    if (list.size() >= 2 && list.front() == '\'') list = list.substr(1, list.size() - 2);
+    std::stringstream grades(list);
+    for (std::string price; std::getline(grades, price, '|');) prices.push_back(Number(price));
+    const size_t grade = static_cast<size_t>(Number(goods["LBItemGrade"]));
+    ASSERT_LT(grade, prices.size());
+
+    PlayerRecords records;
+    Json section = ReadSample("data/loopback/player_records.json").at("records");
+    section["follow"].push_back("test://points");
+    records.Configure(section);
+    Json login = ReadSample("data/loopback/login_chain.json").at("replies").at(PlayerRecords::kLoginUri);
+    records.FillLogin("p", login);
+    ASSERT_TRUE(records.Follow("p", "test://points", Json::parse(R"({"money": {"gold": 5000, "heart": 30, "cashFree": 10, "mPoint": 300}})")));
+    const Json before = *records.Wallet("p");
+    const int32_t item = static_cast<int32_t>(Number(goods["ItemId"]));
+    const int64_t bagBefore = records.BagCount("p", item);
+
+    const Json reply = SampleReply("commerce_replies.json", kExchange, std::to_string(reward).c_str());
+    const Json request = {{"luckyBoxId", Number(goods["LBId"])}, {"luckyBoxRewardId", reward}};
+    std::optional<PlayerRecords::Outcome> answer = records.Follow("p", kExchange, reply, request);
+    ASSERT_TRUE(answer) << "followed";
+    ASSERT_EQ(answer->status, 200);
+    const Json after = *records.Wallet("p");
+    EXPECT_EQ(before["mPoint"].get<int64_t>() - after["mPoint"].get<int64_t>(), prices[grade]) << "M-points spent";
+    EXPECT_EQ(after["gold"], before["gold"]);
+    const Json& data = answer->data;
+    if (unique.count(item)) {
+      ASSERT_TRUE(data.contains("dressroomItem")) << data.dump();
+      ASSERT_EQ(data["dressroomItem"]["added"].size(), 1u);
+      EXPECT_EQ(data["dressroomItem"]["added"].begin().value()["itemId"], item);
+    } else {
+      EXPECT_EQ(records.BagCount("p", item), bagBefore + Number(goods["ItemValue"])) << "item " << item;
+      ASSERT_TRUE(data.contains("stackItemInventory")) << data.dump();
+      EXPECT_EQ(data["stackItemInventory"]["updated"][std::to_string(item)]["count"], bagBefore + Number(goods["ItemValue"]));
+    }
+  }
+  EXPECT_GT(exchanged, 0);
 }
 
 // A claim of every mail when the box holds none is answered with nothing claimed and no wallet,
