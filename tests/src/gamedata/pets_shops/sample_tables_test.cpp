@@ -503,6 +503,44 @@ TEST_F(SampleTables, EverySetTheSampleServerSellsIsItsTableRowWithItsLines) {
   }
 }
 
+// A currency offer of the cash shop is bought for what its row says it holds: the item table
+// gives what the sample server's records pay for it, and the description names that amount.
+TEST_F(SampleTables, EveryCurrencyOfferSaysWhatTheSampleServerPaysForIt) {
+  OpenSample();
+  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
+    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+    return dictionary ? dictionary->Find(key) : nullptr;
+  };
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
+  ASSERT_TRUE(text);
+  const OVValue records = testing_support::ParseJson(*text);
+  const OVValue* offers = field(field(&records, "records"), "currencyGoods");
+  ASSERT_TRUE(offers && offers->AsDictionary());
+  int checked = 0;
+  for (const auto& [goods, offer] : *offers->AsDictionary()) {
+    SCOPED_TRACE("goods " + goods);
+    const OVValue* item = field(&offer, "itemId");
+    ASSERT_TRUE(item && item->AsWholeInt32());
+    const DBC_ItemData* row = DBC_ItemData::GetData(*item->AsWholeInt32(), false);
+    ASSERT_NE(row, nullptr);
+    const OVValue* gains = field(&offer, "gains");
+    auto gain = [&](const char* key) {
+      const OVValue* v = field(gains, key);
+      return v && v->AsWholeInt32() ? *v->AsWholeInt32() : 0;
+    };
+    EXPECT_EQ(row->GetGoldValue(), gain("gold"));
+    EXPECT_EQ(row->GetHeartValue(), gain("heart"));
+    const int32_t amount = gain("gold") + gain("heart");
+    ASSERT_GT(amount, 0);
+    std::string written = std::to_string(amount);
+    if (written.size() > 3) written.insert(written.size() - 3, ",");
+    EXPECT_NE(row->Desc().find(written), std::string::npos) << row->Desc();
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  DBC_ItemData::Clear();
+}
+
 // The gift shop and the cash shop list only the goods of the sale group the login names (none
 // without one): every sample login names, for each, a group that has goods to offer (the cash
 // goods in the store the desktop reports, priced in real money).

@@ -46,6 +46,7 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, PlaceSkinType, IconId, AtlasT
   (25, 0, 0, 0, 'gem', 1, 0, 10, 1, '1', '3', NULL, NULL, 'Limited', 'Limited', 'Limited'),
   (26, 0, 0, 0, 'gem', 1, 98, 1, 0, NULL, NULL, NULL, NULL, 'Store', 'Store', 'Store'),
   (27, 0, 0, 0, 'coin', 1, 1, 10, 0, NULL, NULL, NULL, NULL, 'Ring', 'Ring', 'Ring');
+UPDATE ItemData SET Desc_Kor = 'Rings to wear', Desc_Eng = 'Rings to wear', Desc_Jpn = 'Rings to wear' WHERE ItemId = 27;
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType) VALUES (1, 21, 1, 0), (2, 22, 1, 0), (3, 23, 2, 1),
   (4, 24, 1, 1), (5, 25, 4, 1), (6, 23, 1, 2), (7, 27, 3, 1);
 INSERT INTO CashGoodsInfo (CashId, ItemId) VALUES (1, 26), (2, 27);
@@ -296,6 +297,11 @@ TEST_F(ShopRowsTest, TheCurrencyShopConfirmsTheDiscountedTotalOrShowsTheNotEnoug
     auto* row = RowOf<QmUILayoutShopCashSlot>(record);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->m_ShopSlotInfo->m_NameLabel->text(), "Ring");
+    // What the offer holds is written under its picture: a currency bought blind is no offer.
+    rt::ui::UILabel* desc = row->m_ShopSlotInfo->m_DescLabel.Get();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_TRUE(desc->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(desc->text(), "Rings to wear");
     TapRow(row);
     ASSERT_EQ(screen->boxes.size(), 1u);
     EXPECT_EQ(screen->boxes[0]->Spec().textId, c.box);
