@@ -121,7 +121,7 @@ void QmUISortingOrderSetting::SetCurrentWidget(rt::ui::UIWidget* w) {
 }
 
 QmUISortingOrderSetting::Targets QmUISortingOrderSetting::ComputeTargets() {
-  const Targets fallback{m_OnlyValueRenderQueue, m_OnlyValueSortingOrder, m_Current_SortingLayerName};
+  const Targets fallback{m_OnlyValueRenderQueue, m_OnlyValueSortingOrder, &m_Current_SortingLayerName};
   switch (m_Current_SettingType) {
     case eSettingType::Panel_Back:
     case eSettingType::Panel_Front: {
@@ -130,7 +130,7 @@ QmUISortingOrderSetting::Targets QmUISortingOrderSetting::ComputeTargets() {
       const int order = m_Current_SettingType == eSettingType::Panel_Back
                             ? p->sortingOrder() - kOrderGap / 2
                             : p->sortingOrder() + DrawCallCount(p) * kOrderGap + kOrderGap / 2;
-      return {StartQueue(p), order, p->sortingLayerName()};
+      return {StartQueue(p), order, &p->sortingLayerName()};
     }
     case eSettingType::Widget_Back:
     case eSettingType::Widget_Front: {
@@ -141,7 +141,7 @@ QmUISortingOrderSetting::Targets QmUISortingOrderSetting::ComputeTargets() {
         return fallback;
       }
       const int half = m_Current_SettingType == eSettingType::Widget_Back ? -kOrderGap / 2 : kOrderGap / 2;
-      return {dc->renderQueue(), dc->sortingOrder() + half, dc->sortingLayerName()};
+      return {dc->renderQueue(), dc->sortingOrder() + half, &dc->sortingLayerName()};
     }
     default:
       return fallback;
@@ -168,12 +168,12 @@ void QmUISortingOrderSetting::CheckChange() {
     }
   }
   // Compare the full targets: what the renderers receive is the same as comparing the parts,
-  // and an unchanged frame costs a few integers.
+  // and an unchanged frame costs a few integers (no name copied, no handle counted).
   if (t != 0 && !m_ChildRendererList.empty()) {
-    const rt::Ref<rt::ui::UIWidget> keep = m_Current_Widget;
-    Targets tg = ComputeTargets();
-    if (keep.Get() != m_Current_Widget.Get()) changed = true;  // the widget lost its draw call
-    const std::string layer = tg.layer.empty() ? m_Current_SortingLayerName : tg.layer;
+    const rt::ui::UIWidget* keep = m_Current_Widget.Get();
+    const Targets tg = ComputeTargets();
+    if (keep != m_Current_Widget.Get()) changed = true;  // the widget lost its draw call
+    const std::string& layer = tg.layer->empty() ? m_Current_SortingLayerName : *tg.layer;
     if (tg.renderQueue != m_Current_RenderQueue || tg.sortingOrder + m_AddSortingOrder != m_Current_SortingOrder ||
         layer != m_Current_SortingLayerName)
       changed = true;
@@ -193,16 +193,16 @@ void QmUISortingOrderSetting::OnDrawCallChanged() {
     GiveRenderQueue(m_ChildRendererList, tg.renderQueue);
     m_Current_RenderQueue = tg.renderQueue;
   }
-  if (tg.layer.empty()) tg.layer = m_Current_SortingLayerName;
+  const std::string layer = tg.layer->empty() ? m_Current_SortingLayerName : *tg.layer;
   tg.sortingOrder += m_AddSortingOrder;
-  if (tg.sortingOrder == m_Current_SortingOrder && tg.layer == m_Current_SortingLayerName) return;
+  if (tg.sortingOrder == m_Current_SortingOrder && layer == m_Current_SortingLayerName) return;
   for (const rt::Ref<rt::Renderer>& ref : m_ChildRendererList)
     if (rt::Renderer* r = ref.Get()) {
-      r->SetSortingLayerName(tg.layer);
+      r->SetSortingLayerName(layer);
       r->SetSortingOrder(tg.sortingOrder);
     }
   m_Current_SortingOrder = tg.sortingOrder;
-  m_Current_SortingLayerName = tg.layer;
+  m_Current_SortingLayerName = layer;
   mOnChange.Raise(m_Current_SortingLayerName, m_Current_SortingOrder);
 }
 

@@ -77,7 +77,7 @@ class QmUISortingOrderSetting : public rt::Component {
   struct Targets {
     int32_t renderQueue;
     int32_t sortingOrder;
-    std::string layer;
+    const std::string* layer;  // the panel's, the draw call's or the current name: read at once
   };
   Targets ComputeTargets();
   void Forget();

@@ -151,6 +151,50 @@ TEST_F(SortingTest, AWidgetPlacementFollowsItsDrawCallAndRaisesTheEventOnlyOnCha
   EXPECT_EQ(raised.size(), after + 1) << "a reset gives the same values again";
 }
 
+// The per-frame check reads the panel's or the draw call's layer name where it lies: a name
+// changed there reaches the renderers and the event in the next frame, an emptied one keeps the
+// last name, and a still frame raises nothing.
+TEST_F(SortingTest, ALayerNameChangedOnThePanelIsFollowedInTheNextFrameAndAnEmptyOneKeepsTheLast) {
+  rt::ui::UIPanel* panel = MakePanel("panel", 1, 10, 2);
+  Quad* target = panel->GetGameObject()->GetChild(1)->GetComponent<Quad>();
+  rt::GameObject* byPanel = Effect(nullptr, {NewMaterial()});
+  auto* p = byPanel->AddComponent<Sorting>();
+  p->m_Panel = panel;
+  rt::GameObject* byWidget = Effect(target->GetGameObject(), {NewMaterial()});
+  auto* w = byWidget->AddComponent<Sorting>();
+  w->m_SettingType = Sorting::eSettingType::Widget_Front;
+  std::vector<std::string> raisedByPanel, raisedByWidget;
+  rt::ScopedConnection c1 =
+      p->OnChangeSortingOrder().Connect([&](const std::string& l, int) { raisedByPanel.push_back(l); });
+  rt::ScopedConnection c2 =
+      w->OnChangeSortingOrder().Connect([&](const std::string& l, int) { raisedByWidget.push_back(l); });
+  h.Step(3);
+  ASSERT_NE(target->drawCall(), nullptr);
+  struct Step {
+    std::string set;       // the panel's new layer name
+    std::string expected;  // the name both settings hold a frame later
+    bool raised;           // whether each raised its event for it
+  };
+  const std::vector<Step> steps = {
+      {"Field", "Field", true}, {"Field", "Field", false}, {"", "Field", false},
+      {"Top", "Top", true},     {"UI", "UI", true},        {"", "UI", false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.set);
+    const size_t panelBefore = raisedByPanel.size(), widgetBefore = raisedByWidget.size();
+    panel->SetSortingLayerName(step.set);
+    h.Step();
+    EXPECT_EQ(p->Current_SortingLayerName(), step.expected);
+    EXPECT_EQ(w->Current_SortingLayerName(), step.expected);
+    EXPECT_EQ(raisedByPanel.size(), panelBefore + (step.raised ? 1 : 0));
+    EXPECT_EQ(raisedByWidget.size(), widgetBefore + (step.raised ? 1 : 0));
+    if (step.raised && !raisedByPanel.empty() && !raisedByWidget.empty()) {
+      EXPECT_EQ(raisedByPanel.back(), step.expected);
+      EXPECT_EQ(raisedByWidget.back(), step.expected);
+    }
+  }
+}
+
 TEST_F(SortingTest, AWidgetWithoutADrawCallGivesTheFixedValuesUntilItGetsOne) {
   rt::GameObject* holder = rt::GameObject::Create("holder");
   auto* w = holder->AddComponent<Quad>();
