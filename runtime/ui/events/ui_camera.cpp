@@ -321,7 +321,7 @@ void UICamera::ProcessScroll() {
 
 void UICamera::ProcessKeys() {
   rt::GameObject* sel = selectedObject.Get();
-  if (!sel) return;
+  if (!sel || !rt::Input::AnyKeyDown()) return;  // one look at the frame's input, not nine
   static constexpr rt::KeyCode kKeys[] = {rt::KeyCode::Return, rt::KeyCode::Escape, rt::KeyCode::Tab,
                                           rt::KeyCode::UpArrow, rt::KeyCode::DownArrow,
                                           rt::KeyCode::LeftArrow, rt::KeyCode::RightArrow,
