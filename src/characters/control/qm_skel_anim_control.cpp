@@ -187,6 +187,28 @@ bool QmSkelAnimControl::IsAniStateComplete(const std::string& name) const {
   return it == AniStateCompleteDic.end() || it->second;
 }
 
+namespace {
+// A wait for a state's completion asks every frame. It looks the name up until the name has an
+// entry and then reads that entry: entries are never erased, so the node stays where it is for
+// the control's life, and the wait checks the control is alive first.
+class CompletionOf {
+ public:
+  explicit CompletionOf(std::string name) : name_(std::move(name)) {}
+  bool operator()(const QmSkelAnimControl& control) {
+    if (!flag_) {
+      auto it = control.AniStateCompleteDic.find(name_);
+      if (it == control.AniStateCompleteDic.end()) return true;
+      flag_ = &it->second;
+    }
+    return *flag_;
+  }
+
+ private:
+  std::string name_;
+  const bool* flag_ = nullptr;
+};
+}  // namespace
+
 bool QmSkelAnimControl::IsMatchingOrRandomAnimation(const std::string& name) const {
   if (name == m_CurrentAniStateName) return true;
   const DBC_AnimationLists* row = SkelAnimRowOf(name);
@@ -324,7 +346,8 @@ void QmSkelAnimControl::StopAnimationCoroutine() {
 
 rt::Routine QmSkelAnimControl::WaitCompleteThenNext(QmSkelAnimControl* self, std::weak_ptr<bool> alive,
                                                     std::string previous, std::string name, ePlayType nextPlayType) {
-  rt::WaitUntil complete{[self, alive, name] { return alive.expired() || self->IsAniStateComplete(name); }};
+  rt::WaitUntil complete{
+      [self, alive, done = CompletionOf(name)]() mutable { return alive.expired() || done(*self); }};
   co_await complete;
   if (alive.expired()) co_return;
   std::string next = Quenmar::GameData::QmNetGameData::Get()
@@ -373,7 +396,8 @@ rt::Routine QmSkelAnimControl::PlayOnceThen(QmSkelAnimControl* self, std::weak_p
                                             std::string next, bool initAniRoutine, bool nextFromRow) {
   if (initAniRoutine) self->StopAnimationCoroutine();
   self->SetAniState(name, ePlayType::Normal, false, false, {}, true);
-  rt::WaitUntil complete{[self, alive, name] { return alive.expired() || self->IsAniStateComplete(name); }};
+  rt::WaitUntil complete{
+      [self, alive, done = CompletionOf(name)]() mutable { return alive.expired() || done(*self); }};
   co_await complete;
   if (alive.expired()) co_return;
   if (nextFromRow) {
