@@ -68,8 +68,11 @@ void OutlineCtrl::SetOutline(const QmFieldAreaInfo& area, QmFieldTileMgr& mgr) {
   rt::lines::Line* l = line();
   if (!l) return;
   const std::array<rt::Vector3, 4> c = Corners(area, mgr);
+  // A flip in place keeps the first corner and moves the others: every corner is compared.
   const std::vector<rt::Vector2>& points = l->Points2();
-  if (!points.empty() && points[0].x == c[0].x && points[0].y == c[0].y) return;
+  bool same = points.size() == 8;
+  for (size_t k = 0; same && k < 4; ++k) same = points[2 * k].x == c[k].x && points[2 * k].y == c[k].y;
+  if (same) return;
   l->SetLineWidth(lineWidth);
   l->Points2() = EdgePoints(c);
   l->Draw();

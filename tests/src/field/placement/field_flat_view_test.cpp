@@ -213,6 +213,38 @@ TEST_F(FieldFlatViewTest, OutlinesSurroundTheObjectsOnTheEditedObjectsSurface) {
   EXPECT_EQ(sofa->outLine(), nullptr);
 }
 
+// An outline shown again stands on its object's footprint whichever corners moved: a flip in
+// place keeps the first corner and moves the other three.
+TEST_F(FieldFlatViewTest, AnOutlineShownAgainFollowsAFlipInPlaceAsWellAsAMove) {
+  QmPlacementObject* chair = Add(100, 1, 1, {1, 1});
+  QmPlacementObject* shelf = Add(311, 2, 2, {4, 4});  // three tiles by one
+  chair->EditModeOn();
+  ASSERT_NE(shelf->outLine(), nullptr);
+  struct Step {
+    const char* what;
+    TileCoord at;
+    bool flip;
+  };
+  const Step steps[] = {
+      {"flipped in place", {4, 4}, true}, {"flipped back", {4, 4}, false},        {"moved", {7, 5}, false},
+      {"flipped there", {7, 5}, true},    {"nothing changed", {7, 5}, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    shelf->SetMyCoord(step.at);
+    shelf->SetIsFlip(step.flip);
+    shelf->CalculateAreaInfo();
+    shelf->initOutLine();
+    const std::array<rt::Vector3, 4> c = mgr_->GetAreaWorldCorners(shelf->AreaInfo, 1, false);
+    const std::vector<rt::Vector2>& pts = shelf->outLine()->line()->Points2();
+    ASSERT_EQ(pts.size(), 8u);
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(pts[2 * k], rt::Vector2(c[k].x, c[k].y)) << k;
+      EXPECT_EQ(pts[2 * k + 1], rt::Vector2(c[(k + 1) % 4].x, c[(k + 1) % 4].y)) << k;
+    }
+  }
+}
+
 // Runs its hook once, when its node is switched off.
 class OffHook : public rt::Component {
  public:
