@@ -25,6 +25,20 @@ namespace {
 
 using SampleTables = PetShopTest;
 
+// The value under the key of a dictionary value, or none.
+const OVValue* Field(const OVValue* value, const char* key) {
+  OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
+  return dictionary ? dictionary->Find(key) : nullptr;
+}
+
+// A sample reply or record file of data/loopback, parsed (an empty dictionary when it is missing,
+// which fails the test).
+OVValue SampleFile(const char* file) {
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
+  EXPECT_TRUE(text) << file;
+  return testing_support::ParseJson(text ? *text : std::string("{}"));
+}
+
 TEST_F(SampleTables, TheListHoldsTheGroupsTablesInTheirSubjectsOrder) {
   const std::vector<std::string> want = {"PetData",
                                          "PetSkinInfo",
@@ -335,36 +349,27 @@ TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
 // unanswered and the bag and the wallet stay as they were.
 TEST_F(SampleTables, EverySellableStackOfTheSampleBagHasItsSalePriceInTheServersRecords) {
   OpenSample();
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
-  auto read = [](const char* file) {
-    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
-    EXPECT_TRUE(text) << file;
-    return testing_support::ParseJson(text ? *text : std::string("{}"));
-  };
-  const OVValue records = read("player_records.json");
-  const OVValue* prices = field(field(&records, "records"), "sellPrices");
+  const OVValue records = SampleFile("player_records.json");
+  const OVValue* prices = Field(Field(&records, "records"), "sellPrices");
   ASSERT_TRUE(prices && prices->AsDictionary());
-  const OVValue chain = read("login_chain.json");
+  const OVValue chain = SampleFile("login_chain.json");
   const OVValue* bag =
-      field(field(field(field(field(&chain, "replies"), "dovrel_game://v1/session/login2"), "data"), "userInfo"),
+      Field(Field(Field(Field(Field(&chain, "replies"), "dovrel_game://v1/session/login2"), "data"), "userInfo"),
             "stackItemInventory");
   ASSERT_TRUE(bag && bag->AsDictionary());
   int checked = 0;
   for (const auto& [key, stack] : *bag->AsDictionary()) {
-    const std::optional<int32_t> itemId = field(&stack, "itemId") ? field(&stack, "itemId")->AsWholeInt32() : std::nullopt;
+    const std::optional<int32_t> itemId = Field(&stack, "itemId") ? Field(&stack, "itemId")->AsWholeInt32() : std::nullopt;
     ASSERT_TRUE(itemId) << key;
     const DBC_ItemData* item = DBC_ItemData::GetData(*itemId, false);
     ASSERT_NE(item, nullptr) << *itemId;
     if (!item->IsSell()) continue;
     ++checked;
-    const OVValue* price = field(prices, std::to_string(*itemId).c_str());
+    const OVValue* price = Field(prices, std::to_string(*itemId).c_str());
     ASSERT_TRUE(price) << "item " << *itemId << " has no sale price";
-    const OVValue* value = field(price, "price");
+    const OVValue* value = Field(price, "price");
     EXPECT_EQ(value ? value->AsWholeInt32() : std::nullopt, std::optional<int32_t>(item->SellPriceValue())) << *itemId;
-    const OVValue* type = field(price, "priceType");
+    const OVValue* type = Field(price, "priceType");
     EXPECT_EQ(type ? type->AsWholeInt32().value_or(-1) : 0, static_cast<int32_t>(item->SellPriceType)) << *itemId;
   }
   EXPECT_GT(checked, 0);
@@ -378,18 +383,12 @@ TEST_F(SampleTables, EverySellableStackOfTheSampleBagHasItsSalePriceInTheServers
 // user preset's and the deco bonus table's.
 TEST_F(SampleTables, TheServersRecordsPriceAndCountEveryPlaceableAsTheItemTableDoes) {
   OpenSample();
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
   auto number = [](const OVValue* value) { return value ? value->AsWholeInt32() : std::nullopt; };
-  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
-  ASSERT_TRUE(text);
-  const OVValue records = testing_support::ParseJson(*text);
-  const OVValue* prices = field(field(&records, "records"), "sellPrices");
-  const OVValue* deco = field(field(&records, "records"), "deco");
+  const OVValue records = SampleFile("player_records.json");
+  const OVValue* prices = Field(Field(&records, "records"), "sellPrices");
+  const OVValue* deco = Field(Field(&records, "records"), "deco");
   ASSERT_TRUE(prices && deco);
-  const OVValue* points = field(deco, "points");
+  const OVValue* points = Field(deco, "points");
   ASSERT_TRUE(points && points->AsDictionary());
   int counted = 0;
   for (const DBC_ItemData* item : *DBC_ItemData::GetAll()) {
@@ -397,25 +396,25 @@ TEST_F(SampleTables, TheServersRecordsPriceAndCountEveryPlaceableAsTheItemTableD
     const std::string key = std::to_string(item->ItemId());
     SCOPED_TRACE("item " + key);
     if (item->IsSell()) {
-      const OVValue* price = field(prices, key.c_str());
-      EXPECT_EQ(number(field(price, "price")), std::optional<int32_t>(item->SellPriceValue()));
-      EXPECT_EQ(number(field(price, "priceType")).value_or(0), static_cast<int32_t>(item->SellPriceType));
+      const OVValue* price = Field(prices, key.c_str());
+      EXPECT_EQ(number(Field(price, "price")), std::optional<int32_t>(item->SellPriceValue()));
+      EXPECT_EQ(number(Field(price, "priceType")).value_or(0), static_cast<int32_t>(item->SellPriceType));
     }
     const bool counts = item->PlaceType != Type_ItemPlaceType::PRODUCETYPE || item->FarmType != Type_FarmType::COLLECTTYPE;
     if (!counts || item->DecoPoint() == 0) {
-      EXPECT_EQ(field(points, key.c_str()), nullptr);
+      EXPECT_EQ(Field(points, key.c_str()), nullptr);
       continue;
     }
-    EXPECT_EQ(number(field(points, key.c_str())), std::optional<int32_t>(item->DecoPoint()));
+    EXPECT_EQ(number(Field(points, key.c_str())), std::optional<int32_t>(item->DecoPoint()));
     ++counted;
   }
   EXPECT_GT(counted, 0);
   const DBC_UserPreset* preset = DBC_UserPreset::GetData(1);
   ASSERT_NE(preset, nullptr);
-  EXPECT_EQ(number(field(deco, "preset")), std::optional<int32_t>(preset->DecoPoint()));
+  EXPECT_EQ(number(Field(deco, "preset")), std::optional<int32_t>(preset->DecoPoint()));
   std::vector<std::vector<int32_t>> tableRows, serverRows;
   for (const DBC_DecoBonus* row : *DBC_DecoBonus::GetAll()) tableRows.push_back({row->MinDeco(), row->MaxDeco(), row->DecoRate()});
-  const OVValue* bonus = field(deco, "bonus");
+  const OVValue* bonus = Field(deco, "bonus");
   ASSERT_TRUE(bonus && bonus->AsList());
   for (const OVValue& row : *bonus->AsList()) {
     std::vector<int32_t> values;
@@ -433,23 +432,17 @@ TEST_F(SampleTables, TheServersRecordsPriceAndCountEveryPlaceableAsTheItemTableD
 // into the bag: every goods outside the currency shop has its row there, as the shop table has it.
 TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServersRecords) {
   OpenSample();
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
-  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
-  ASSERT_TRUE(text);
-  const OVValue records = testing_support::ParseJson(*text);
-  const OVValue* goods = field(field(&records, "records"), "goods");
+  const OVValue records = SampleFile("player_records.json");
+  const OVValue* goods = Field(Field(&records, "records"), "goods");
   ASSERT_TRUE(goods && goods->AsDictionary());
   int checked = 0;
   for (const DBC_ShopGoods* row : *DBC_ShopGoods::GetAll()) {
     if (row->ShopType == Type_ShopType::MONEYSHOP) continue;
     ++checked;
-    const OVValue* kept = field(goods, std::to_string(row->ShopID()).c_str());
+    const OVValue* kept = Field(goods, std::to_string(row->ShopID()).c_str());
     ASSERT_TRUE(kept) << "goods " << row->ShopID() << " is not in the records";
-    const OVValue* item = field(kept, "itemId");
-    const OVValue* count = field(kept, "count");
+    const OVValue* item = Field(kept, "itemId");
+    const OVValue* count = Field(kept, "count");
     EXPECT_EQ(item ? item->AsWholeInt32() : std::nullopt, std::optional<int32_t>(row->ItemId())) << row->ShopID();
     EXPECT_EQ(count ? count->AsWholeInt32() : std::nullopt, std::optional<int32_t>(row->ItemValue())) << row->ShopID();
   }
@@ -461,24 +454,18 @@ TEST_F(SampleTables, EveryGoodsOutsideTheCurrencyShopHasItsItemAndCountInTheServ
 // line of that set with the same item (whose row says whether it is a bonus).
 TEST_F(SampleTables, EverySetTheSampleServerSellsIsItsTableRowWithItsLines) {
   OpenSample();
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
-  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/commerce_replies.json");
-  ASSERT_TRUE(text);
-  const OVValue script = testing_support::ParseJson(*text);
-  const OVValue* data = field(field(field(&script, "replies"), "dovrel_game://v1/shop/get/setgoods"), "data");
-  const OVValue* sets = field(data, "shopSetInfos");
-  const OVValue* lines = field(data, "shopSetItems");
+  const OVValue script = SampleFile("commerce_replies.json");
+  const OVValue* data = Field(Field(Field(&script, "replies"), "dovrel_game://v1/shop/get/setgoods"), "data");
+  const OVValue* sets = Field(data, "shopSetInfos");
+  const OVValue* lines = Field(data, "shopSetItems");
   ASSERT_TRUE(sets && sets->AsList() && !sets->AsList()->empty());
   ASSERT_TRUE(lines && lines->AsList() && !lines->AsList()->empty());
   auto textOf = [&](const OVValue& value, const char* key) {
-    const OVValue* member = field(&value, key);
+    const OVValue* member = Field(&value, key);
     return member && member->AsString() ? *member->AsString() : std::string();
   };
   auto intOf = [&](const OVValue& value, const char* key) {
-    const OVValue* member = field(&value, key);
+    const OVValue* member = Field(&value, key);
     return member ? member->AsWholeInt32().value_or(-1) : -1;
   };
   for (const OVValue& set : *sets->AsList()) {
@@ -507,25 +494,19 @@ TEST_F(SampleTables, EverySetTheSampleServerSellsIsItsTableRowWithItsLines) {
 // gives what the sample server's records pay for it, and the description names that amount.
 TEST_F(SampleTables, EveryCurrencyOfferSaysWhatTheSampleServerPaysForIt) {
   OpenSample();
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
-  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/player_records.json");
-  ASSERT_TRUE(text);
-  const OVValue records = testing_support::ParseJson(*text);
-  const OVValue* offers = field(field(&records, "records"), "currencyGoods");
+  const OVValue records = SampleFile("player_records.json");
+  const OVValue* offers = Field(Field(&records, "records"), "currencyGoods");
   ASSERT_TRUE(offers && offers->AsDictionary());
   int checked = 0;
   for (const auto& [goods, offer] : *offers->AsDictionary()) {
     SCOPED_TRACE("goods " + goods);
-    const OVValue* item = field(&offer, "itemId");
+    const OVValue* item = Field(&offer, "itemId");
     ASSERT_TRUE(item && item->AsWholeInt32());
     const DBC_ItemData* row = DBC_ItemData::GetData(*item->AsWholeInt32(), false);
     ASSERT_NE(row, nullptr);
-    const OVValue* gains = field(&offer, "gains");
+    const OVValue* gains = Field(&offer, "gains");
     auto gain = [&](const char* key) {
-      const OVValue* v = field(gains, key);
+      const OVValue* v = Field(gains, key);
       return v && v->AsWholeInt32() ? *v->AsWholeInt32() : 0;
     };
     EXPECT_EQ(row->GetGoldValue(), gain("gold"));
@@ -546,11 +527,6 @@ TEST_F(SampleTables, EveryCurrencyOfferSaysWhatTheSampleServerPaysForIt) {
 // goods in the store the desktop reports, priced in real money).
 TEST_F(SampleTables, EverySampleLoginsSaleGroupsHaveGoods) {
   OpenSample();
-  // The dictionary under the key, or none.
-  auto field = [](const OVValue* value, const char* key) -> const OVValue* {
-    OVDictionaryPtr dictionary = value ? value->AsDictionary() : nullptr;
-    return dictionary ? dictionary->Find(key) : nullptr;
-  };
   struct Group {
     const char* constant;
     std::function<int(int32_t)> goodsOf;
@@ -582,17 +558,17 @@ TEST_F(SampleTables, EverySampleLoginsSaleGroupsHaveGoods) {
     auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + file);
     ASSERT_TRUE(text) << file;
     const OVValue script = testing_support::ParseJson(*text);
-    const OVValue* login = field(field(&script, "replies"), "dovrel_game://v1/session/login2");
+    const OVValue* login = Field(Field(&script, "replies"), "dovrel_game://v1/session/login2");
     ASSERT_TRUE(login) << file;
     // One reply, or a list of them in turn.
     std::vector<OVValue> answers{*login};
     if (OVListPtr list = login->AsList()) answers.assign(list->begin(), list->end());
     for (const OVValue& answer : answers) {
-      const OVValue* data = field(&answer, "data");
+      const OVValue* data = Field(&answer, "data");
       if (!data) continue;  // a refusal
       ++logins;
       for (const Group& g : groups) {
-        const OVValue* group = field(field(data, "gmAdminCode"), g.constant);
+        const OVValue* group = Field(Field(data, "gmAdminCode"), g.constant);
         ASSERT_TRUE(group && group->AsWholeInt32()) << file << " names no " << g.constant;
         EXPECT_GT(g.goodsOf(*group->AsWholeInt32()), 0) << file << ": " << g.constant << " " << *group->AsWholeInt32();
       }
