@@ -156,6 +156,12 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2,
     RunBatches();
     return info;
   }
+  // The box's detail opened with a bag that holds only `tickets` lucky tickets.
+  QmUIWindowLuckyBoxInfo* OpenInfoHoldingTickets(int32_t id, int32_t tickets) {
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+    if (tickets) Own(9, tickets);
+    return OpenInfo(id);
+  }
   static std::vector<int32_t> RowBoxes(QmUIWindowLuckyBox* list) {
     std::vector<int32_t> ids;
     for (const auto& item : list->m_items)
@@ -396,9 +402,7 @@ TEST_F(LuckyBoxWindowsTest, TheDetailsButtonsShowTheirPriceCurrencyAndHeldTicket
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientData::MyUser()->Inventory->StackItemList.clear();
-    if (c.tickets) Own(9, c.tickets);
-    QmUIWindowLuckyBoxInfo* info = OpenInfo(c.box);
+    QmUIWindowLuckyBoxInfo* info = OpenInfoHoldingTickets(c.box, c.tickets);
     ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
     h.Step(2);
     EXPECT_EQ(Shows(info, "BuyButtons/Btn_Buy_1/Price/Label"), c.one);
@@ -439,9 +443,7 @@ TEST_F(LuckyBoxWindowsTest, TheDetailsShownOffersSitSideBySideCentredInTheFrame)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientData::MyUser()->Inventory->StackItemList.clear();
-    if (c.tickets) Own(9, c.tickets);
-    QmUIWindowLuckyBoxInfo* info = OpenInfo(c.box);
+    QmUIWindowLuckyBoxInfo* info = OpenInfoHoldingTickets(c.box, c.tickets);
     ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info)) << rt::TemplateData::LastError();
     h.Step(2);
     // The drawn buy buttons, left to right.
@@ -479,9 +481,7 @@ TEST_F(LuckyBoxWindowsTest, TheTicketButtonDrawsOnceWithOneDrawsTicketsAndOpensT
   };
   for (const Case& c : {Case{"tickets for one draw", 1, false}, Case{"tickets for three draws", 3, true}}) {
     SCOPED_TRACE(c.name);
-    ClientData::MyUser()->Inventory->StackItemList.clear();
-    Own(9, c.tickets);
-    QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+    QmUIWindowLuckyBoxInfo* info = OpenInfoHoldingTickets(41, c.tickets);
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(CDLuckyBoxInfo::Get()->HasTicket());
     EXPECT_EQ(CDLuckyBoxInfo::Get()->TicketLBMaxCount(), c.tickets);
@@ -517,9 +517,7 @@ TEST_F(LuckyBoxWindowsTest, TheTicketWindowsDrawsNameTheirBoxesAndTickets) {
   };
   for (const Case& c : {Case{3, "Draw 3", "3"}, Case{12, "Draw 10", "10"}}) {
     SCOPED_TRACE(c.tickets);
-    ClientData::MyUser()->Inventory->StackItemList.clear();
-    Own(9, c.tickets);
-    QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+    QmUIWindowLuckyBoxInfo* info = OpenInfoHoldingTickets(41, c.tickets);
     ASSERT_NE(info, nullptr);
     info->OnButton_Buy_Ticket();
     RunBatches();
