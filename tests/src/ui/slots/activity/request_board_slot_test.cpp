@@ -159,6 +159,30 @@ TEST_F(RequestBoardSlotTest, EachKindShowsTheWidgetsOfItsState) {
 }
 
 // Another player's nickname prints as typed in the friend's row: its markup is escaped.
+// A waiting row's time left (its minutes and seconds on two lines) stands above its bar, clear of
+// it, in a friend's row and in an NPC's.
+TEST_F(RequestBoardSlotTest, AWaitsTwoLineTimeStandsClearAboveItsBar) {
+  for (const char* name : {"RequestFriendSlot", "RequestNpcSlot"}) {
+    SCOPED_TRACE(name);
+    auto* row = std::string(name) == "RequestFriendSlot" ? static_cast<QmUILayoutRequestBaseSlot*>(LoadRow<Friend>(name))
+                                                          : static_cast<QmUILayoutRequestBaseSlot*>(LoadRow<Npc>(name));
+    ASSERT_NE(row, nullptr);
+    rt::ui::UILabel* remain = row->m_WaitRemainLabel.Get();
+    ASSERT_NE(remain, nullptr);
+    rt::GameObject* bar = row->GetGameObject()->FindChild("Wait/BarBG");
+    ASSERT_NE(bar, nullptr);
+    auto* barSprite = bar->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(barSprite, nullptr);
+    remain->SetText("9分\n57秒");
+    remain->MarkAsChanged();
+    ASSERT_EQ(remain->lineCount(), 2);
+    // In the rows' own units: the label's centre and printed height against the bar's top.
+    const float textBottom = remain->GetTransform()->LocalPosition().y - remain->printedSize().y / 2;
+    const float barTop = bar->GetTransform()->LocalPosition().y + barSprite->height() / 2.0f;
+    EXPECT_GT(textBottom, barTop) << "the time's lower line lies on its bar";
+  }
+}
+
 TEST_F(RequestBoardSlotTest, AFriendsNicknamePrintsAsTypedInItsRow) {
   Friend* other = LoadRow<Friend>("RequestFriendSlot");
   ASSERT_TRUE(other);
