@@ -128,6 +128,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   void PlayAnimation(const std::string& name, bool loop);
   // The body sets itself up after it was made outside a pool.
   virtual void OnSpawned();
+  // The body is put away: its routines stop and it forgets its owner and its animation.
+  void OnDespawned();
 
   const std::string& AnimationName() const;
   bool AnimationLoops() const;
@@ -175,7 +177,6 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   bool HandlesMessage(std::string_view name) const override;
 
  private:
-  void OnDespawned();
   // Registers with the stair whose widened area holds the body's tile (the last one found).
   void StepOntoStair() const;
   void LeaveStair() const;

@@ -596,6 +596,10 @@ void QmSkelAnimControl::DropOwnerState() {
 void QmSkelAnimControl::OnDespawned() {
   StopAnimationCoroutine();
   for (SkeletonAnimation* skeleton : LiveSkeletons(true)) {
+    // A pooled body's next owner starts it fresh: kept, the last life's animation would come back
+    // at the next reset and the first state would crossfade from it, leaving bones that state
+    // does not key in that old pose.
+    skeleton->SetAnimationName("");
     skeleton->Clear();
     skeleton->UnRegisterSpriteCollection();
   }

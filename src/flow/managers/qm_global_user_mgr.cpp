@@ -192,6 +192,9 @@ void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
   // A body of an earlier login's pool (a window kept over the new login still shows it) is not
   // this pool's: it is destroyed as a made one is.
   if (body->CreateType == QmObjectChar::eCreateType::UsePool && mObjectPool && mObjectPool->Owns(go->GetTransform())) {
+    // The pool's notice reaches active objects only: a body whose window has already gone hears
+    // it here, or its next owner gets it still holding this life's routines and animation.
+    if (!go->ActiveInHierarchy()) body->OnDespawned();
     mObjectPool->Despawn(go->GetTransform());
     return;
   }

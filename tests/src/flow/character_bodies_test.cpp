@@ -122,6 +122,25 @@ TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGo
   EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true), pooled);
 }
 
+// A pooled body put back is told once that it was despawned, also when the window that held it
+// has already gone (the pool's own notice reaches active objects only).
+TEST_F(CharacterBodiesTest, APooledBodyPutBackIsToldItsDespawnOnceActiveOrNot) {
+  BodyTemplate("pet_1_e4");
+  for (const bool holderActive : {true, false}) {
+    SCOPED_TRACE(holderActive ? "held by an active window" : "held by a hidden window");
+    QmObjectChar* pooled = users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true);
+    ASSERT_NE(pooled, nullptr);
+    rt::GameObject* holder = rt::GameObject::Create("Holder");
+    pooled->GetTransform()->SetParent(holder->GetTransform(), false);
+    holder->SetActive(holderActive);
+    const int before = pooled->DespawnedCount();
+    users_->DespawnCharacter(pooled);
+    EXPECT_EQ(pooled->DespawnedCount(), before + 1);
+    rt::Object::Destroy(holder);
+    harness_.Step();
+  }
+}
+
 // A pooled body of an earlier login's pool (a window kept over the new login still shows it) is
 // not the new pool's: putting it back destroys it, with no error and nothing added to the pool.
 TEST_F(CharacterBodiesTest, APooledBodyOfAnotherPoolIsDestroyedWhenPutBack) {

@@ -234,5 +234,34 @@ TEST_F(SampleGuildTest, TheOfficesOwnAvatarPlaysOnWhileTheFieldsSkeletonsStop) {
   EXPECT_GT(after - before, 0.3f) << "half a second of walk in 30 frames";
 }
 
+
+// Her avatar in the office comes out of the pool from the loading screen, where it walked. It
+// stands there: stand01 turns no bone, so every bone keeps its setup angle, with no crossfade
+// from the walk it no longer plays (the legs would stay in a stride).
+TEST_F(SampleGuildTest, TheOfficesOwnAvatarStandsAfterTheLoadingScreensWalk) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
+  RunFrames(30);
+  QmUIWindowGuildOffice* office = QmUIMode::WindowGuildOffice();
+  ASSERT_NE(office, nullptr);
+  auto* preview = dynamic_cast<QmObjectHandler*>(office->m_CharacterObjectHandler.Get());
+  QmObjectChar* body = preview ? preview->CharObj() : nullptr;
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->CreateType, QmObjectChar::eCreateType::UsePool);
+  rt::GameObject* front = body->GetGameObject()->FindChild("Front");
+  auto* skeleton = front ? front->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
+  ASSERT_TRUE(skeleton && skeleton->state() && skeleton->skeleton());
+  const std::shared_ptr<QmSpine::TrackEntry> track = skeleton->state()->GetCurrent(0);
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->ToString(), "stand01");
+  ASSERT_NE(skeleton->skeleton()->FindBone("leg_l"), nullptr);
+  EXPECT_EQ(track->previous, nullptr);
+  for (const std::unique_ptr<QmSpine::Bone>& bone : skeleton->skeleton()->Bones()) {
+    SCOPED_TRACE(bone->ToString());
+    EXPECT_FLOAT_EQ(bone->rotation, bone->data->rotation);
+  }
+}
+
 }  // namespace
 }  // namespace sample_guild
