@@ -9,6 +9,7 @@
 
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/level/cd_level_info.h"
 #include "context/timer/cd_timer.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/messages/quest_messages.h"
@@ -152,6 +153,24 @@ class RewardPopupsTest : public FarmingWindowsTest {
     return w;
   }
   static bool Active(const rt::Ref<rt::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+  // The lower left and upper right corners of what `widget` draws, in the window's own space; a
+  // label's box is its printed text, not its rectangle.
+  using Box = std::pair<rt::Vector3, rt::Vector3>;
+  static Box BoxIn(QmUIWindow* window, rt::ui::UIWidget* widget) {
+    rt::Transform* root = window->GetTransform();
+    const auto c = widget->worldCorners();
+    Box b{root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
+    if (auto* label = dynamic_cast<rt::ui::UILabel*>(widget)) {
+      const float scale = (b.second.x - b.first.x) / static_cast<float>(label->width());
+      const rt::Vector2 size = label->printedSize() * scale;
+      const float midY = (b.first.y + b.second.y) / 2;
+      const float left = label->pivot() == rt::ui::UIWidget::Pivot::Left ? b.first.x
+                         : label->pivot() == rt::ui::UIWidget::Pivot::Right ? b.second.x - size.x
+                                                                            : (b.first.x + b.second.x - size.x) / 2;
+      b = {{left, midY - size.y / 2, 0}, {left + size.x, midY + size.y / 2, 0}};
+    }
+    return b;
+  }
 
   static inline const rt::DateTime kNow = rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc);
   std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>(kNow);
@@ -372,6 +391,49 @@ TEST_F(RewardPopupsTest, ThePlayersRankLineNamesTheRowTheRankEarns) {
   }
 }
 
+// The player's own level stands after the same caption as the levels of the ranked rows, or it is
+// a bare number beside the name.
+TEST_F(RewardPopupsTest, TheOwnLevelCarriesTheCaptionOfTheRankedRowsLevels) {
+  User().LevelInfo->SetUserLevel(12);
+  for (bool voyage : {false, true}) {
+    SCOPED_TRACE(voyage ? "voyage" : "air balloon");
+    Ranking* w = nullptr;
+    if (voyage) {
+      GetVoyEPointRankRes res;
+      res.voySeasonRewardId = 62;
+      res.myRank = 2;
+      res.total = 100;
+      res.useRank = true;
+      res.rankers.emplace();
+      res.rankers->push_back(Ranked(1, "player1"));
+      QmRequestExpedition::Res_GetVoyEPointRank_Orvik(Ref_CmdResult::SUCCESS, res);
+      h.Step(5);
+      w = QmUIMode::WindowVoyExploreRankingPopup();
+    } else {
+      w = OpenRanking({1}, 31, 2);
+    }
+    ASSERT_TRUE(w && w->IsShowWindow() && w->m_charLevel);
+    rt::GameObject* rowCaption = nullptr;
+    for (auto* row : w->m_rankingScrollView->FindDrawItems<QmUILayoutExploreRankingInfoSlot>(true, true))
+      rowCaption = row->GetGameObject()->FindChild("LevelCaption");
+    ASSERT_NE(rowCaption, nullptr);
+    const std::string caption = rowCaption->GetComponent<rt::ui::UILabel>()->text();
+    ASSERT_FALSE(caption.empty());
+    EXPECT_EQ(w->m_charLevel->text(), "12");
+    const auto [levelLow, levelHigh] = BoxIn(w, w->m_charLevel.Get());
+    bool captioned = false;
+    for (auto* label : w->m_charLevel->GetTransform()->Parent()->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>()) {
+      if (label == w->m_charLevel.Get() || label->text() != caption || !label->GetGameObject()->ActiveInHierarchy()) continue;
+      const auto [low, high] = BoxIn(w, label);
+      const bool sameLine = low.y < levelHigh.y && high.y > levelLow.y;
+      captioned |= sameLine && high.x <= levelLow.x + 1 && high.x >= levelLow.x - 12;
+    }
+    EXPECT_TRUE(captioned) << "no \"" << caption << "\" just before the level";
+    w->OnButton_Confirm();
+    h.Step(5);
+  }
+}
+
 // The wait is made again only when its whole seconds move, not in the frames between.
 TEST_F(RewardPopupsTest, TheReceiveButtonsWaitIsMadeOnlyWhenItsWholeSecondsMove) {
   SetSeason(-600.5);
@@ -458,22 +520,7 @@ TEST_F(RewardPopupsTest, TheRankingPopupsTextsAndButtonsStandInsideTheirFrames) 
   Ranking* w = OpenRanking({1, 2, 100}, 31, 2);
   ASSERT_NE(w, nullptr);
   h.Step(5);
-  rt::Transform* root = w->GetTransform();
-  using Box = std::pair<rt::Vector3, rt::Vector3>;
-  auto box = [&](rt::ui::UIWidget* widget) -> Box {
-    const auto c = widget->worldCorners();
-    Box b{root->InverseTransformPoint(c[0]), root->InverseTransformPoint(c[2])};
-    if (auto* label = dynamic_cast<rt::ui::UILabel*>(widget)) {
-      const float scale = (b.second.x - b.first.x) / static_cast<float>(label->width());
-      const rt::Vector2 size = label->printedSize() * scale;
-      const float midY = (b.first.y + b.second.y) / 2;
-      const float left = label->pivot() == rt::ui::UIWidget::Pivot::Left ? b.first.x
-                         : label->pivot() == rt::ui::UIWidget::Pivot::Right ? b.second.x - size.x
-                                                                            : (b.first.x + b.second.x - size.x) / 2;
-      b = {{left, midY - size.y / 2, 0}, {left + size.x, midY + size.y / 2, 0}};
-    }
-    return b;
-  };
+  auto box = [&](rt::ui::UIWidget* widget) { return BoxIn(w, widget); };
   // Every shown text and picture of `row` inside its frame's inner edge.
   auto inside = [&](rt::GameObject* row, const char* what) {
     SCOPED_TRACE(what);
