@@ -64,6 +64,22 @@ int32_t Held(int32_t itemId) { return Me() && Me()->Inventory ? Me()->Inventory-
 
 class SampleGuildTest : public flow_windows::SampleHomeFlowTest {
  protected:
+  // Playing, the guild's office opened from the home menu: the office's avatar view, its body and
+  // the body's front skeleton (call in ASSERT_NO_FATAL_FAILURE).
+  void OpenTheOfficesAvatar(QmObjectHandler*& preview, QmObjectChar*& body, QmSpine::SkeletonAnimation*& skeleton) {
+    ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+    ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
+    ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
+    RunFrames(30);
+    QmUIWindowGuildOffice* office = QmUIMode::WindowGuildOffice();
+    ASSERT_NE(office, nullptr);
+    preview = dynamic_cast<QmObjectHandler*>(office->m_CharacterObjectHandler.Get());
+    body = preview ? preview->CharObj() : nullptr;
+    ASSERT_NE(body, nullptr);
+    rt::GameObject* front = body->GetGameObject()->FindChild("Front");
+    skeleton = front ? front->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
+    ASSERT_TRUE(skeleton && skeleton->state());
+  }
   // The picker's rows on the screen.
   std::vector<QmUILayoutExchangeItemSlot*> PickerRows() {
     QmUIWindowExchangeItemSelect* picker = QmUIWindowExchangeItemSelect::Existing();
@@ -209,18 +225,10 @@ TEST_F(SampleGuildTest, APostOnTheGuildBoardComesBackAsSheWroteIt) {
 // A full-screen window that stops the field's skeletons leaves the bodies drawn among its own
 // widgets playing: the office's own avatar plays on while the field stands still.
 TEST_F(SampleGuildTest, TheOfficesOwnAvatarPlaysOnWhileTheFieldsSkeletonsStop) {
-  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
-  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
-  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
-  RunFrames(30);
-  QmUIWindowGuildOffice* office = QmUIMode::WindowGuildOffice();
-  ASSERT_NE(office, nullptr);
-  auto* preview = dynamic_cast<QmObjectHandler*>(office->m_CharacterObjectHandler.Get());
-  QmObjectChar* body = preview ? preview->CharObj() : nullptr;
-  ASSERT_NE(body, nullptr);
-  rt::GameObject* front = body->GetGameObject()->FindChild("Front");
-  auto* skeleton = front ? front->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
-  ASSERT_TRUE(skeleton && skeleton->state());
+  QmObjectHandler* preview = nullptr;
+  QmObjectChar* body = nullptr;
+  QmSpine::SkeletonAnimation* skeleton = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenTheOfficesAvatar(preview, body, skeleton));
   preview->SettingStartAnimInfo("walk01");  // a state that moves
   const eQmPerformanceOption was = QmUtil::PerformanceOption;
   QmUtil::PerformanceOption = eQmPerformanceOption::SkeletonUpdateStop;
@@ -239,19 +247,12 @@ TEST_F(SampleGuildTest, TheOfficesOwnAvatarPlaysOnWhileTheFieldsSkeletonsStop) {
 // stands there: stand01 turns no bone, so every bone keeps its setup angle, with no crossfade
 // from the walk it no longer plays (the legs would stay in a stride).
 TEST_F(SampleGuildTest, TheOfficesOwnAvatarStandsAfterTheLoadingScreensWalk) {
-  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
-  ASSERT_TRUE(Press(eQmWindowType::Room_Hud_Menu, "Buttons/Btn_Guild"));
-  ASSERT_TRUE(Press(eQmWindowType::Guild_hud_main, "Btn_Office"));
-  RunFrames(30);
-  QmUIWindowGuildOffice* office = QmUIMode::WindowGuildOffice();
-  ASSERT_NE(office, nullptr);
-  auto* preview = dynamic_cast<QmObjectHandler*>(office->m_CharacterObjectHandler.Get());
-  QmObjectChar* body = preview ? preview->CharObj() : nullptr;
-  ASSERT_NE(body, nullptr);
+  QmObjectHandler* preview = nullptr;
+  QmObjectChar* body = nullptr;
+  QmSpine::SkeletonAnimation* skeleton = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenTheOfficesAvatar(preview, body, skeleton));
   EXPECT_EQ(body->CreateType, QmObjectChar::eCreateType::UsePool);
-  rt::GameObject* front = body->GetGameObject()->FindChild("Front");
-  auto* skeleton = front ? front->GetComponent<QmSpine::SkeletonAnimation>() : nullptr;
-  ASSERT_TRUE(skeleton && skeleton->state() && skeleton->skeleton());
+  ASSERT_NE(skeleton->skeleton(), nullptr);
   const std::shared_ptr<QmSpine::TrackEntry> track = skeleton->state()->GetCurrent(0);
   ASSERT_NE(track, nullptr);
   EXPECT_EQ(track->ToString(), "stand01");
