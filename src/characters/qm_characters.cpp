@@ -129,7 +129,8 @@ void QmObjectChar::Update() {
 // the figure reaches out of it, so the box grows over the drawing while the pose lasts and a press
 // on her legs picks her; on her feet again she has the template's box.
 void QmObjectChar::FitTouchBox() {
-  auto* box = GetComponent<rt::BoxCollider>();
+  if (!touchBox_) touchBox_ = GetComponent<rt::BoxCollider>();  // looked up once, not every frame
+  rt::BoxCollider* box = touchBox_.Get();
   if (!box) return;
   if (!standBox_) standBox_ = rt::Bounds(box->Center(), box->Size());
   rt::Bounds fit = *standBox_;

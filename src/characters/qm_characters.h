@@ -22,6 +22,9 @@
 
 // The look a body is made from.
 class QmFieldStair;
+namespace rt {
+class BoxCollider;
+}
 
 class ICharLook {
  public:
@@ -182,7 +185,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   void LeaveStair() const;
   void FitTouchBox();
   std::shared_ptr<QmSkelAnimControl> control_;
-  // The template's touch box (centre, size), read on the first fit.
+  // The template's touch box and its centre and size, read on the first fit.
+  rt::Ref<rt::BoxCollider> touchBox_;
   std::optional<rt::Bounds> standBox_;
   mutable rt::Ref<QmFieldStair> stepOnStair_;
   std::string requested_;

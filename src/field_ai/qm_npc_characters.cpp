@@ -47,7 +47,8 @@ class CharacterNPCs final : public IQmNPCCharacters {
   // The NPC eats at the food object beside it, wearing the food's eating skin; without the
   // object, where it stands.
   void FoodAction(QmObjectHandler& handler, QmPlacementObject* food, const std::string& animName) override {
-    const std::string skin = food && food->AnimNames() ? food->AnimNames()->Char_EatFood_AttachedSkin : std::string();
+    const QmPlacementAnimInfo* names = food ? food->AnimNames() : nullptr;
+    const std::string skin = names ? names->Char_EatFood_AttachedSkin : std::string();
     if (food && handler.Actions().FoodAction(QmCharacterFarmObjectOf(food), animName, true, skin, nullptr)) return;
     handler.SettingStartAnimInfo(animName, {}, 3, true, {});
   }

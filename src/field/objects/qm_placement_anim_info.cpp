@@ -17,7 +17,6 @@ RT_ROOT_RECORD(QmPlacementAnimInfo, RT_FIELD(UI_Inventory), RT_FIELD(UI_Inventor
                RT_FIELD(Char_EatFood_AttachedSkin))
 RT_COMPONENT(QmPlacementAnimInfo)
 
-
 const std::string& QmPlacementAnimInfo::GetAniName(eQmPlacementAnimState state) const {
   static const std::string none;
   using S = eQmPlacementAnimState;

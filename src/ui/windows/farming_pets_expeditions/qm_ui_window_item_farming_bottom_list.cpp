@@ -59,7 +59,6 @@ bool IsUseItemPlot(const QmPlacementObject* object) {
   return item && item->FarmType == Type_FarmType::USEITEMTYPE;
 }
 
-
 }  // namespace
 
 QmUIWindowItemFarmingBottomList::QmUIWindowItemFarmingBottomList() {
