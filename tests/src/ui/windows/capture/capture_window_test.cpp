@@ -76,6 +76,8 @@ class CaptureWindowTest : public FrameworkTest {
     rt::Object::DestroyImmediate(overlays_);
     QmUIGlobalWindowMgr::Reset();
     rt::Application::SetDataPath(savedDataPath_);
+    // A resize still running writes its picture into the folder after it is gone.
+    while (QmResizeTextureThread::RunningWorkers() > 0) std::this_thread::yield();
     std::filesystem::remove_all(folder_);
   }
 
