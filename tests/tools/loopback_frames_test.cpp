@@ -133,6 +133,12 @@ class LoopbackFramesTest : public ::testing::Test {
     Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx_}}, body}).dump()));
     return NextReply();
   }
+  // The same, passing over the pushes (a login's) that come before the reply to `uri`.
+  nlohmann::ordered_json AskPastPushes(const char* uri, const nlohmann::json& body) {
+    nlohmann::ordered_json reply = Ask(uri, body);
+    while (reply.is_array() && reply[0] != uri) reply = NextReply();
+    return reply;
+  }
   // The part of that reply at `part` ("" for the whole answer), or null.
   nlohmann::ordered_json AskFor(const char* uri, const nlohmann::json& body, std::initializer_list<const char*> part) {
     nlohmann::ordered_json reply = Ask(uri, body);
@@ -393,12 +399,8 @@ std::string SampleScript(const char* file) {
 TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlayerByTheLoginsName) {
   for (const char* file : {"login_chain.json", "social_replies.json", "account_replies.json"})
     ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
-  int tx = 0;
   auto data = [&](const char* uri, const nlohmann::json& body) {
-    Write(ClientFrame(0x1, nlohmann::json::array({uri, {{"txNo", ++tx}}, body}).dump()));
-    nlohmann::ordered_json reply = NextReply();
-    // The login's pushes follow its reply.
-    while (reply.is_array() && reply[0] != uri) reply = NextReply();
+    nlohmann::ordered_json reply = AskPastPushes(uri, body);
     return reply.is_array() ? reply[2]["content"]["data"] : nlohmann::ordered_json();
   };
   constexpr const char* kLogin = "dovrel_game://v1/session/login2";
@@ -1028,3 +1030,68 @@ TEST_F(LoopbackFramesTest, AFrameLongerThanAnyInputIsNeverTakenWhole) {
 }
 
 }  // namespace
+
+// The day's mission board pays each step's reward once, for a step done, and the day's total
+// reward once, after every step's; a claim not due is refused before the records pay it, and
+// every later login lists the board as the player left it.
+TEST_F(LoopbackFramesTest, TheDaysTotalMissionRewardIsPaidOnceAndOnlyAfterEveryStepsReward) {
+  constexpr const char* kStep = "dovrel_game://v1/mission/receiveEachReward";
+  constexpr const char* kTotal = "dovrel_game://v1/mission/receiveCompleteReward";
+  constexpr const char* kLogin = "dovrel_game://v1/session/login2";
+  ASSERT_TRUE(server_.LoadGameReplies(R"({"records": {"follow": ["dovrel_game://v1/mission/receiveEachReward",
+                                                                 "dovrel_game://v1/mission/receiveCompleteReward"]},
+      "replies": {
+        "dovrel_game://v1/session/login2": {"data": {"userInfo": {"gameData": {"level": 3, "exp": 40, "gold": 500}},
+            "userDailyMissionInfo": {"userDailyMission": {"missionTime": 9, "openLevel": 1, "state": 0},
+              "userDailyMissionSteps": {"1": {"missionTime": 9, "missionId": 1, "state": 1},
+                                        "2": {"missionTime": 9, "missionId": 2, "state": 1}}}}},
+        "dovrel_game://v1/mission/receiveEachReward": {"data": {"userExp": 40,
+            "givenRewards": [{"reward": {"rewardType": 2, "statusValue": 10}}]}},
+        "dovrel_game://v1/mission/receiveCompleteReward": {"data": {"userExp": 40,
+            "givenRewards": [{"reward": {"rewardType": 2, "statusValue": 100}}]}}}})"));
+  auto status = [&](const char* uri, const nlohmann::json& body) { return AskFor(uri, body, {"status"}); };
+  auto board = [&] {
+    const nlohmann::ordered_json data = AskFor(kLogin, nlohmann::json::object(), {"content", "data"});
+    const nlohmann::ordered_json& info = data["userDailyMissionInfo"];
+    std::string states = std::to_string(info["userDailyMission"]["state"].get<int>()) + ":";
+    for (const auto& [key, step] : info["userDailyMissionSteps"].items()) states += std::to_string(step["state"].get<int>());
+    return states + " gold " + std::to_string(data["userInfo"]["gameData"]["gold"].get<int64_t>());
+  };
+  EXPECT_EQ(board(), "0:11 gold 500");
+  struct Case {
+    const char* what;
+    const char* uri;
+    int missionId;  // 0: the total reward
+    int64_t status;
+  };
+  const Case cases[] = {
+      {"the total before any step's reward", kTotal, 0, 306004},
+      {"a step done", kStep, 1, 200},
+      {"the same step again", kStep, 1, 306004},
+      {"the total with a step's reward left", kTotal, 0, 306004},
+      {"a step the board does not have", kStep, 7, 306004},
+      {"the last step", kStep, 2, 200},
+      {"the total", kTotal, 0, 200},
+      {"the total again", kTotal, 0, 306004},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json body = {{"missionTime", 9}};
+    if (c.missionId) body["missionId"] = c.missionId;
+    EXPECT_EQ(status(c.uri, body), c.status) << c.what;
+  }
+  EXPECT_EQ(board(), "2:22 gold 620") << "each reward paid once: two steps' 10 gold and the total's 100";
+}
+
+// The sample board: only step 2 is done, so its reward is paid and the day's total is refused.
+TEST_F(LoopbackFramesTest, TheSampleMissionBoardRefusesTheTotalRewardWhileStepsAreLeft) {
+  for (const char* file : {"login_chain.json", "commerce_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  auto status = [&](const char* uri, const nlohmann::json& body) { return AskPastPushes(uri, body)[2]["status"]; };
+  AskPastPushes("dovrel_game://v1/session/login2", nlohmann::json::object());
+  const nlohmann::json time = {{"missionTime", 1700000000000}};
+  EXPECT_EQ(status("dovrel_game://v1/mission/receiveCompleteReward", time), 306004);
+  EXPECT_EQ(status("dovrel_game://v1/mission/receiveEachReward", {{"missionTime", 1700000000000}, {"missionId", 2}}), 200);
+  EXPECT_EQ(status("dovrel_game://v1/mission/receiveEachReward", {{"missionTime", 1700000000000}, {"missionId", 1}}), 306004)
+      << "step 1 is not done";
+  EXPECT_EQ(status("dovrel_game://v1/mission/receiveCompleteReward", time), 306004);
+}

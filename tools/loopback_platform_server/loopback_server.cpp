@@ -39,6 +39,7 @@
 #include "written_comments.h"
 #include "kept_board.h"
 #include "kept_mails.h"
+#include "kept_missions.h"
 #include "kept_writes.h"
 #include "player_records.h"
 #include "text_fill.h"
@@ -686,6 +687,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   KeptMails mails;            // what the player did to the scripted mails here
   KeptWrites writes;          // the guest-book entries, articles and gifts written here
   KeptBoard board;            // the board's requests given up here
+  KeptMissions missions;      // the day's mission board as each player left it here
   bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
@@ -951,6 +953,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
               if (pushUri == TutorialProgress::kRecordsPush) pushBody = tutorial.RecordsPush(who).dump();
           }
         }
+        if (uri == KeptMissions::kLoginUri && answer.status == 200) {
+          Rewrite(answer.content, [&](Json& content) { missions.FillLogin(who, content); });
+        } else if (KeptMissions::Handles(uri) && answer.status == 200 && !fromQueue) {
+          // Refused before the records pay it: a reward not due pays nothing.
+          if (const int64_t due = missions.Check(who, uri, frame[2]); due != 200) answer = KeptAnswer(due, Json());
+        }
         if (records.Hosting()) {
           if (uri == PlayerRecords::kLoginUri && answer.status == 200 && answer.content) {
             Rewrite(answer.content, [&](Json& content) { records.FillLogin(who, content); });
@@ -1002,6 +1010,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (answer.status == 200 && KeptWrites::Handles(uri))
           RewriteData(answer.content,
                       [&](Json& data) { writes.Answer(uri, who, records.Level(who), frame[2], data, NowMs()); });
+        if (answer.status == 200 && KeptMissions::Handles(uri)) missions.Paid(who, uri, frame[2]);
         if (answer.status == 200 && KeptBoard::Handles(uri)) {
           // The list answered now is the board's list; the other requests answer against the
           // standing script's.
