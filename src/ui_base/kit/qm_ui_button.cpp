@@ -153,39 +153,39 @@ void QmUIButton::UpdateColor(bool instant) {
   QmUITweenTransform::Begin(on, d, instant);
 }
 
-bool QmUIButton::PassClick(bool report) {
-  SetIsEnabled(true);
-  OnClickEvent();
-  if (report) UITutorialSeam()->CheckTutorial_ButtonClick(GetGameObject()->Name());
-  return true;
+eQmTutorialClick QmTutorialClickGate(rt::GameObject* control) {
+  IQmUITutorial& tut = UITutorialSeam().Get();
+  if (!tut.IsStartTutorial() || !tut.HasManager()) return eQmTutorialClick::Free;
+  if (tut.OnCameraMoving() || rt::ui::UICamera::activeTouchCount() > 1) return eQmTutorialClick::Blocked;
+  const std::string& name = control->Name();
+  const bool common = control->Layer() == rt::LayerMask::NameToLayer("UI_Common");
+  if (common || tut.IsLoginBonusResultShown() ||
+      (tut.IsCutSceneShown() && (name == "Btn_Next" || name == "Sprite_btn_bg")))
+    return eQmTutorialClick::Allowed;
+  if (!tut.IsStopClick()) return eQmTutorialClick::Awaited;
+  const int64_t id = tut.ObjectIdOf(control);
+  if (id >= 1 && id == tut.TargetItemId()) return eQmTutorialClick::Awaited;
+  if (name != tut.TargetButtonName() && name != tut.ClickTargetButtonName()) return eQmTutorialClick::Blocked;
+  return eQmTutorialClick::AwaitedByName;
+}
+
+void QmTutorialClickPassed(rt::GameObject* control, eQmTutorialClick how) {
+  if (how != eQmTutorialClick::Awaited && how != eQmTutorialClick::AwaitedByName) return;
+  IQmUITutorial& tut = UITutorialSeam().Get();
+  tut.CheckTutorial_ButtonClick(control->Name());
+  if (how == eQmTutorialClick::AwaitedByName && !tut.KeepsTargetNames()) tut.ClearTargetNames();
 }
 
 void QmUIButton::OnClick() {
-  IQmUITutorial& tut = UITutorialSeam().Get();
-  if (!tut.IsStartTutorial() || !tut.HasManager()) {
+  const eQmTutorialClick how = QmTutorialClickGate(GetGameObject());
+  if (how == eQmTutorialClick::Free) {
     OnClickEvent();
     return;
   }
-  if (tut.OnCameraMoving() || rt::ui::UICamera::activeTouchCount() > 1) return;
-  const std::string& name = GetGameObject()->Name();
-  const bool common = GetGameObject()->Layer() == rt::LayerMask::NameToLayer("UI_Common");
-  if (common || tut.IsLoginBonusResultShown() ||
-      (tut.IsCutSceneShown() && (name == "Btn_Next" || name == "Sprite_btn_bg"))) {
-    PassClick(false);
-    return;
-  }
-  if (!tut.IsStopClick()) {
-    PassClick(true);
-    return;
-  }
-  const int64_t id = tut.ObjectIdOf(GetGameObject());
-  if (id >= 1 && id == tut.TargetItemId()) {
-    PassClick(true);
-    return;
-  }
-  if (name != tut.TargetButtonName() && name != tut.ClickTargetButtonName()) return;
-  PassClick(true);
-  if (!tut.KeepsTargetNames()) tut.ClearTargetNames();
+  if (how == eQmTutorialClick::Blocked) return;
+  SetIsEnabled(true);
+  OnClickEvent();
+  QmTutorialClickPassed(GetGameObject(), how);
 }
 
 void QmUIButton::OnClickEvent() {

@@ -36,6 +36,20 @@ class QmUIButtonColor : public rt::Cloneable<QmUIButtonColor> {
   rt::Ref<rt::ui::UILabel> mLabel;
 };
 
+// The tutorial's click gate, which every control a player clicks goes through: while a tutorial
+// runs, only the awaited object or an always-allowed one passes.
+enum class eQmTutorialClick {
+  Free,           // no tutorial holds the clicks
+  Blocked,        // the step awaits another object
+  Allowed,        // an always-allowed control: passes unreported
+  Awaited,        // passes and is reported to the tutorial
+  AwaitedByName,  // the same, and the step's target names are let go of afterwards
+};
+eQmTutorialClick QmTutorialClickGate(rt::GameObject* control);
+// After a click the gate let through: reports an awaited one to the tutorial by the object's
+// name, then lets go of the target names when it passed by them.
+void QmTutorialClickPassed(rt::GameObject* control, eQmTutorialClick how);
+
 class QmUIButton : public rt::Cloneable<QmUIButton, rt::ui::UIButton> {
  public:
   RT_DESCRIBED(QmUIButton);
@@ -61,7 +75,6 @@ class QmUIButton : public rt::Cloneable<QmUIButton, rt::ui::UIButton> {
   void UpdateColor(bool instant) override;
 
  private:
-  bool PassClick(bool report);
   rt::Ref<rt::ui::UILabel> mLabel;
   rt::Color mStartingEffectColor{0, 0, 0, 1}, mDefaultEffectColor{0, 0, 0, 1};
   std::vector<rt::Ref<QmUIButtonColor>> mButtonColors;

@@ -1,7 +1,8 @@
 // The home's tutorial in the running client against the embedded default, whose server keeps the
 // player's tutorial records: the sample player's main tutorial starts in the home and holds the
 // start of play; its first save point is stored, and after a new login the tutorial goes on from
-// there to its end and the play starts. Its bag step marks the bag, and only the bag. A player with every tutorial done goes straight to Playing, and a start
+// there to its end and the play starts. Its bag step marks the bag, and only the bag, and no
+// other control of the home opens anything while it waits. A player with every tutorial done goes straight to Playing, and a start
 // naming no tutorial leaves touches free.
 
 #include <filesystem>
@@ -19,10 +20,14 @@
 #include "../flow_fixture.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/scene_queries.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/framework/util/qm_util_tween_players.h"
+#include "ui_base/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "tutorial/qm_tutorial_manager.h"
+#include "ui/slots/activity/qm_ui_layout_quest_slot.h"
 #include "ui/windows/item/qm_get_item_mgr.h"
 
 namespace {
@@ -141,6 +146,33 @@ TEST_F(TutorialFlowTest, TheBagStepMarksTheBagAndNothingElse) {
   EXPECT_EQ(m->DragIndicator.Get(), nullptr);
   EXPECT_FALSE(m->StartDrag);
   EXPECT_TRUE(m->mPosList.empty());
+}
+
+// While the home's tutorial waits for the bag, the home's other controls open nothing: a window
+// come up over the bag's guide could not be left, since its close button waits for the bag too.
+TEST_F(TutorialFlowTest, WhileTheBagIsAwaitedTheHomesOtherControlsOpenNothing) {
+  Begin();
+  ASSERT_TRUE(RunUntil(&WaitsForTheBag)) << testing::PrintToString(Statuses());
+  std::vector<rt::GameObject*> controls;
+  for (const char* name : {"Btn_Profile", "Btn_Gold", "Btn_Heart", "Btn_Cash", "DailyMission"}) {
+    rt::GameObject* control = rt::GameObject::Find(name);
+    ASSERT_NE(control, nullptr) << name << " is on the home's HUD";
+    controls.push_back(control);
+  }
+  const size_t buttons = controls.size();
+  for (QmUILayoutQuestSlot* card : rt::FindObjectsOfType<QmUILayoutQuestSlot>()) controls.push_back(card->GetGameObject());
+  ASSERT_GT(controls.size(), buttons) << "the quest list shows its cards";
+  QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get();
+  const std::vector<eQmWindowType> shown = windows->GetShowWindowList();
+  for (rt::GameObject* control : controls) {
+    SCOPED_TRACE(control->Name());
+    control->SendMessage("OnClick");
+    RunFrames(30);
+    EXPECT_EQ(windows->GetShowWindowList(), shown) << "nothing opened";
+    EXPECT_TRUE(WaitsForTheBag());
+  }
+  rt::GameObject::Find("Btn_Inventory")->SendMessage("OnClick");
+  ASSERT_TRUE(RunUntil([&] { return Saved() == std::vector<int32_t>{1}; })) << "the bag still goes on";
 }
 
 TEST_F(TutorialFlowTest, ALoginWithEveryTutorialDoneReachesPlaying) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
@@ -9,8 +13,10 @@
 #include "foundation/util/qm_game_layers.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "ui/slots/common/qm_slot_button.h"
 #include "ui_base/framework/qm_ui_touch_hider.h"
 #include "ui_base/kit/qm_ui_button.h"
+#include "ui_base/kit/qm_ui_layout.h"
 #include "ui_base/shared/qm_ui_tutorial.h"
 
 namespace kit_test {
@@ -81,6 +87,46 @@ TEST_F(ButtonTest, DuringATutorialOnlyTheAwaitedButtonPassesAndIsReported) {
   tutorial->cameraMoving = true;
   Click(next);
   EXPECT_EQ(clicks.size(), 3u);
+}
+
+// A list row that records its handler's calls by the row's name.
+class RecordingRow : public QmUILayoutDrawItem {
+ public:
+  bool OnMessage(std::string_view name, const std::any& arg) override {
+    if (name != "OnDrawItemClick") return QmUILayoutDrawItem::OnMessage(name, arg);
+    clicks->push_back(GetGameObject()->Name());
+    return true;
+  }
+  std::vector<std::string>* clicks = nullptr;
+};
+
+// A row's button (a quest card on the home's list) is held by the same gate: a row the step does
+// not await opens nothing, so no window the tutorial keeps shut can come up over its guide.
+TEST_F(ButtonTest, DuringATutorialARowsButtonPassesOnlyWhenAwaited) {
+  auto row = [this](const std::string& name) {
+    rt::GameObject* go = rt::GameObject::Create(name);
+    auto* r = go->AddComponent<RecordingRow>();
+    r->clicks = &clicks;
+    auto* b = go->AddComponent<QmSlotButton>();
+    b->row = r;
+    b->method = "OnDrawItemClick";
+    return go;
+  };
+  rt::GameObject* quest = row("QuestSlot");
+  rt::GameObject* awaited = row("RequestSlot");
+  tutorial->target = "Btn_Inventory";
+  quest->SendMessage("OnClick");
+  EXPECT_TRUE(clicks.empty()) << "the step awaits the bag";
+  EXPECT_TRUE(tutorial->reported.empty());
+  tutorial->target = "RequestSlot";
+  awaited->SendMessage("OnClick");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"RequestSlot"}));
+  EXPECT_EQ(tutorial->reported, (std::vector<std::string>{"RequestSlot"}));
+  EXPECT_TRUE(tutorial->target.empty()) << "the names are let go of after a click by them";
+  tutorial->running = false;
+  quest->SendMessage("OnClick");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"RequestSlot", "QuestSlot"})) << "no tutorial: every row answers";
+  EXPECT_EQ(tutorial->reported.size(), 1u);
 }
 
 TEST_F(ButtonTest, CommonLayerButtonsPassUnreportedAndEveryButtonPassesWithoutAStop) {
