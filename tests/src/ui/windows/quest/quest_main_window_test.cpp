@@ -72,7 +72,7 @@ using Quest = QmUIWindowQuestMain;
 // item 41.
 const char* kTables = R"(
 INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'npc_mina'), (8, 'Odo', 'icon_crown');
-INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (3, 'Lake', 'icon_leaf');
+INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (3, 'North lake', 'icon_leaf');
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99), (44, 0, 0, 99);
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, MaxStack) VALUES (45, 2, 0, 'chair', 1, 99);
 INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewType1, RewItemId1, RewItemCnt1, RewType2,
@@ -242,7 +242,7 @@ TEST_F(QuestMainWindowTest, TheFillShowsThreeStepsTheLaterCurrencyAndTheHomeList
     EXPECT_FALSE(Main().Step3.IsVisible());
     EXPECT_EQ(Main().RewGold(), 0) << "the fill starts from empty rewards";
     EXPECT_EQ(Main().Field1(), 3);
-    EXPECT_EQ(Main().FieldName1().value_or(""), "Lake");
+    EXPECT_EQ(Main().FieldName1().value_or(""), "North lake");
     EXPECT_EQ(Main().RewNpcId1(), 8);
     EXPECT_EQ(Main().RewNpcIcon1().value_or(""), "icon_crown");
     EXPECT_EQ(Main().PrevQuestID(), 0) << "the home list was never opened";
@@ -341,7 +341,7 @@ TEST_F(QuestMainWindowTest, AZoneAndAFriendshipRewardShowTheirNameValueAndIconIn
   Hold(11, {});
   Quest* w = Open(11);
   ASSERT_NE(w, nullptr);
-  ExpectFirstRewardSlotsOnly(w->GetGameObject(), {"+4", "icon_crown", "Lake", "icon_leaf"});
+  ExpectFirstRewardSlotsOnly(w->GetGameObject(), {"+4", "icon_crown", "North lake", "icon_leaf"});
   w->OnClickExit();
   RunBatches();
   h.Step(20);

@@ -68,7 +68,7 @@ class QuestResultWindowTest : public FrameworkTest {
          DBC_CreateTableSql(Quenmar::GameData::DBC_ItemData::TableInfo()),
          DBC_CreateTableSql(Quenmar::GameData::DBC_ZoneList::TableInfo()),
          "INSERT INTO NpcData (NpcId, NpcName_Jpn, NpcIcon) VALUES (7, 'Mina', 'icon_crown');"
-         "INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (12, 'Meadow', 'icon_leaf');"
+         "INSERT INTO ZoneList (ZoneId, Name_Jpn, IconId) VALUES (12, 'Lake shore', 'icon_leaf');"
          "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewType2, RewItemId2, RewItemCnt2)"
          " VALUES (3, 4, 15, 5, 41, 2);"
          "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99);"
@@ -151,7 +151,7 @@ TEST_F(QuestResultWindowTest, FriendshipZoneAndBuffRewardsShowWhereTheyAreGivenA
   QmUIWindowQuestResult* w = Show(5, &rewards);
   ASSERT_NE(w, nullptr);
   rt::GameObject* root = w->GetGameObject();
-  ExpectFirstRewardSlotsOnly(root, {"+6", "icon_crown", "Meadow", "icon_leaf"});
+  ExpectFirstRewardSlotsOnly(root, {"+6", "icon_crown", "Lake shore", "icon_leaf"});
   rt::GameObject* goldBuff = root->FindChild("Bg/Rewards/Gold/Buff");
   rt::GameObject* expBuff = root->FindChild("Bg/Rewards/Exp/Buff");
   ASSERT_TRUE(goldBuff && expBuff) << "the gold and the experience have a buff label";

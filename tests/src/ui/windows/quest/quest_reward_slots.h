@@ -1,6 +1,6 @@
 #pragma once
 // The quest windows show a friendship and a zone reward in the first slot of each kind, with its
-// label and icon, and keep the empty slots hidden.
+// label (legible: never shrunk) and icon, and keep the empty slots hidden.
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,10 @@ inline void ExpectFirstRewardSlotsOnly(rt::GameObject* window, const QuestReward
     ASSERT_TRUE(icon && icon->GetComponent<rt::ui::UISprite>()) << "the slot has an icon";
     EXPECT_EQ(label->GetComponent<rt::ui::UILabel>()->text(), s.text);
     EXPECT_EQ(icon->GetComponent<rt::ui::UISprite>()->spriteName(), s.icon);
-    // On one line, and inside the window's frame.
+    // At its own size (a two-word name on two lines), and inside the window's frame.
     rt::ui::UILabel* text = label->GetComponent<rt::ui::UILabel>();
-    EXPECT_EQ(text->lineCount(), 1);
+    EXPECT_EQ(text->finalFontSize(), text->fontSize()) << "not shrunk to fit";
+    EXPECT_LE(text->lineCount(), 2);
     rt::GameObject* bg = window->FindChild("Bg");
     if (const auto* frame = bg ? bg->GetComponent<rt::ui::UIWidget>() : nullptr) {
       EXPECT_GE(text->worldCorners()[0].y, frame->worldCorners()[0].y) << "the label ends inside the frame";
