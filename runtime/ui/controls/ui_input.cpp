@@ -46,7 +46,9 @@ void UIInput::SetValue(std::string_view utf8) {
 void UIInput::Start() {
   if (defaultText.empty())
     if (UILabel* l = label.Get()) defaultText = l->text();
-  UpdateLabel();
+  // An input selected before its first frame set its label when it was selected, and its owner
+  // may have written a hint there since: only an unselected one is brought in line here.
+  if (!isSelected()) UpdateLabel();
 }
 
 char16_t UIInput::ValidateBuiltIn(const std::u16string& text, int pos, char16_t ch) const {

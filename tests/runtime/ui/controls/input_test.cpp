@@ -242,6 +242,24 @@ TEST_F(InputTest, TheLabelShowsTheDefaultTextWhenEmptyAndTypedMarkupAsText) {
   EXPECT_EQ(label->text(), "");  // selected: no placeholder on the label
 }
 
+// A window that opens with its input selected writes a hint on the label: the input's first
+// frame keeps it, and typing replaces it.
+TEST_F(InputTest, AnInputSelectedBeforeItsFirstFrameKeepsTheHintItsOwnerWrote) {
+  QuadWidget* box = Hit("second", 0, 200, 300, 60);
+  auto* text = Child(box->GetGameObject(), "text")->AddComponent<rt::ui::UILabel>();
+  text->SetText("Say something");
+  auto* second = box->GetGameObject()->AddComponent<UIInput>();
+  second->label = text;
+  second->SetSelected(true);
+  ASSERT_TRUE(second->isSelected());
+  text->SetText("What's new?");
+  h.Step();
+  EXPECT_EQ(text->text(), "What's new?");
+  TouchKeyboard::Type(u"a");
+  h.Step();
+  EXPECT_EQ(text->text(), "a");
+}
+
 TEST_F(InputTest, TheBackKeyBindingWaitsWhileAnInputIsSelected) {
   QuadWidget* w = Hit("close", 0, 200);
   auto* button = w->GetGameObject()->AddComponent<rt::ui::UIButton>();

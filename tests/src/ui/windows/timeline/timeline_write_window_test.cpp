@@ -15,6 +15,8 @@
 #include "context/social/cd_timeline_write.h"
 #include "context/trade/cd_market.h"
 #include "../../../gamedata_support.h"
+#include "foundation/neighbour_services.h"
+#include "gamedata/access/qm_game_string_source.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/game_string.h"
@@ -34,6 +36,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_friends.h"
@@ -66,6 +69,7 @@ INSERT INTO GameFeed (Value, Desc_Kor, Desc_Eng, Desc_Jpn, SharePriceType, Share
   (12, 'Shared', 'Shared', 'Shared', 0, 0, '#Share'),
   (15, 'Plaza {0}', 'Plaza {0}', 'Plaza {0}', 0, 0, '#a|#{0}|#c|#d|#e');
 INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1171, 'k', 'e', 'Say something');
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1041, 'k', 'e', 'What is new?');
 INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
   CustomColorsGList, CustomColorsBList, CustomColorsAList, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (11, 220, 60, 60, 255, 0, NULL, NULL, NULL, NULL, 'Red', 'Red', 'Red'),
@@ -240,6 +244,33 @@ TEST_F(TimelineWriteWindowTest, EachModeShowsOnlyItsParts) {
     EXPECT_EQ(drawn("InputGameFeedContent"), c.cardText);
     EXPECT_EQ(drawn("Price"), c.price);
     EXPECT_EQ(drawn("Btn_Preview"), c.preview);
+  }
+}
+
+// The window opens with its input focused and the hint on it, at the first opening of each input
+// as at every later one.
+TEST_F(TimelineWriteWindowTest, TheFocusedInputShowsTheHintFromItsFirstOpening) {
+  GameStringSeam().Install(MakeQmGameStringSource());
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* input;
+  };
+  const Case cases[] = {{"a plain post", [&] { w_->SetWriteUserArticle(); }, "InputContent"},
+                        {"a card", [&] { w_->SetGameFeedWrite_Levelup(7); }, "InputGameFeedContent"},
+                        {"a plain post again", [&] { w_->SetWriteUserArticle(); }, "InputContent"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUIWindow::ForceCloseWindow(w_);
+    Frames(3);
+    c.open();
+    Frames(5);
+    ASSERT_TRUE(w_->IsShowWindow());
+    rt::GameObject* go = w_->GetGameObject()->FindChild(c.input);
+    auto* input = go ? go->GetComponent<rt::ui::UIInput>() : nullptr;
+    ASSERT_TRUE(input && input->label);
+    EXPECT_TRUE(input->isSelected());
+    EXPECT_EQ(input->label->text(), "What is new?");
   }
 }
 
