@@ -364,21 +364,27 @@ TEST_F(GuestBookNoticeSlotTest, TheNoticeShowsTheServersWriterAndADeletedOneNoth
   EXPECT_TRUE(timeline->settings[0].report && timeline->settings[0].remove && timeline->settings[0].edit);
 }
 
-// ---- Level captions of the timeline and guild board rows
-// Every level number of these rows reads "Lv. 7", never a bare "7": a "Lv." label beside it on
-// its line, ending before the number begins.
-TEST_F(SocialRowsTest, EveryLevelNumberOfTheTimelineAndBoardRowsHasItsLvCaptionBeforeIt) {
+// ---- Captions of the social rows' numbers
+// Every number of these rows says what it counts: a level reads "Lv. 7", never a bare "7", an
+// invite reward "x10" for its amount and "Invites 5" for the invites it needs. The caption is a
+// label on the number's line (beside it, or on the number itself so that it hides with it),
+// ending just before the number begins.
+TEST_F(SocialRowsTest, EveryNumberOfTheSocialRowsHasItsCaptionBeforeIt) {
   struct Case {
     const char* file;
-    const char* level;
+    const char* number;
+    const char* caption;
   };
-  const Case cases[] = {{"TimelineArticleSlot.template", "Stack/Head/UserLevel"},
-                        {"TimelineArticleSlot.template", "Stack/ShareInfo/ShareLevel"},
-                        {"TimelineCommentSlot.template", "UserLevel"},
-                        {"GuildTimeLineArticleSlot.template", "Head/UserLevel"},
-                        {"GuildTimelineCommentSlot.template", "UserLevel"}};
+  const Case cases[] = {{"TimelineArticleSlot.template", "Stack/Head/UserLevel", "Lv."},
+                        {"TimelineArticleSlot.template", "Stack/ShareInfo/ShareLevel", "Lv."},
+                        {"TimelineCommentSlot.template", "UserLevel", "Lv."},
+                        {"GuildTimeLineArticleSlot.template", "Head/UserLevel", "Lv."},
+                        {"GuildTimelineCommentSlot.template", "UserLevel", "Lv."},
+                        {"FriendVisitSlot.template", "Level", "Lv."},
+                        {"InviteRewardSlot.template", "Count", "x"},
+                        {"InviteRewardSlot.template", "Invites", "Invites"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " " + c.level);
+    SCOPED_TRACE(std::string(c.file) + " " + c.number);
     const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + c.file);
     ASSERT_TRUE(text);
     std::string error;
@@ -386,29 +392,32 @@ TEST_F(SocialRowsTest, EveryLevelNumberOfTheTimelineAndBoardRowsHasItsLvCaptionB
     ASSERT_TRUE(compiled) << error;
     templates.push_back(compiled);
     rt::GameObject* row = compiled->Instantiate(rootObject);
-    rt::GameObject* levelObject = row->FindChild(c.level);
-    ASSERT_TRUE(levelObject);
-    auto* level = levelObject->GetComponent<rt::ui::UILabel>();
-    ASSERT_TRUE(level);
-    level->SetText("7");
-    const rt::Vector3 at = levelObject->GetTransform()->LocalPosition();
+    rt::GameObject* numberObject = row->FindChild(c.number);
+    ASSERT_TRUE(numberObject);
+    auto* number = numberObject->GetComponent<rt::ui::UILabel>();
+    ASSERT_TRUE(number);
+    number->SetText("7");
+    rt::Transform* line = numberObject->GetTransform()->Parent();
+    auto at = [&](rt::ui::UILabel* l) { return line->InverseTransformPoint(l->GetTransform()->Position()); };
+    const rt::Vector3 numberAt = at(number);
     rt::ui::UILabel* caption = nullptr;
-    for (auto* label : levelObject->GetTransform()->Parent()->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(true))
-      if (label != level && label->text() == "Lv." &&
-          std::abs(label->GetTransform()->LocalPosition().y - at.y) < 1 &&
-          label->GetTransform()->Parent() == levelObject->GetTransform()->Parent())
+    for (auto* label : line->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(true)) {
+      rt::Transform* parent = label->GetTransform()->Parent();
+      if (label != number && label->text() == c.caption && std::abs(at(label).y - numberAt.y) < 1 &&
+          (parent == line || parent == numberObject->GetTransform()))
         caption = label;
+    }
     if (!caption) {
-      ADD_FAILURE() << "no Lv. on the level's line";
+      ADD_FAILURE() << "no " << c.caption << " on the number's line";
       continue;
     }
     EXPECT_TRUE(caption->GetGameObject()->ActiveSelf());
     EXPECT_EQ(caption->pivot(), rt::ui::UIWidget::Pivot::Left);
-    EXPECT_EQ(level->pivot(), rt::ui::UIWidget::Pivot::Left);
+    EXPECT_EQ(number->pivot(), rt::ui::UIWidget::Pivot::Left);
     caption->MarkAsChanged();
-    const float captionEnd = caption->GetTransform()->LocalPosition().x + caption->printedSize().x;
-    EXPECT_LE(captionEnd, at.x) << "the caption ends before the number";
-    EXPECT_GE(captionEnd, at.x - 8) << "and stands beside it";
+    const float captionEnd = at(caption).x + caption->printedSize().x;
+    EXPECT_LE(captionEnd, numberAt.x) << "the caption ends before the number";
+    EXPECT_GE(captionEnd, numberAt.x - 8) << "and stands beside it";
   }
 }
 
