@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -447,6 +448,33 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheProfileWrittenAndNamesThePlaye
   nlohmann::ordered_json renamed = data(kLogin, nlohmann::json::object())["userInfo"];
   EXPECT_EQ(renamed["profile"]["nickname"], "Wren");
   EXPECT_EQ(renamed["guildMember"]["profile"]["nickname"], "Wren");
+}
+
+// The friend list's relations name the players the login pushed as the player's friends: one the
+// login counts as followed is in the list too, so the list and its count match the login's.
+TEST_F(LoopbackFramesTest, TheSampleRelationsFollowThePlayersTheLoginPushesAsFriends) {
+  for (const char* file : {"login_chain.json", "social_replies.json"})
+    ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
+  Write(ClientFrame(0x1, nlohmann::json::array({"dovrel_game://v1/session/login2", {{"txNo", 1}},
+                                                nlohmann::json::object()}).dump()));
+  std::set<std::string> pushed;
+  bool found = false;
+  for (nlohmann::ordered_json frame = NextReply(); frame.is_array() && !found; frame = NextReply()) {
+    if (frame[0] != "login/FriendInfosGsm") continue;
+    found = true;
+    for (const auto& info : frame[2]["friendInfos"]) pushed.insert(info["briefProfile"]["playerId"].get<std::string>());
+  }
+  ASSERT_TRUE(found) << "the login pushes the friends";
+  constexpr const char* kRelations = "dovrel_game://v1/social/getRelations";
+  Write(ClientFrame(0x1, nlohmann::json::array({kRelations, {{"txNo", 2}}, nlohmann::json::object()}).dump()));
+  nlohmann::ordered_json reply = NextReply();
+  while (reply.is_array() && reply[0] != kRelations) reply = NextReply();  // the login's last pushes
+  ASSERT_TRUE(reply.is_array());
+  std::set<std::string> related;
+  for (const auto& info : reply[2]["content"]["data"]["followInfos"])
+    related.insert(info["briefProfile"]["playerId"].get<std::string>());
+  EXPECT_FALSE(pushed.empty());
+  EXPECT_EQ(related, pushed);
 }
 
 // Another player's profile counts the relation the player has with her: a friend and a player

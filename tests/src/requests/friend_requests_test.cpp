@@ -35,8 +35,9 @@ TEST_F(FriendRequestsTest, TheFriendWindowLoadsRelationsAndAsksForThePromotionOn
   ASSERT_EQ(friends->OrvikNpcFriends.size(), 1u);
   EXPECT_EQ(friends->OrvikNpcFriends[0]->playerId(), "npc.baker");
   ASSERT_EQ(friends->OrvikRecommendFriends.size(), 1u);
-  ASSERT_EQ(friends->OrvikFriends.size(), 1u);
-  EXPECT_EQ(friends->OrvikFriends[0]->playerId(), "loopback-friend-1");
+  std::vector<std::string> followed;
+  for (const auto& f : friends->OrvikFriends) followed.push_back(f->playerId());
+  EXPECT_EQ(followed, (std::vector<std::string>{"loopback-player-2", "loopback-friend-1"})) << "higher level first";
   ASSERT_TRUE(CDFriendAdd::Get()->InviteFriendRewardMaster);
   EXPECT_EQ(CDFriendAdd::Get()->InviteFriendRewardMaster->size(), 2u);
   // Opened again: the relations, not the promotion.
