@@ -19,6 +19,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "../../windows_pictures.h"
@@ -348,6 +349,34 @@ TEST_F(MainMenuWindowTest, TheShortcutClosesWhenTheGuestBookItOpenedCloses) {
     h.Step(30);
     ASSERT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
     EXPECT_FALSE(shortcut->ActiveInHierarchy()) << "the home shows again without the shortcut";
+  }
+}
+
+// The shortcut's guest book carries the book's unread count, its share of the News count: shown
+// while there is something unread, gone at none.
+TEST_F(MainMenuWindowTest, TheShortcutsGuestBookShowsTheBooksUnreadCount) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  TapButton(menu, "Btn_FriendNews");
+  h.Step(30);
+  rt::GameObject* book = menu->GetGameObject()->FindChild("Social/Shortcut/Btn_GuestBook");
+  ASSERT_NE(book, nullptr);
+  ASSERT_TRUE(book->ActiveInHierarchy());
+  rt::ui::UILabel* count = nullptr;
+  for (auto* label : book->GetComponentsInChildren<rt::ui::UILabel>(true))
+    if (label->text() != "Guest book") count = label;
+  ASSERT_NE(count, nullptr) << "the entry has no count";
+  rt::GameObject* badge = book->FindChild("Badge");
+  ASSERT_NE(badge, nullptr);
+  for (int32_t unread : {5, 0, 2}) {
+    SCOPED_TRACE(unread);
+    CDGuestBook::Get()->SetUnreadCount(unread);
+    h.Step(2);
+    EXPECT_EQ(count->Enabled(), unread > 0);
+    EXPECT_EQ(badge->GetComponent<rt::ui::UIWidget>()->Enabled(), unread > 0);
+    if (unread > 0) {
+      EXPECT_EQ(count->text(), std::to_string(unread));
+    }
   }
 }
 
