@@ -610,6 +610,47 @@ TEST_F(GuildOfficeWindowsTest, TheListPopupsFillTheirRows) {
   EXPECT_FALSE(Active(positions_->m_MasterGroup));
 }
 
+// Each position board says what its number column counts, the guild level a leader position
+// needs or the contribution a member position needs: its caption shows with its board only and
+// stands over the column, above the first row.
+TEST_F(GuildOfficeWindowsTest, EachPositionBoardCaptionsItsNumberColumn) {
+  positions_->ShowGuildPositionPopup();
+  QmUIWindow::ShowWindow(positions_);
+  Frames(2);
+  struct Case {
+    void (QmUIWindowGuildPositionBoard::*open)();
+    const char* caption;
+    const char* other;
+  };
+  const Case cases[] = {{&QmUIWindowGuildPositionBoard::OnToggle_MemberBoard, "Contribution", "Guild Lv."},
+                        {&QmUIWindowGuildPositionBoard::OnToggle_MasterBoard, "Guild Lv.", "Contribution"}};
+  rt::Transform* window = positions_->GetTransform();
+  auto at = [&](rt::Component* c) { return window->InverseTransformPoint(c->GetTransform()->Position()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    (positions_->*c.open)();
+    Frames(2);
+    std::vector<rt::ui::UILabel*> captions, others;
+    for (auto* label : positions_->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false)) {
+      if (label->text() == c.caption) captions.push_back(label);
+      if (label->text() == c.other) others.push_back(label);
+    }
+    EXPECT_TRUE(others.empty()) << "the other board's caption is hidden";
+    ASSERT_EQ(captions.size(), 1u);
+    QmUILayoutScrollView* list = c.caption == std::string("Guild Lv.") ? positions_->m_MasterScrollView.Get()
+                                                                       : positions_->m_MemberScrollView.Get();
+    ASSERT_TRUE(list);
+    auto rows = list->FindDrawItems<QmUILayoutGuildPositionBoard>(true, false);
+    ASSERT_FALSE(rows.empty());
+    rt::ui::UILabel* number = rows.front()->m_UserDPoint.Get();
+    ASSERT_TRUE(number);
+    const rt::Vector3 caption = at(captions[0]), column = at(number);
+    EXPECT_EQ(captions[0]->pivot(), number->pivot());
+    EXPECT_NEAR(caption.x, column.x, 2.0f) << "over the column";
+    EXPECT_GT(caption.y, column.y + 20) << "above the first row";
+  }
+}
+
 // The square menu asks for the guild's office data and enters the office's mode; the position
 // board's button enters its own.
 TEST_F(GuildOfficeWindowsTest, TheSquareMenuLeadsToTheOfficeAndThePositionBoard) {
