@@ -14,6 +14,7 @@
 #include "ui/slots/social/qm_ui_layout_guest_book_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_article_slot.h"
 #include "ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
+#include "src/label_captions.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
 namespace social_rows_test {
@@ -397,27 +398,7 @@ TEST_F(SocialRowsTest, EveryNumberOfTheSocialRowsHasItsCaptionBeforeIt) {
     auto* number = numberObject->GetComponent<rt::ui::UILabel>();
     ASSERT_TRUE(number);
     number->SetText("7");
-    rt::Transform* line = numberObject->GetTransform()->Parent();
-    auto at = [&](rt::ui::UILabel* l) { return line->InverseTransformPoint(l->GetTransform()->Position()); };
-    const rt::Vector3 numberAt = at(number);
-    rt::ui::UILabel* caption = nullptr;
-    for (auto* label : line->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(true)) {
-      rt::Transform* parent = label->GetTransform()->Parent();
-      if (label != number && label->text() == c.caption && std::abs(at(label).y - numberAt.y) < 1 &&
-          (parent == line || parent == numberObject->GetTransform()))
-        caption = label;
-    }
-    if (!caption) {
-      ADD_FAILURE() << "no " << c.caption << " on the number's line";
-      continue;
-    }
-    EXPECT_TRUE(caption->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(caption->pivot(), rt::ui::UIWidget::Pivot::Left);
-    EXPECT_EQ(number->pivot(), rt::ui::UIWidget::Pivot::Left);
-    caption->MarkAsChanged();
-    const float captionEnd = at(caption).x + caption->printedSize().x;
-    EXPECT_LE(captionEnd, numberAt.x) << "the caption ends before the number";
-    EXPECT_GE(captionEnd, numberAt.x - 8) << "and stands beside it";
+    EXPECT_TRUE(CaptionedBefore(number, c.caption));
   }
 }
 

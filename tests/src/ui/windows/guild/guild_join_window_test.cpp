@@ -7,6 +7,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../windows_stage.h"
+#include "src/label_captions.h"
 #include "context/menu/cd_menu_window_asks.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/level/cd_level_info.h"
@@ -283,6 +284,19 @@ TEST_F(GuildJoinWindowTest, TheJoinAskShowsTheWindowThePresenterHolds) {
 }
 
 // Beside the player's level, name and contribution stands her own avatar.
+// The own card says what its numbers are: the level reads "Lv. 12", the guild contribution
+// "Contribution 0", never bare numbers under the avatar.
+TEST_F(GuildJoinWindowTest, TheOwnInfoCaptionsItsLevelAndContribution) {
+  ClientData::MyUser()->LevelInfo->SetUserLevel(12);
+  Profile().SetUserGuildContribution(1234);
+  QmUIWindow::ShowWindow(join_);
+  Frames(2);
+  ASSERT_TRUE(join_->m_userLevel && join_->m_contribute);
+  EXPECT_EQ(join_->m_userLevel->text(), "12");
+  EXPECT_TRUE(CaptionedBefore(join_->m_userLevel.Get(), "Lv."));
+  EXPECT_TRUE(CaptionedBefore(join_->m_contribute.Get(), "Contribution"));
+}
+
 TEST_F(GuildJoinWindowTest, TheOwnAvatarStandsBesideTheOwnInfo) {
   ClientData::MyUser()->Char = std::make_shared<CDChar>();
   std::vector<QmObjectHandler*> previews = join_->GetGameObject()->GetComponentsInChildren<QmObjectHandler>(true);
