@@ -121,6 +121,8 @@ void QmUIWindowPostBox::OnShowBefore() {
     if (QmUIWindowPopupExtend* w = QmUIMode::WindowPopupExtend())
       w->ShowInventoryExtendWindow(QmString::Get(static_cast<Ref_GameString>(gameStringId)));
   }));
+  // The count against the limit and the empty line follow the box's own counts and flag.
+  if (CDUser* user = ClientData::MyUser()) SetContext(user->PostBox);
   if (CDPostBox* box = Box()) box->SetPostMaxCount(QmServerConstants::Get()->POSTBOX_SLOT_MAX());
   // The boxes' pages while it shows; a hidden post box loads again when it shows.
   ListenWhileShown(QmNetOrvikMsg_Post::OnPageLoaded().Connect([this](const std::vector<OVMessage>& page) { AddMessage(page); }));

@@ -22,6 +22,8 @@
 #include "requests/qm_request_benefits.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/sdk/player_analytics.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "network/qm_server_constants.h"
 #include "../social_windows_fixture.h"
 #include "../../../foundation_fixture.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -210,6 +212,53 @@ TEST_F(PostBoxWindowTest, ALoadListsTheCheckedMailsAndAFailedLoadChangesNothing)
   QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::AdminMessageBoxId, true);
   QmNetOrvikMsg_Post::BoxLoaded(QmNetOrvikMsg_Post::SystemMessageBoxId, false);
   EXPECT_EQ(w->m_ItemDatas.size(), 2u);
+}
+
+// The title row counts the system mails against the box's limit and an empty box says so: both
+// follow the list as it loads, as one mail is taken and as receive-all empties it.
+TEST_F(PostBoxWindowTest, TheCountAgainstTheLimitAndTheEmptyLineFollowTheList) {
+  QmServerConstants::Get()->SetPOSTBOX_SLOT_MAX(30);
+  Box* w = Open({Mail("a1", false, {{1, 1}}), Mail("s1", true, {{1, 2}}), Mail("s2", true), Mail("s3", true)});
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* root = w->GetGameObject();
+  rt::GameObject* count = root->FindChild("Bg/Count");
+  rt::GameObject* max = root->FindChild("Bg/Count/Max");
+  rt::GameObject* empty = root->FindChild("Bg/Empty");
+  ASSERT_TRUE(count && max && empty) << "no count or empty line on the window";
+  const auto label = [](rt::GameObject* o) { return o->GetComponent<rt::ui::UILabel>(); };
+  ASSERT_TRUE(label(count) && label(max) && label(empty));
+  struct Seen {
+    std::string count, max;
+    bool emptyShown;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [&] {
+    h.Step(2);
+    return Seen{label(count)->text(), label(max)->text(), label(empty)->Enabled() && empty->ActiveInHierarchy()};
+  };
+  const auto show = [](const Seen& s) { return s.count + " " + s.max + (s.emptyShown ? " empty" : ""); };
+  const auto expect = [&](const char* step, const Seen& want) {
+    const Seen got = seen();
+    EXPECT_TRUE(got == want) << step << ": " << show(got) << ", not " << show(want);
+  };
+  expect("opened with mails", {"Slots 3", "/ 30", false});
+
+  GetAttachedBenefitRes one;
+  one.attachedBenefit = Benefit("s1", 1, 2);
+  QmRequestBenefits::ApplyAttachedBenefit(one);
+  expect("one mail taken", {"Slots 2", "/ 30", false});
+
+  ClearQueue();
+  w->OnClickAllReceive();
+  expect("the item-less mails gone, the admin mail's claim on its way", {"Slots 0", "/ 30", false});
+  GetAttachedBenefitsRes all;
+  all.attachedBenefits = std::vector<std::shared_ptr<AttachedBenefit>>{Benefit("a1", 1, 1)};
+  QmRequestBenefits::ApplyAttachedBenefits(all);
+  ASSERT_TRUE(Listed().empty());
+  expect("after receive all", {"Slots 0", "/ 30", true});
+
+  ASSERT_EQ(Open({Mail("s4", true, {{1, 1}})}), w);
+  expect("opened again with a mail", {"Slots 1", "/ 30", false});
 }
 
 // The boxes' pages reach the post box while it shows; a hidden one hears nothing.
