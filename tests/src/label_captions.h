@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "runtime/engine/game_object.h"
@@ -38,5 +39,26 @@ inline ::testing::AssertionResult CaptionedBefore(rt::ui::UILabel* number, const
   if (captionEnd < numberAt.x - 8)
     return ::testing::AssertionFailure() << "the caption ends at " << captionEnd << ", far before the number at "
                                          << numberAt.x;
+  return ::testing::AssertionSuccess();
+}
+
+// Whether labels on one line read left to right without one running into the next (a count and
+// its limit, say), each by the width it prints from where its pivot puts it.
+inline ::testing::AssertionResult ReadInOrder(std::initializer_list<rt::ui::UILabel*> labels) {
+  rt::ui::UILabel* before = nullptr;
+  float end = 0;
+  for (rt::ui::UILabel* label : labels) {
+    if (!label) return ::testing::AssertionFailure() << "a label is missing";
+    label->MarkAsChanged();
+    rt::Transform* line = (*labels.begin())->GetTransform()->Parent();
+    const rt::Vector3 at = label->GetTransform()->Position();
+    const float width = label->printedSize().x;
+    const float left = (line ? line->InverseTransformPoint(at).x : at.x) - label->pivotOffset().x * width;
+    if (before && left < end)
+      return ::testing::AssertionFailure() << label->text() << " begins at " << left << ", before " << before->text()
+                                           << " ends at " << end;
+    before = label;
+    end = left + width;
+  }
   return ::testing::AssertionSuccess();
 }

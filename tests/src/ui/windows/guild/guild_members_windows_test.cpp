@@ -11,6 +11,7 @@
 #include "../../../gamedata_support.h"
 #include "../../../social_requests_fixture.h"
 #include "../../../windows_pictures.h"
+#include "src/label_captions.h"
 #include "../stage_windows_presenter.h"
 #include "../countdown_check.h"
 #include "../windows_stage.h"
@@ -429,6 +430,16 @@ TEST_F(GuildMembersWindowsTest, TheChannelWindowNeedsTheConnectionAndListsTheOth
   EXPECT_EQ(info->PlayerGuildCount(), 3);
   EXPECT_EQ(info->PlayerGuildMaxCount(), 30);
   EXPECT_NE(CDChannelInfo::Get()->ChannelID(), 42) << "the guild square's reply went to its window";
+  // The header says what its numbers are: "Channel 42", "Players 3 / 30".
+  const auto label = [&](const char* path) {
+    rt::GameObject* go = channel_->GetGameObject()->FindChild(std::string("Bg/") + path);
+    return go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+  };
+  ASSERT_TRUE(label("Channel") && label("Count") && label("Max"));
+  EXPECT_EQ(label("Channel")->text(), "Channel 42");
+  EXPECT_EQ(label("Count")->text(), "Players 3");
+  EXPECT_EQ(label("Max")->text(), "/ 30");
+  EXPECT_TRUE(ReadInOrder({label("Channel"), label("Count"), label("Max")}));
 
   GetChannelInfo2Res plaza;
   plaza.channelId = 7;

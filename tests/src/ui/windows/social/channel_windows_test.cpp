@@ -20,10 +20,12 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "social/qm_square_mgr.h"
 #include "../social_windows_fixture.h"
+#include "src/label_captions.h"
 #include "field/placement/object_manager.h"
 #include "ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 #include "ui/windows/social/qm_ui_window_channel.h"
@@ -141,6 +143,30 @@ TEST_F(ChannelWindowsTest, TheListLeavesOutThePlayerAndBlockedPlayersWhileTheCou
   RunBatches();
   h.Step(3);
   EXPECT_TRUE(w->m_ItemDatas.empty());
+}
+
+// The header says what its numbers are, "Channel 7" and "Players 100 / 100", and a count of
+// three digits stays clear of its limit.
+TEST_F(ChannelWindowsTest, TheHeaderCaptionsTheChannelAndItsPlayersAgainstTheLimit) {
+  QmSquareMgr::Get()->IsChatServerConnecting = true;
+  QmUIWindowChannelInfo* w = Show(QmUIWindowChannelInfo::Get());
+  ASSERT_TRUE(w && w->IsShowWindow());
+  GetChannelInfo2Res res;
+  res.channelId = 7;
+  res.maxChannelMemberSize = 100;
+  res.playerInfos = std::vector<std::shared_ptr<PlayerInfo2>>{};
+  for (int i = 0; i < 100; ++i) res.playerInfos->push_back(Player("p" + std::to_string(i)));
+  w->SetChannelInfo_New(res);
+  h.Step(2);
+  const auto label = [&](const char* path) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(std::string("Bg/") + path);
+    return go ? go->GetComponent<rt::ui::UILabel>() : nullptr;
+  };
+  ASSERT_TRUE(label("Channel") && label("Count") && label("Max"));
+  EXPECT_EQ(label("Channel")->text(), "Channel 7");
+  EXPECT_EQ(label("Count")->text(), "Players 100");
+  EXPECT_EQ(label("Max")->text(), "/ 100");
+  EXPECT_TRUE(ReadInOrder({label("Channel"), label("Count"), label("Max")}));
 }
 
 // A rectangle on the virtual screen.
