@@ -22,8 +22,14 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_expedition.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
+#include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
+#include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_air_balloon.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_voyage.h"
 #include "ui_base/framework/modes/qm_ui_mode.h"
@@ -106,6 +112,55 @@ TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBa
   EXPECT_EQ(FramesFor("dovrel_game://v1/hab/expedition/complete"), 1);
   EXPECT_FALSE(trip->isExploring());
   for (int64_t uid : party) EXPECT_FALSE(SamplePet(uid)->IsTakePareHE) << "pet " << uid << " is home again";
+}
+
+// Whether two widgets' rectangles on the screen share any area.
+bool Overlap(rt::Transform* a, rt::Transform* b) {
+  const rt::ui::UIBounds p = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(a);
+  const rt::ui::UIBounds q = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(b);
+  return p.valid && q.valid && p.min.x < q.max.x && q.min.x < p.max.x && p.min.y < q.max.y && q.min.y < p.max.y;
+}
+
+// While the party is away the list lies under the trip's tint, and the word that says so reads
+// clear of the cards (it stood across the foot of the first row).
+TEST_F(SampleExpeditionsTest, WhileThePartyIsAwayTheTripAndThePetHouseSaySoInWords) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  auto* balloon = OpenTheBalloon();
+  ASSERT_NE(balloon, nullptr);
+  for (QmUILayoutExplorePetSlot* r : balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false))
+    balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, r->OwnerItem(), r);
+  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Free"));
+  CDAirBalloon* trip = CDAirBalloon::Get();
+  ASSERT_TRUE(RunUntil([&] { return trip->isExploring() && RequestsSettled(); }));
+  RunFrames(5);
+
+  ASSERT_TRUE(balloon->m_exploring && balloon->m_exploring->GetGameObject()->ActiveInHierarchy()) << "the away tint";
+  rt::GameObject* word = balloon->m_exploring->GetGameObject()->FindChild("Label");
+  ASSERT_NE(word, nullptr);
+  const auto cards = balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false);
+  ASSERT_EQ(cards.size(), 3u) << "her three pets' cards stay listed";
+  for (QmUILayoutExplorePetSlot* card : cards)
+    EXPECT_FALSE(Overlap(word->GetTransform(), card->GetTransform())) << "the state's word over a pet's card";
+
+  // In the pet house each pet on the trip carries a mark that names where it is (a bare bar
+  // told nothing, and the row takes no tap that could tell).
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Pet, QmUIMode::useWindowTask));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Pet_House); }));
+  RunFrames(5);
+  auto* house = dynamic_cast<QmUIWindowPetHouse*>(Window(eQmWindowType::Pet_House));
+  ASSERT_NE(house, nullptr);
+  size_t away = 0;
+  for (QmUILayoutItem* item : house->LayoutScroll->GetLayoutItems()) {
+    auto* row = item ? item->GetDrawItem<QmUILayoutPetHouseSlot>() : nullptr;
+    const auto data = row ? row->GetDrawData<QmUILayoutPetHouseSlot::SlotData>() : nullptr;
+    if (!data || !data->m_pet || !data->m_pet->IsTakePareHE) continue;
+    ++away;
+    ASSERT_TRUE(row->m_exploring && row->m_exploring->ActiveInHierarchy()) << data->m_pet->PetUid;
+    std::string words;
+    for (rt::ui::UILabel* label : row->m_exploring->GetComponentsInChildren<rt::ui::UILabel>(false)) words += label->text();
+    EXPECT_FALSE(words.empty()) << "pet " << data->m_pet->PetUid << "'s away mark says nothing";
+  }
+  EXPECT_EQ(away, 3u) << "her party's rows";
 }
 
 TEST_F(SampleExpeditionsTest, TheTripsExpectedPointsHoldFromThePartyToHerSeasonAndRank) {
