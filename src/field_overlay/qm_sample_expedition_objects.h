@@ -1,8 +1,10 @@
 #pragma once
-// The sample catalogue's expedition object: the air balloon of the own home, a block body that
-// carries an edge pointer while it is off screen.
+// The sample catalogue's expedition objects of the own home, the air balloon and the ship: block
+// bodies that carry an edge pointer while they are off screen, and whose tap opens their
+// expedition's window.
 
-// The placed template's name, as the catalogue's item names it.
+// The placed templates' names, as the catalogue's items name them.
 inline constexpr const char* kSampleAirBalloonTemplate = "obj_066";
+inline constexpr const char* kSampleShipTemplate = "obj_074";
 
 void RegisterSampleExpeditionTemplates();

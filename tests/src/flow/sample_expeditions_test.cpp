@@ -1,4 +1,5 @@
-// The sample player's expeditions as she opens them: the login brings each expedition's season,
+// The sample player's expeditions as she opens them: the air balloon and the ship of her home
+// open their windows at a tap; the login brings each expedition's season,
 // so a window opened before its own season answer already names the season's area and period
 // (the voyage opened with a bare "Area" header and no dates). A balloon trip takes the party she
 // chose for an hour from now, and she may call it back early; the party comes home (the start
@@ -10,6 +11,11 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/home/cd_field_object.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object_with_balloon.h"
+#include "field_overlay/qm_ui_field_balloon.h"
+#include "field_overlay/qm_ui_panel_field_balloon.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/pet/cd_pet.h"
@@ -23,6 +29,8 @@
 #include "requests/qm_request_expedition.h"
 #include "ui/slots/activity/qm_ui_layout_explore_pet_slot.h"
 #include "ui/slots/activity/qm_ui_layout_pet_house_slot.h"
+#include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/ui/core/ui_math.h"
@@ -70,6 +78,49 @@ TEST_F(SampleExpeditionsTest, TheLoginBringsBothSeasonsSoTheVoyageOpensWithItsAr
   EXPECT_FALSE(Text(voyage->m_explorePeriod).empty()) << "the season's period";
   ASSERT_TRUE(RunUntil(RequestsSettled));
   EXPECT_NE(Text(voyage->m_exploreAreaName).find("Coral islands"), std::string::npos) << "after the season's answer";
+}
+
+// Each expedition's object stands in her home with its ready balloon, is the object its
+// expedition's context animates, and a tap on it opens its window (no object opened the voyage).
+TEST_F(SampleExpeditionsTest, TheBalloonAndTheShipInHerHomeOpenTheirExpeditions) {
+  using Kind = QmPlacementObjectWithBalloon::Type_ObjectWithBalloon;
+  struct Case {
+    const char* name;
+    int32_t item;
+    Kind kind;
+    QmBalloonKind ready;
+    eQmWindowType window;
+    eQmUIMode mode;
+    rt::Object* (*held)();
+  };
+  const Case cases[] = {
+      {"air balloon", 66, Kind::HotAirBalloon, QmBalloonKind::AIRBALLOONREADY, eQmWindowType::AirBalloon_main,
+       eQmUIMode::HotAirBalloon_Main, [] { return CDAirBalloon::Get()->GetAirBalloonPlacement(); }},
+      {"ship", 74, Kind::Voyage, QmBalloonKind::VOYAGEREADY, eQmWindowType::Voyage_main, eQmUIMode::Voyage_Main,
+       [] { return CDVoyage::Get()->GetVoyagePlacement(); }},
+  };
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(RunUntil([] { return LoadingDone() && RequestsSettled(); }, 100000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<QmPlacementObject*> placed = ObjectManager::instance()->GetFurnituresByItemId(c.item);
+    ASSERT_EQ(placed.size(), 1u) << "her home holds one";
+    auto* object = dynamic_cast<QmPlacementObjectWithBalloon*>(placed.front());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->m_balloonType, c.kind);
+    EXPECT_EQ(c.held(), object->GetGameObject()) << "its expedition's object";
+    ASSERT_TRUE(QmUIPanelFieldBalloon::Get() && object->contextData());
+    const QmUIFieldBalloon* ready = QmUIPanelFieldBalloon::Get()->GetBallon(c.ready, object->contextData()->FieldObject_ClientKey);
+    EXPECT_TRUE(ready && ready->GetGameObject()->ActiveInHierarchy()) << "the ready balloon over it";
+
+    ASSERT_TRUE(object->OnReleaseObject(false)) << "it takes the tap";
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.window); }, 3000)) << "its window opens";
+    EXPECT_EQ(QmUIMode::Current(), c.mode);
+    ASSERT_TRUE(RunUntil(RequestsSettled));
+    QmUIMode::End(c.mode, QmUIMode::useWindowTask);
+    ASSERT_TRUE(RunUntil([&] { return !Shown(c.window) && RequestsSettled(); }, 3000));
+    RunFrames(30);
+  }
 }
 
 std::shared_ptr<CDPet> SamplePet(int64_t uid) {
@@ -121,8 +172,20 @@ bool Overlap(rt::Transform* a, rt::Transform* b) {
   return p.valid && q.valid && p.min.x < q.max.x && q.min.x < p.max.x && p.min.y < q.max.y && q.min.y < p.max.y;
 }
 
+// The word a trip's tint carries reads clear of the window's shown buttons and of every card of
+// its list (the list under the tint is the party; the word stood across the foot of its cards).
+void ExpectTheWordClear(rt::GameObject* window, const rt::Ref<rt::ui::UISprite>& tint, const std::vector<rt::Transform*>& cards) {
+  ASSERT_TRUE(tint && tint->GetGameObject()->ActiveInHierarchy()) << "the away tint";
+  rt::GameObject* word = tint->GetGameObject()->FindChild("Label");
+  ASSERT_NE(word, nullptr);
+  for (rt::Transform* card : cards) EXPECT_FALSE(Overlap(word->GetTransform(), card)) << "the state's word over a card";
+  for (rt::ui::UIButton* button : window->GetComponentsInChildren<rt::ui::UIButton>(false))
+    EXPECT_FALSE(Overlap(word->GetTransform(), button->GetTransform()))
+        << "the state's word over " << button->GetGameObject()->Name();
+}
+
 // While the party is away the list lies under the trip's tint, and the word that says so reads
-// clear of the cards (it stood across the foot of the first row).
+// clear of the cards.
 TEST_F(SampleExpeditionsTest, WhileThePartyIsAwayTheTripAndThePetHouseSaySoInWords) {
   ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   auto* balloon = OpenTheBalloon();
@@ -134,13 +197,11 @@ TEST_F(SampleExpeditionsTest, WhileThePartyIsAwayTheTripAndThePetHouseSaySoInWor
   ASSERT_TRUE(RunUntil([&] { return trip->isExploring() && RequestsSettled(); }));
   RunFrames(5);
 
-  ASSERT_TRUE(balloon->m_exploring && balloon->m_exploring->GetGameObject()->ActiveInHierarchy()) << "the away tint";
-  rt::GameObject* word = balloon->m_exploring->GetGameObject()->FindChild("Label");
-  ASSERT_NE(word, nullptr);
-  const auto cards = balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false);
+  std::vector<rt::Transform*> cards;
+  for (QmUILayoutExplorePetSlot* card : balloon->m_exploreScrollView->FindDrawItems<QmUILayoutExplorePetSlot>(true, false))
+    cards.push_back(card->GetTransform());
   ASSERT_EQ(cards.size(), 3u) << "her three pets' cards stay listed";
-  for (QmUILayoutExplorePetSlot* card : cards)
-    EXPECT_FALSE(Overlap(word->GetTransform(), card->GetTransform())) << "the state's word over a pet's card";
+  ExpectTheWordClear(balloon->GetGameObject(), balloon->m_exploring, cards);
 
   // In the pet house each pet on the trip carries a mark that names where it is (a bare bar
   // told nothing, and the row takes no tap that could tell).
@@ -203,6 +264,43 @@ TEST_F(SampleExpeditionsTest, TheTripsExpectedPointsHoldFromThePartyToHerSeasonA
       EXPECT_LT(r->epoint, before + expected) << "rank " << r->rank << " is under her";
     }
   }
+}
+
+// Her crew is her saved look that wears something (the one she wears stays home): the start
+// sails that crew under its captain for an hour from now, the word of the sailing reads clear of
+// the crew and the window's buttons, and the voyage called back early adds its points to her
+// season (the start answered her worn look and times of years ago: the ship was back as it left).
+TEST_F(SampleExpeditionsTest, HerCrewSailsForAnHourAndItsPointsJoinHerSeason) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Voyage_Main, QmUIMode::useWindowTask));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Voyage_main) && RequestsSettled(); }));
+  RunFrames(30);
+  auto* voyage = dynamic_cast<QmUIWindowVoyageMain*>(Window(eQmWindowType::Voyage_main));
+  ASSERT_NE(voyage, nullptr);
+  const std::vector<int32_t> crew = voyage->selectAvatarList();
+  ASSERT_EQ(crew, std::vector<int32_t>{2}) << "the look she does not wear, dressed, makes the crew";
+  const std::string expected = Text(voyage->m_acquirePoint);
+  ASSERT_NE(expected, "0") << "the crew's expected points";
+
+  ASSERT_TRUE(Press(eQmWindowType::Voyage_main, "Buttons/Btn_Free"));
+  CDVoyage* ship = CDVoyage::Get();
+  ASSERT_TRUE(RunUntil([&] { return ship->isHaveVoyExpedtion() && RequestsSettled(); }));
+  ASSERT_TRUE(ship->m_voyExpedition->memberList);
+  EXPECT_EQ(*ship->m_voyExpedition->memberList, crew) << "the start answers the crew sent";
+  EXPECT_EQ(ship->expectLeader(), voyage->captainAvatarId()) << "under the captain sent";
+  RunFrames(120);
+  EXPECT_TRUE(ship->isExploring()) << "the ship is still out two seconds on";
+  EXPECT_EQ(Text(voyage->m_acquirePoint), expected) << "the sailing crew's expected points";
+  std::vector<rt::Transform*> cards;
+  for (QmUILayoutVoyExplorePetSlot* card : voyage->m_exploreScrollView->FindDrawItems<QmUILayoutVoyExplorePetSlot>(true, false))
+    cards.push_back(card->GetTransform());
+  ASSERT_FALSE(cards.empty());
+  ExpectTheWordClear(voyage->GetGameObject(), voyage->m_exploring, cards);
+
+  ASSERT_TRUE(Press(eQmWindowType::Voyage_main, "Buttons/Btn_Exploring"));
+  ASSERT_TRUE(RunUntil([&] { return !ship->isHaveVoyExpedtion() && RequestsSettled(); }));
+  ASSERT_TRUE(ship->m_voySeasonRecord);
+  EXPECT_EQ(QmUtil::GetComma(ship->m_voySeasonRecord->epoint), expected) << "the voyage's points make her season";
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_F(ItemSampleImage, EveryTableOfTheGroupLoads) {
 
 // The agreed id ranges of the item catalogue, which the other groups' rows refer to (66: the
 // home's air balloon, placed after the money items, 67 to 71 its mailbox, request board, market
-// stall, pet house and shop stand, 72 its wardrobe, 73 its mine; 3000 to 3003 and 3099: the star
-// trees).
+// stall, pet house and shop stand, 72 its wardrobe, 73 its mine, 74 its ship; 3000 to 3003 and
+// 3099: the star trees).
 TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   struct Range {
     int first, last;
@@ -87,7 +87,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
   };
   for (Range r : {Range{1, 10, Ref_ItemType::MATERIALITEM}, Range{11, 20, Ref_ItemType::USEITEM},
                   Range{21, 40, Ref_ItemType::PLACEITEM}, Range{41, 60, Ref_ItemType::CLOTHITEM},
-                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 73, Ref_ItemType::PLACEITEM},
+                  Range{61, 65, Ref_ItemType::MONEYITEM}, Range{66, 74, Ref_ItemType::PLACEITEM},
                   Range{3000, 3003, Ref_ItemType::PLACEITEM}, Range{3099, 3099, Ref_ItemType::PLACEITEM}}) {
     for (int id = r.first; id <= r.last; ++id) {
       const DBC_ItemData* row = DBC_ItemData::GetData(id);
@@ -97,7 +97,7 @@ TEST_F(ItemSampleImage, CatalogueHoldsTheAgreedIdRanges) {
       EXPECT_NE(DBC_ItemType::GetData(row->ItemType, false), nullptr) << id;
     }
   }
-  EXPECT_EQ(DBC_ItemData::GetData(74, false), nullptr);
+  EXPECT_EQ(DBC_ItemData::GetData(75, false), nullptr);
 }
 
 // Each body's default parts, each look the sample plaza crowds wear and each sample player's
