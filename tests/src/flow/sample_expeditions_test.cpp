@@ -7,6 +7,8 @@
 // The points the party is expected to earn read the same before and during the trip, and its
 // end adds them to her season (the start answered 30 against the 1,504 her three pets make).
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@
 #include "ui/slots/activity/qm_ui_layout_voy_explore_pet_slot.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "ui/windows/farming_pets_expeditions/qm_ui_window_pet_house.h"
+#include "ui/windows/farming_pets_expeditions/qm_ui_window_expedition_ranking.h"
+#include "ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -301,6 +305,81 @@ TEST_F(SampleExpeditionsTest, HerCrewSailsForAnHourAndItsPointsJoinHerSeason) {
   ASSERT_TRUE(RunUntil([&] { return !ship->isHaveVoyExpedtion() && RequestsSettled(); }));
   ASSERT_TRUE(ship->m_voySeasonRecord);
   EXPECT_EQ(QmUtil::GetComma(ship->m_voySeasonRecord->epoint), expected) << "the voyage's points make her season";
+}
+
+// Where a label's printed text stands: its rectangle holds the text at its pivot.
+rt::ui::UIBounds PrintedBox(rt::ui::UILabel* label) {
+  rt::ui::UIBounds b = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(label->GetTransform());
+  if (!b.valid || label->width() <= 0 || label->height() <= 0) return b;
+  const float perX = (b.max.x - b.min.x) / static_cast<float>(label->width());
+  const float perY = (b.max.y - b.min.y) / static_cast<float>(label->height());
+  const rt::Vector2 printed = label->printedSize(), at = label->pivotOffset();
+  const float w = printed.x * perX, h = printed.y * perY;
+  b.min.x += (b.max.x - b.min.x - w) * at.x;
+  b.min.y += (b.max.y - b.min.y - h) * at.y;
+  b.max.x = b.min.x + w;
+  b.max.y = b.min.y + h;
+  return b;
+}
+
+// Whether a shown label with words stands as the caption of `number`: above its column or just
+// left of it on its line (distances in the number's own line heights, the UI root being scaled).
+// The labels that show values of their own (a name, a rank) are no captions.
+bool Captioned(rt::GameObject* within, const rt::Ref<rt::ui::UILabel>& number,
+               const std::vector<const rt::ui::UILabel*>& values) {
+  if (!number) return false;
+  const rt::ui::UIBounds n = PrintedBox(number.Get());
+  const float line = n.max.y - n.min.y;
+  if (!n.valid || line <= 0) return false;
+  for (rt::ui::UILabel* label : within->GetComponentsInChildren<rt::ui::UILabel>(false)) {
+    const std::string& text = label->text();
+    if (label == number.Get() || std::find(values.begin(), values.end(), label) != values.end() ||
+        std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }))
+      continue;
+    const rt::ui::UIBounds c = PrintedBox(label);
+    if (!c.valid) continue;
+    const bool sameColumn = c.min.x < n.max.x && n.min.x < c.max.x;
+    const bool above = sameColumn && c.min.y >= n.max.y - 0.1f * line && c.min.y - n.max.y < line;
+    const bool sameLine = c.min.y < n.max.y && n.min.y < c.max.y;
+    const bool left = sameLine && c.max.x <= n.min.x + 0.1f * line && n.min.x - c.max.x < 1.5f * line;
+    if (above || left) return true;
+  }
+  return false;
+}
+
+// The season rankings say what their numbers are: each ranked row's expedition count and points,
+// and the player's own points and the season's time left (they stood bare).
+TEST_F(SampleExpeditionsTest, TheSeasonRankingsCaptionTheirNumbers) {
+  struct Case {
+    const char* name;
+    eQmWindowType window;
+    rt::Routine (*ask)();
+  };
+  const Case cases[] = {
+      {"air balloon", eQmWindowType::AirBalloon_Ranking, [] { return QmRequestExpedition::_GetHabEPointRank(); }},
+      {"voyage", eQmWindowType::Voyage_Ranking, [] { return QmRequestExpedition::_GetVoyEPointRank(true); }},
+  };
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmRequest::Request(c.name, c.ask());
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.window) && RequestsSettled(); }, 3000));
+    RunFrames(30);
+    auto* popup = dynamic_cast<QmUIWindowExploreRankingPopup*>(Window(c.window));
+    ASSERT_NE(popup, nullptr);
+    const std::vector<const rt::ui::UILabel*> hers = {popup->m_myRanking.Get(), popup->m_charName.Get(), popup->m_charLevel.Get()};
+    EXPECT_TRUE(Captioned(popup->GetGameObject(), popup->m_explorePoint, hers)) << "her points, " << Text(popup->m_explorePoint);
+    EXPECT_TRUE(Captioned(popup->GetGameObject(), popup->m_seasonRemainTime, hers)) << "the time left, " << Text(popup->m_seasonRemainTime);
+    const auto rows = popup->m_rankingScrollView->FindDrawItems<QmUILayoutExploreRankingInfoSlot>(true, true);
+    ASSERT_FALSE(rows.empty());
+    for (QmUILayoutExploreRankingInfoSlot* row : rows) {
+      const std::vector<const rt::ui::UILabel*> theirs = {row->m_rank.Get(), row->m_UserName.Get(), row->m_userLv.Get()};
+      EXPECT_TRUE(Captioned(row->GetGameObject(), row->m_eCount, theirs)) << "a row's count, " << Text(row->m_eCount);
+      EXPECT_TRUE(Captioned(row->GetGameObject(), row->m_ePoint, theirs)) << "a row's points, " << Text(row->m_ePoint);
+    }
+    QmUIWindow::CloseWindow(popup);
+    ASSERT_TRUE(RunUntil([&] { return !Shown(c.window); }, 600));
+  }
 }
 
 }  // namespace
