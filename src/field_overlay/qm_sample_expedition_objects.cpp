@@ -31,6 +31,9 @@ void Register(const ExpeditionObject& spec) {
     auto* placed = go->AddComponent<QmPlacementObjectWithBalloon>();
     placed->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
     placed->m_balloonType = spec.kind;
+    // While it is out its balloon stays over the body, about where the ready one stood, not at
+    // its foot among the objects in front.
+    placed->subBalloonTargetPos = {0.0f, spec.height + 0.5f, 0.0f};
     go->AddComponent<rt::BoxCollider>()->SetSize({0.8f, 0.8f, 4.0f});
     auto* draw = rt::GameObject::Create("Draw");
     draw->GetTransform()->SetParent(go->GetTransform(), false);

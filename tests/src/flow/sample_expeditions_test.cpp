@@ -15,6 +15,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_field_object.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field_overlay/qm_ui_field_balloon.h"
 #include "field_overlay/qm_ui_panel_field_balloon.h"
@@ -127,6 +128,21 @@ TEST_F(SampleExpeditionsTest, TheBalloonAndTheShipInHerHomeOpenTheirExpeditions)
   }
 }
 
+// Her home's one placed object of the catalogue item `item` (null when there is not exactly one).
+QmPlacementObject* PlacedOne(int32_t item) {
+  const std::vector<QmPlacementObject*> placed = ObjectManager::instance()->GetFurnituresByItemId(item);
+  return placed.size() == 1 ? placed.front() : nullptr;
+}
+
+// While its expedition is out, the object's field balloon stands over the top of its body (it
+// dropped to the object's foot, among the objects in front).
+void ExpectTheBalloonOverTheBody(QmPlacementObject* object) {
+  rt::GameObject* draw = object->GetGameObject()->FindChild("Draw");
+  const QmPlacedBlockBody* body = draw ? draw->GetComponent<QmPlacedBlockBody>() : nullptr;
+  ASSERT_NE(body, nullptr);
+  EXPECT_GE(object->BalloonPosition().y, object->GetPosition().y + body->Height) << "the balloon under the body's top";
+}
+
 std::shared_ptr<CDPet> SamplePet(int64_t uid) {
   CDUser* me = ClientData::MyUser();
   return me && me->PetHouse ? me->PetHouse->GetPet(uid) : nullptr;
@@ -145,9 +161,13 @@ TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBa
     balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, row->OwnerItem(), row);
   }
   ASSERT_EQ(balloon->selectPetList().size(), party.size());
+  QmPlacementObject* object = PlacedOne(66);
+  ASSERT_NE(object, nullptr);
   ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Free"));
   CDAirBalloon* trip = CDAirBalloon::Get();
   ASSERT_TRUE(RunUntil([&] { return trip->isHaveHabExpedtion() && RequestsSettled(); }));
+  RunFrames(5);
+  ExpectTheBalloonOverTheBody(object);
 
   ASSERT_TRUE(trip->m_habExpedition->memberList);
   EXPECT_EQ(*trip->m_habExpedition->memberList, party) << "the start answers the party sent";
@@ -286,9 +306,13 @@ TEST_F(SampleExpeditionsTest, HerCrewSailsForAnHourAndItsPointsJoinHerSeason) {
   const std::string expected = Text(voyage->m_acquirePoint);
   ASSERT_NE(expected, "0") << "the crew's expected points";
 
+  QmPlacementObject* object = PlacedOne(74);
+  ASSERT_NE(object, nullptr);
   ASSERT_TRUE(Press(eQmWindowType::Voyage_main, "Buttons/Btn_Free"));
   CDVoyage* ship = CDVoyage::Get();
   ASSERT_TRUE(RunUntil([&] { return ship->isHaveVoyExpedtion() && RequestsSettled(); }));
+  RunFrames(5);
+  ExpectTheBalloonOverTheBody(object);
   ASSERT_TRUE(ship->m_voyExpedition->memberList);
   EXPECT_EQ(*ship->m_voyExpedition->memberList, crew) << "the start answers the crew sent";
   EXPECT_EQ(ship->expectLeader(), voyage->captainAvatarId()) << "under the captain sent";
