@@ -143,6 +143,27 @@ void ExpectTheBalloonOverTheBody(QmPlacementObject* object) {
   EXPECT_GE(object->BalloonPosition().y, object->GetPosition().y + body->Height) << "the balloon under the body's top";
 }
 
+// The voyage's buttons say what they open: no button is labelled with a bare letter (its bonus
+// tip's was "B"); the close mark X and the help mark ? are the marks they are.
+TEST_F(SampleExpeditionsTest, TheVoyagesButtonsAreNoBareLetters) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_TRUE(QmUIMode::Begin(eQmUIMode::Voyage_Main, QmUIMode::useWindowTask));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Voyage_main) && RequestsSettled(); }));
+  RunFrames(30);
+  QmUIWindow* voyage = Window(eQmWindowType::Voyage_main);
+  ASSERT_NE(voyage, nullptr);
+  int labelled = 0;
+  for (rt::ui::UIButton* button : voyage->GetGameObject()->GetComponentsInChildren<rt::ui::UIButton>(false))
+    for (rt::ui::UILabel* label : button->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false)) {
+      const std::string& text = label->text();
+      ++labelled;
+      if (text == "X" || text == "x" || text == "?") continue;
+      EXPECT_FALSE(text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])))
+          << button->GetGameObject()->Name() << " says only \"" << text << "\"";
+    }
+  EXPECT_GT(labelled, 3) << "the window's labelled buttons";
+}
+
 std::shared_ptr<CDPet> SamplePet(int64_t uid) {
   CDUser* me = ClientData::MyUser();
   return me && me->PetHouse ? me->PetHouse->GetPet(uid) : nullptr;
