@@ -122,6 +122,50 @@ class WindowBodiesTest : public ::testing::Test {
     return n;
   }
 
+  // A profile window from its template, painted and shown hidden; its visitor rows are a nested
+  // template of the social rows.
+  template <class Window>
+  Window* MakeProfile(const char* name) {
+    const rt::TemplateResolver rows = [](std::string_view row, std::string* error) {
+      const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(row) + ".template";
+      auto text = rt::ReadAllText(file);
+      return rt::TemplateData::Compile(file, text ? *text : "", nullptr, error);
+    };
+    const std::string file = std::string("UI/") + name + ".template";
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/" + file);
+    std::string error;
+    auto compiled = text ? rt::TemplateData::Compile(file, *text, rows, &error) : nullptr;
+    EXPECT_TRUE(compiled) << file << ": " << error;
+    rt::GameObject* go = compiled ? compiled->Instantiate(stage->cameraObject) : nullptr;
+    Window* w = go ? go->GetComponent<Window>() : nullptr;
+    if (!w) return nullptr;
+    w->HideForAccess();
+    Paint(w->GetGameObject());
+    return w;
+  }
+  // Pixels of the avatar's stage that both the avatar and the pet beside it draw: the screen is
+  // taken with the pet alone and again with the avatar alone.
+  static int PetPixelsOverTheAvatar(testing_support::EngineHarness& h, QmObjectHandler* avatar, QmObjectHandler* pet,
+                                    int& petPixels) {
+    avatar->GetGameObject()->SetActive(false);
+    h.Step(2);
+    auto petAlone = rt::ui::UIRenderer::CaptureScreen();
+    avatar->GetGameObject()->SetActive(true);
+    pet->DespawnObject(false);
+    h.Step(2);
+    auto avatarAlone = rt::ui::UIRenderer::CaptureScreen();
+    if (!petAlone || !avatarAlone) return -1;
+    int covered = 0;
+    petPixels = 0;
+    for (int y = 50; y < 250; ++y)
+      for (int x = -290; x < -110; ++x) {
+        const bool pets = !Near(At(*petAlone, x, y), 0.88f, 0.92f, 0.96f, 12);
+        petPixels += pets;
+        covered += pets && !Near(At(*avatarAlone, x, y), 0.88f, 0.92f, 0.96f, 12);
+      }
+    return covered;
+  }
+
   testing_support::EngineHarness h;
   std::unique_ptr<WindowStage> stage;
 };
@@ -417,22 +461,8 @@ TEST_F(WindowBodiesTest, TheOwnProfilesAvatarIsThePlayersBodyOverItsStage) {
   me->Char->SetChar_ID(100);
   me->Char->SetClothSkinDataID(4);
   me->IsInit = true;
-  // Its visitor rows are a nested template of the social rows.
-  const rt::TemplateResolver rows = [](std::string_view name, std::string* error) {
-    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(name) + ".template";
-    auto text = rt::ReadAllText(file);
-    return rt::TemplateData::Compile(file, text ? *text : "", nullptr, error);
-  };
-  auto profileText = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Profile_Main.template");
-  ASSERT_TRUE(profileText);
-  std::string error;
-  auto profile = rt::TemplateData::Compile("UI/Profile_Main.template", *profileText, rows, &error);
-  ASSERT_TRUE(profile) << error;
-  rt::GameObject* go = profile->Instantiate(stage->cameraObject);
-  auto* w = go ? go->GetComponent<QmUIWindowPopupProfile>() : nullptr;
+  auto* w = MakeProfile<QmUIWindowPopupProfile>("Profile_Main");
   ASSERT_NE(w, nullptr);
-  w->HideForAccess();
-  Paint(w->GetGameObject());
   QmUIWindow::ShowWindow(w);
   h.Step(30);
   QmObjectChar* body = BodyOf(w->m_CharacterObjectHandler ? w->m_CharacterObjectHandler->GetGameObject() : nullptr);
@@ -451,21 +481,8 @@ TEST_F(WindowBodiesTest, TheOwnProfilesAvatarIsThePlayersBodyOverItsStage) {
 // A friend's profile shows the friend's body in the friend's own look, over the same stage as the
 // player's own profile.
 TEST_F(WindowBodiesTest, AFriendsProfileAvatarIsTheFriendsBodyInTheirLook) {
-  const rt::TemplateResolver rows = [](std::string_view name, std::string* error) {
-    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(name) + ".template";
-    auto text = rt::ReadAllText(file);
-    return rt::TemplateData::Compile(file, text ? *text : "", nullptr, error);
-  };
-  auto profileText = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Profile_Friend.template");
-  ASSERT_TRUE(profileText);
-  std::string error;
-  auto profile = rt::TemplateData::Compile("UI/Profile_Friend.template", *profileText, rows, &error);
-  ASSERT_TRUE(profile) << error;
-  rt::GameObject* go = profile->Instantiate(stage->cameraObject);
-  auto* w = go ? go->GetComponent<QmUIWindowPopupFriendProfile>() : nullptr;
+  auto* w = MakeProfile<QmUIWindowPopupFriendProfile>("Profile_Friend");
   ASSERT_NE(w, nullptr);
-  w->HideForAccess();
-  Paint(w->GetGameObject());
 
   FriendInfo record;
   record.profile = std::make_shared<UserProfile>();
@@ -489,6 +506,52 @@ TEST_F(WindowBodiesTest, AFriendsProfileAvatarIsTheFriendsBodyInTheirLook) {
   QmUIWindow::CloseWindow(w);
   h.Step(30);
   CDPopupFriendProfile::Get()->ShownFriend.reset();
+}
+
+// The pet a profile shows stands beside the avatar on its stage, not over the avatar's legs: in
+// the player's own profile and in a friend's.
+TEST_F(WindowBodiesTest, AProfilesPetStandsBesideTheAvatarNotOverIt) {
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  me->Char = std::make_shared<CDChar>();
+  me->Char->SetChar_ID(100);
+  me->IsInit = true;
+  FriendInfo record;
+  record.profile = std::make_shared<UserProfile>();
+  record.profile->playerId = std::string("friend-1");
+  record.profile->characterId = 100;
+  record.profile->equippedPetId = 1;
+  record.profile->equippedPetEvolutionStep = 1;
+
+  auto* own = MakeProfile<QmUIWindowPopupProfile>("Profile_Main");
+  ASSERT_NE(own, nullptr);
+  QmUIWindow::ShowWindow(own);
+  h.Step(30);
+  CDPopupProfile::Get()->MyProfile = std::make_shared<FriendInfo>(record);
+  own->ShowProfileWindow();
+  h.Step(30);
+  ASSERT_NE(BodyOf(own->m_PetObjectHandler->GetGameObject()), nullptr) << "the own profile's pet";
+  int petPixels = 0;
+  EXPECT_EQ(PetPixelsOverTheAvatar(h, own->m_CharacterObjectHandler.Get(), own->m_PetObjectHandler.Get(), petPixels), 0) << "own profile";
+  EXPECT_GT(petPixels, 100) << "the own profile's pet is drawn on the stage";
+  QmUIWindow::CloseWindow(own);
+  h.Step(30);
+
+  auto* friends = MakeProfile<QmUIWindowPopupFriendProfile>("Profile_Friend");
+  ASSERT_NE(friends, nullptr);
+  CDPopupFriendProfile::Get()->ShownFriend = std::make_shared<OrvikFriendInfo>(record, false);
+  QmUIWindow::ShowWindow(friends);
+  h.Step(30);
+  ASSERT_NE(BodyOf(friends->m_PetObjectHandler->GetGameObject()), nullptr) << "the friend's pet";
+  EXPECT_EQ(PetPixelsOverTheAvatar(h, friends->m_CharacterObjectHandler.Get(), friends->m_PetObjectHandler.Get(),
+                                   petPixels), 0) << "friend's profile";
+  EXPECT_GT(petPixels, 100) << "the friend's pet is drawn on the stage";
+  QmUIWindow::CloseWindow(friends);
+  h.Step(30);
+  CDPopupFriendProfile::Get()->ShownFriend.reset();
+  CDPopupProfile::Get()->MyProfile.reset();
+  ClientData::SetCurrent(nullptr);
 }
 
 // The edit mode's character is a real NPC body beside its balloon, and it acts the line it says:
