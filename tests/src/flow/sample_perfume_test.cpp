@@ -9,6 +9,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 
 #include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
@@ -106,6 +107,24 @@ TEST_F(SamplePerfumeTest, TheWornPerfumesSlotButtonOpensItsRemovalWindow) {
   const int lavender = ShownSlot();
   ASSERT_GE(lavender, 0);
   EXPECT_EQ(IconOf(lavender), "icon_item_102");
+}
+
+// A perfume used leaves the bag one fewer: the last one leaves it altogether.
+TEST_F(SamplePerfumeTest, APerfumeUsedLeavesTheBagOneFewer) {
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  CDUser* me = ClientData::MyUser();
+  ASSERT_TRUE(me && me->Inventory);
+  struct Case {
+    int32_t itemId;
+    int32_t before, after;
+  };
+  for (const Case& c : {Case{101, 2, 1}, Case{102, 1, 0}}) {
+    EXPECT_EQ(me->Inventory->GetItemCount(c.itemId), c.before) << c.itemId;
+    QmRequest::Request("QmRequest._UsePerfume", QmRequestPerfume::_UsePerfume(c.itemId, 0));
+    ASSERT_TRUE(RunUntil(RequestsSettled));
+    RunFrames(5);
+    EXPECT_EQ(me->Inventory->GetItemCount(c.itemId), c.after) << c.itemId;
+  }
 }
 
 }  // namespace
