@@ -109,7 +109,7 @@ TEST_F(SamplePerfumeTest, TheWornPerfumesSlotButtonOpensItsRemovalWindow) {
   EXPECT_EQ(IconOf(lavender), "icon_item_102");
 }
 
-// A perfume used leaves the bag one fewer: the last one leaves it altogether.
+// A perfume used leaves the bag one fewer, each time: the last one leaves it altogether.
 TEST_F(SamplePerfumeTest, APerfumeUsedLeavesTheBagOneFewer) {
   ASSERT_NO_FATAL_FAILURE(BeginPlaying());
   CDUser* me = ClientData::MyUser();
@@ -118,7 +118,7 @@ TEST_F(SamplePerfumeTest, APerfumeUsedLeavesTheBagOneFewer) {
     int32_t itemId;
     int32_t before, after;
   };
-  for (const Case& c : {Case{101, 2, 1}, Case{102, 1, 0}}) {
+  for (const Case& c : {Case{101, 2, 1}, Case{102, 1, 0}, Case{101, 1, 0}}) {
     EXPECT_EQ(me->Inventory->GetItemCount(c.itemId), c.before) << c.itemId;
     QmRequest::Request("QmRequest._UsePerfume", QmRequestPerfume::_UsePerfume(c.itemId, 0));
     ASSERT_TRUE(RunUntil(RequestsSettled));
