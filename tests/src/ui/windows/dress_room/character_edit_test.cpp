@@ -2,13 +2,17 @@
 // the part lists and their tags, the shown tab's list and the picked row's mark, another body's defaults and the own body's look restored, the
 // confirm against the wallet with the price it names, and the answer's body rule.
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "dress_room_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/slots/economy/qm_ui_layout_character_change_slot.h"
+#include "ui_base/framework/tooltips/qm_ui_tooltips.h"
 
 namespace framework_test {
 namespace dress_room_test {
@@ -165,6 +169,40 @@ TEST_F(CharacterEditTest, ATapMovesTheMarkToThePickedRow) {
     ASSERT_NE(row, nullptr) << c.tap;
     TapOn(w, row->GetGameObject());
     EXPECT_EQ(marks(), c.after) << c.tap;
+  }
+}
+
+// The name a tapped part shows stands over the list, not over the tabs above it, which the player
+// reads to change lists.
+TEST_F(CharacterEditTest, TheTappedPartsNameLeavesTheTabsInSight) {
+  QmUIWindowDressRoom* w = OpenEditByButton();
+  ASSERT_NE(w, nullptr);
+  QmUILayoutCharacterChangeSlot* first = nullptr;
+  for (const auto& item : w->m_DressItemDatas)
+    if (auto* row = item ? item->GetDrawItem<QmUILayoutCharacterChangeSlot>() : nullptr; row && !first) first = row;
+  ASSERT_NE(first, nullptr);
+  TapOn(w, first->GetGameObject());
+  h.Step(5);
+  QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString();
+  ASSERT_TRUE(tip && tip->IsShowWindow() && tip->m_Board) << "the part's name";
+  // What the tooltip draws: its board and the arrow pointing at the row.
+  float tipLeft = 1e9f, tipRight = -1e9f, tipLow = 1e9f, tipHigh = -1e9f;
+  std::vector<rt::ui::UIWidget*> drawn = tip->m_Board->GetComponentsInChildren<rt::ui::UIWidget>();
+  if (tip->m_DownArrow)
+    for (auto* arrow : tip->m_DownArrow->GetComponentsInChildren<rt::ui::UIWidget>()) drawn.push_back(arrow);
+  for (rt::ui::UIWidget* widget : drawn) {
+    if (!widget->GetGameObject()->ActiveInHierarchy()) continue;
+    const auto c = widget->worldCorners();
+    tipLeft = std::min(tipLeft, c[0].x), tipRight = std::max(tipRight, c[2].x);
+    tipLow = std::min(tipLow, c[0].y), tipHigh = std::max(tipHigh, c[2].y);
+  }
+  ASSERT_LT(tipLeft, tipRight);
+  for (const char* tab : {"Body", "Colour", "Face"}) {
+    rt::GameObject* go = w->GetGameObject()->FindChild(std::string("EditPanel/Tabs/") + tab);
+    ASSERT_NE(go, nullptr) << tab;
+    const auto c = go->GetComponent<rt::ui::UISprite>()->worldCorners();
+    const bool overlaps = tipLeft < c[2].x && tipRight > c[0].x && tipLow < c[2].y && tipHigh > c[0].y;
+    EXPECT_FALSE(overlaps) << "the name covers the " << tab << " tab";
   }
 }
 
