@@ -3,6 +3,7 @@
 // (gold first, then silver, then bronze); a title worn there goes over her character and onto her
 // profile, and taking it off clears both; a visited friend's plate shows the title she wears.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
 #include "ui/slots/activity/qm_ui_layout_title_name_slot.h"
 #include "ui/windows/achievement/qm_ui_window_achievement.h"
 #include "ui_base/framework/common/qm_ui_framework_presenter.h"
@@ -112,6 +114,35 @@ TEST_F(SampleTitlesTest, TheProfilesTitleButtonListsTheTitlesHerRewardedAchievem
         << "the row draws its medal " << medal->spriteName();
     EXPECT_TRUE(row->Btn_UseTitle->ActiveInHierarchy()) << "none is worn yet";
   }
+}
+
+// The achievement she may claim heads her achievement list, and claimed from its row it becomes
+// one more title.
+TEST_F(SampleTitlesTest, TheAchievementReadyToClaimHeadsTheListAndClaimedBecomesATitle) {
+  constexpr int32_t kReady = 3;
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  ASSERT_NO_FATAL_FAILURE(OpenTitles());
+  QmUIWindowAchievement* book = Book();
+  ASSERT_NE(book, nullptr);
+  ASSERT_FALSE(book->ItemDatas.empty());
+  auto first = std::dynamic_pointer_cast<QmUILayoutAchieveMainSlot::ItemSlotData>(book->ItemDatas.front());
+  ASSERT_TRUE(first && first->AchieveSetInfo());
+  EXPECT_EQ(first->AchieveSetInfo()->m_AchievementId, kReady) << "the claimable one comes first";
+  EXPECT_TRUE(first->AchieveSetInfo()->IsEnableComplete);
+  ASSERT_TRUE(book->Toggle_Achievement);
+  TouchUIObject(book->Toggle_Achievement->GetGameObject());  // the achievements tab
+  RunFrames(60);
+  QmUILayoutAchieveMainSlot* row = nullptr;
+  for (QmUILayoutAchieveMainSlot* drawn : book->AchieveScrollView->FindDrawItems<QmUILayoutAchieveMainSlot>(true, false))
+    if (auto data = drawn->GetDrawData<QmUILayoutAchieveMainSlot::ItemSlotData>();
+        data && data->AchieveSetInfo() && data->AchieveSetInfo()->m_AchievementId == kReady)
+      row = drawn;
+  ASSERT_NE(row, nullptr) << "its row is drawn";
+  row->OnClickGetReward();
+  ASSERT_TRUE(RunUntil([&] {
+    const std::vector<int32_t> titles = ListedTitles();
+    return std::find(titles.begin(), titles.end(), kReady) != titles.end();
+  }, 100000)) << "the claimed achievement is a title";
 }
 
 TEST_F(SampleTitlesTest, ATitleWornGoesOverTheCharacterAndOntoTheProfileAndTakenOffLeavesBoth) {
