@@ -17,6 +17,10 @@
 #include "build_paths.h"
 #include "characters/qm_camera.h"
 #include "context/client_data.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "context/character/cd_dress_room.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -882,6 +886,38 @@ TEST_F(SamplePlayerTest, TheSampleHomesWardrobeOpensTheDressRoom) {
   ASSERT_TRUE(wardrobe->OnReleaseObject(false)) << "the wardrobe takes the tap";
   EXPECT_TRUE(RunUntil([] { return Shown(eQmWindowType::Dressroom_main); }, 1000));
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room_Dress);
+}
+
+// Her wardrobe holds clothes her body can wear besides the ones she wears: the dress, which its
+// item box offers to wear and the Wear button puts on her.
+TEST_F(SamplePlayerTest, TheSampleWardrobeHoldsADressSheCanWear) {
+  constexpr int32_t kDress = 48;
+  ASSERT_NO_FATAL_FAILURE(BeginPlaying());
+  QmPlacementObject* wardrobe = Placed(5024);
+  ASSERT_NE(wardrobe, nullptr);
+  ASSERT_TRUE(wardrobe->OnReleaseObject(false));
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::Dressroom_main); }, 1000));
+  RunFrames(30);
+  CDUser* me = ClientData::MyUser();
+  ASSERT_TRUE(me && me->Inventory);
+  const std::vector<CDInventoryUniqItemPtr> dresses = me->Inventory->GetUniqItemByItemID(kDress);
+  ASSERT_EQ(dresses.size(), 1u) << "the dress is in her wardrobe";
+  QmUIWindowDressRoom* room = QmUIMode::WindowDressRoom();
+  ASSERT_NE(room, nullptr);
+  room->ShowItemInfo(dresses.front());
+  ASSERT_TRUE(RunUntil([] { return Shown(eQmWindowType::invenroty_popup_info); }, 1000));
+  RunFrames(10);
+  QmUIWindow* info = QmUIGlobalWindowMgr::Get()->GetWindow(eQmWindowType::invenroty_popup_info);
+  rt::GameObject* wear = info ? info->GetGameObject()->FindChild("Buttons/Btn_Use") : nullptr;
+  ASSERT_TRUE(wear && wear->GetComponent<rt::ui::UIButton>());
+  EXPECT_TRUE(wear->GetComponent<rt::ui::UIButton>()->isEnabled()) << "the box offers to wear it";
+  ASSERT_TRUE(Press(eQmWindowType::invenroty_popup_info, "Buttons/Btn_Use"));
+  RunFrames(30);
+  std::shared_ptr<CDEditModeCharacterEquip> look = CDEditMode::Get() ? CDEditMode::Get()->EditCharactrEquip : nullptr;
+  ASSERT_NE(look, nullptr);
+  std::shared_ptr<CDEquipItem> worn = look->GetSkinEquipItem(QmDBChar::eEquip::Clothes);
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->Item_ID(), kDress) << "she tries the dress on";
 }
 
 // The balloons the home's set-up puts over its objects stand over each object's shape from the
