@@ -171,10 +171,10 @@ std::vector<CollectionImage> DrawParts() {
   add("hair_04_back_base", Ponytail(30, 36));
   add("hair_05_base", Curls(34, 24));
   add("hair_05_back_base", Curls(34, 30));
-  add("cloth_cc_03_base", Part(30, 34, 4, 245));
-  add("cloth_cc_03_back_base", Part(30, 34, 4, 230));
-  add("cloth_cd_04_base", Part(30, 26, 2, 245));
-  add("cloth_cd_04_back_base", Part(30, 26, 2, 230));
+  add("cloth_ca_03_base", Part(30, 34, 4, 245));
+  add("cloth_ca_03_back_base", Part(30, 34, 4, 230));
+  add("cloth_ca_04_base", Part(30, 26, 2, 245));
+  add("cloth_ca_04_back_base", Part(30, 26, 2, 230));
   // The accessories: a straw hat, glasses, a ribbon, a scarf and a backpack.
   add("acc_hat_base", Paint(40, 16, [](float x, float y) {
         return Grey(235, std::min(Ellipse(x, y, 20, 12, 19, 3.5f), RoundBox(x - 10, y - 1, 20, 12, 5)));

@@ -356,8 +356,8 @@ TEST_F(CharacterBundleTest, EveryBodyAndKeeperAnimationTheSampleTablesNameIsInTh
 
 // Every hair, outfit and accessory of the sample item table is a skin of both player skeletons:
 // a missing one leaves the avatar bald, bare or without it once it is worn, in the dress room and
-// in the home. Hair and clothes fill their own slot on both sides; an accessory shows at least
-// from the front (glasses are not seen from behind).
+// in the home. Hair and clothes fill their own slot on both sides, clothes in their own colours;
+// an accessory shows at least from the front (glasses are not seen from behind).
 TEST_F(CharacterBundleTest, EveryHairClothesAndAccessoryOfTheSampleItemTableIsWornByBothPlayerSkeletons) {
   using namespace Quenmar::GameData;
   auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
@@ -402,6 +402,12 @@ TEST_F(CharacterBundleTest, EveryHairClothesAndAccessoryOfTheSampleItemTableIsWo
       auto region = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(skin->GetAttachment(data->FindSlotIndex(slot), slot));
       ASSERT_TRUE(region);
       EXPECT_FALSE(region->SpriteName.empty());
+      // An outfit takes the item's own colours; a part the dye reads as skin is drawn in the body's.
+      if (row->SkinType == Type_ItemCharSkinType::CLOTHES) {
+        EXPECT_TRUE(region->layerDyeingType == QmSpine::Attachment::eDyeingType::CA ||
+                    region->layerDyeingType == QmSpine::Attachment::eDyeingType::CB)
+            << region->SpriteName << " is dyed as " << static_cast<int>(region->layerDyeingType);
+      }
     }
   }
   EXPECT_GE(checked, 20);
