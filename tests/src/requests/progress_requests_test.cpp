@@ -311,6 +311,27 @@ TEST_F(ProgressRequestsTest, MarketRepliesTellTheMarketContextsWhatTheyBrought) 
   EXPECT_EQ(CDMarketSearch::ShowAsk().Last()->sales.size(), 1u) << "the page is kept whole";
 }
 
+// A sales page lists only sales of the item it was asked for: the sample server's lot of item 1
+// is not offered under another item's name, where buying it would hand over item 1.
+TEST_F(ProgressRequestsTest, ASalesPageListsOnlyTheSalesOfTheItemAskedFor) {
+  std::vector<QmMarketSalesAsk> pages;
+  rt::ScopedConnection page = CDMarketSearch::ShowAsk().OnAsked().Connect([&](const QmMarketSalesAsk& ask) {
+    pages.push_back(ask);
+  });
+  const struct {
+    int32_t itemId;
+    size_t sales;
+  } cases[] = {{1, 1}, {6, 0}, {18, 0}};
+  for (const auto& c : cases) {
+    pages.clear();
+    ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Product_Detail(c.itemId, 0, true))) << "item " << c.itemId;
+    ASSERT_EQ(pages.size(), 1u) << "item " << c.itemId;
+    EXPECT_EQ(pages[0].itemId, c.itemId);
+    EXPECT_EQ(pages[0].sales.size(), c.sales) << "item " << c.itemId;
+    for (const auto& sale : pages[0].sales) EXPECT_EQ(sale->itemId, c.itemId) << "a sale of another item listed";
+  }
+}
+
 // A sale the server refuses for want of the item (304002) reaches the crash reporter with its
 // text, and then the common handling; nothing of the sale is applied.
 TEST_F(ProgressRequestsTest, ASaleRefusedForWantOfTheItemIsReportedAndLeftToTheCommonHandling) {

@@ -411,11 +411,13 @@ TEST(MarketSampleSales, TheSearchSummaryCountsTheSalesItsItemsPageLists) {
       SampleMember(SampleMember(SampleMember(replies, "dovrel_game://v1/market/searchSaleSummarys"), "data"), "summarys");
   ASSERT_TRUE(summaries && summaries->AsList() && !summaries->AsList()->empty());
   const OVValue* page = SampleMember(SampleMember(SampleMember(replies, "dovrel_game://v1/market/getSalesByItemId"), "cases"), "0");
-  const OVValue* sales = SampleMember(SampleMember(page, "data"), "sales");
-  ASSERT_TRUE(sales && sales->AsList());
   for (const OVValue& summary : *summaries->AsList()) {
     const std::optional<int32_t> item = SampleMember(&summary, "itemId")->AsWholeInt32();
     ASSERT_TRUE(item);
+    // The first page answers by the item asked for.
+    const OVValue* itemPage = SampleMember(SampleMember(page, "cases"), std::to_string(*item).c_str());
+    const OVValue* sales = SampleMember(SampleMember(itemPage ? itemPage : page, "data"), "sales");
+    ASSERT_TRUE(sales && sales->AsList()) << "item " << *item;
     int32_t listed = 0;
     for (const OVValue& sale : *sales->AsList())
       if (SampleMember(&sale, "itemId")->AsWholeInt32() == item) ++listed;
