@@ -3,10 +3,12 @@
 // price question, the wallet check, and the tutorial's local finish.
 
 #include <any>
+#include <functional>
 
 #include "farming_windows_fixture.h"
 #include "requests/qm_tutorial_farming.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
@@ -292,6 +294,45 @@ TEST_F(MineProgressTest, FinishingNowQueuesTheSlotsRequestAndItsCompletionCloses
   w->OnButton_Immediate();
   h.Step(30);
   EXPECT_FALSE(w->IsShowWindow());
+}
+
+// The finish-now button of both progress windows shows the currency its price is paid in (the
+// farm row's skip price type, gold here), not a fixed picture or a bare number.
+TEST_F(MineProgressTest, BothFinishNowButtonsShowTheCurrencyOfTheSkipPrice) {
+  QmPlacementObject* crop = Plot(1, {0, 0, 0}, Status::Produce1);
+  FarmOf(crop)->UpdateInfo();  // as the farm's record fills it
+  QmPlacementObject* mine = Plot(7, {0, 0, 0}, Status::Ready);
+  std::shared_ptr<CDFarm> slotFarm = SlotFarm(Status::Produce1, 11);
+  slotFarm->UpdateInfo();
+  const struct {
+    const char* name;
+    std::function<QmUIWindow*()> open;
+  } cases[] = {
+      {"farm balloon", [&]() -> QmUIWindow* {
+         QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress();
+         if (w) w->ShowFarmInfo(crop);
+         return w;
+       }},
+      {"mine slot", [&]() -> QmUIWindow* {
+         QmUIWindowReserveFarmingProgress* w = Window();
+         if (w) w->ShoWFarmingInfo(mine, slot, slotFarm, {});
+         return w;
+       }},
+  };
+  for (const auto& c : cases) {
+    QmUIWindow* w = c.open();
+    ASSERT_NE(w, nullptr) << c.name;
+    h.Step(30);
+    ASSERT_TRUE(w->IsShowWindow()) << c.name;
+    rt::GameObject* icon = w->GetGameObject()->FindChild("Btn_Immediate/Icon");
+    ASSERT_NE(icon, nullptr) << c.name << ": the price has a currency picture";
+    EXPECT_TRUE(icon->ActiveInHierarchy()) << c.name;
+    const auto* sprite = icon->GetComponent<rt::ui::UISprite>();
+    ASSERT_NE(sprite, nullptr) << c.name;
+    EXPECT_EQ(sprite->spriteName(), "icon_gold_s") << c.name;
+    QmUIWindow::ForceCloseWindow(w);
+    h.Step(30);
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ inline constexpr const char* kFarmTables =
     " (61, 1, 0, 2, 'bloom'), (62, 1, 0, 2, 'zest');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
     " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
-    "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
+    "INSERT INTO PriceType (Value, Name_Jpn, SmallIcon) VALUES (0, 'Gold', 'icon_gold_s'), (1, 'Gems', 'icon_cash_s');"
     // Item 50 a pet food of food row 3; item 51 names a food row that does not exist.
     "INSERT INTO ItemData (ItemId, ItemType, UseAloneValue, Name_Jpn, Desc_Jpn) VALUES (50, 1, 3, 'kibble', 'crunchy'),"
     " (51, 1, 9, 'stone', 'hard');"
