@@ -596,6 +596,39 @@ TEST(PlayerRecordsGoodsTest, APurchaseByGoodsAloneAddsTheGoodsItemAndCount) {
   EXPECT_EQ(records.BagCount("p", 0), 0) << "nothing is put in the bag under item 0";
 }
 
+// The NPC shop's stock is the one the player last saw: goods bought stay sold out and a paid
+// restock's goods stay in the shop at the next fetch, which the script answers with its first
+// stock whatever happened; a skipped wait is the asked goods'.
+TEST(PlayerRecordsGoodsTest, TheNpcShopKeepsItsStockAndWhenEachGoodsWasBought) {
+  PlayerRecords records;
+  records.Configure(Json::parse(R"({"priceTypes": {"11": 2}, "goods": {"4": {"itemId": 1, "count": 5}}})"));
+  Json login = Login();
+  records.FillLogin("p", login);
+  const Json firstStock = Json::parse(R"({"npcShopItems": [{"shopId": 4, "prevBuyTime": 0}, {"shopId": 5, "prevBuyTime": 0}]})");
+  const Json restock = Json::parse(R"({"npcShopItems": [{"shopId": 5, "prevBuyTime": 0}, {"shopId": 7, "prevBuyTime": 0}]})");
+  // What a fetch answers, the script giving `scripted`: goods id -> last buy time.
+  auto fetch = [&](bool force, const Json& scripted) {
+    Json data = scripted;
+    records.FillReply("p", PlayerRecords::kNpcShopGoodsUri, {{"isForceUpdate", force}}, data);
+    std::map<int64_t, int64_t> listed;
+    for (const Json& goods : data["npcShopItems"]) listed[goods["shopId"].get<int64_t>()] = goods["prevBuyTime"].get<int64_t>();
+    return listed;
+  };
+  using Stock = std::map<int64_t, int64_t>;
+  EXPECT_EQ(fetch(false, firstStock), (Stock{{4, 0}, {5, 0}}));
+  ASSERT_TRUE(records.Answer("p", PlayerRecords::kBuyUri,
+                             Json::parse(R"({"shopId": 4, "totalItemPrice": 50, "buyPlaceType": 3})"), 777));
+  EXPECT_EQ(fetch(false, firstStock), (Stock{{4, 777}, {5, 0}})) << "the goods bought stay sold out";
+  EXPECT_EQ(fetch(true, restock), (Stock{{5, 0}, {7, 0}})) << "a paid restock brings the new goods";
+  EXPECT_EQ(fetch(false, firstStock), (Stock{{5, 0}, {7, 0}})) << "and they stay";
+  ASSERT_TRUE(records.Answer("p", PlayerRecords::kBuyUri,
+                             Json::parse(R"({"shopId": 7, "totalItemPrice": 4, "buyPlaceType": 3})"), 900));
+  Json skipped = Json::parse(R"({"npcShopId": 4, "buyTime": 100})");
+  records.FillReply("p", PlayerRecords::kNpcStockTimeUri, {{"shopId", 7}}, skipped);
+  EXPECT_EQ(skipped["npcShopId"], 7) << "the goods asked for";
+  EXPECT_EQ(fetch(false, firstStock), (Stock{{5, 0}, {7, 100}})) << "in stock from the skip's time";
+}
+
 // The scripted replies the records follow are written against the login: what they differ from
 // it by is applied to what the player holds now, so several actions add up.
 TEST(PlayerRecordsFollowTest, AFollowedReplyPaysItsDifferenceFromTheLoginFromTheKeptWalletAndBag) {

@@ -405,6 +405,16 @@ void PlayerRecords::FillReply(const std::string& id, const std::string& uri, con
     if (const Json* ids = Member(request, "fieldObjectIds"); ids && ids->is_array())
       for (const Json& id : *ids)
         if (id.is_number_integer()) player.meals.erase(id.get<int64_t>());
+  } else if (uri == kNpcShopGoodsUri) {
+    // A paid restock brings the script's new stock; any other fetch lists the kept one.
+    const Json* force = Member(request, "isForceUpdate");
+    if (force && force->is_boolean() && force->get<bool>()) player.npcGoods.reset();
+    KeepOrList(player.npcGoods, data, "npcShopItems");
+  } else if (uri == kNpcStockTimeUri) {
+    // The goods whose wait was skipped are the request's, in stock from the reply's time.
+    const int64_t shopId = Int(request, "shopId", Int(data, "npcShopId"));
+    data["npcShopId"] = shopId;
+    StampNpcGoods(player, shopId, Int(data, "buyTime"));
   } else if (uri == kMySalesUri) {
     KeepOrList(player.sales, data, "sales");
   } else if (uri == kMyRequestsUri || uri == kSquareRequestsUri) {
@@ -732,8 +742,17 @@ Json PlayerRecords::Buy(Player& player, const Json& body, int64_t nowMs) {
   Json stack = AddToBag(player, itemId, count);
   Json data = {{"shopId", shopId}, {"money", player.wallet}, {"stackItemInventory", std::move(stack)}};
   // The NPC shop's goods are sold out from now until they stock again.
-  if (Int(body, "buyPlaceType") == kNpcShopInven) data["npcShopItem"] = {{"shopId", shopId}, {"prevBuyTime", nowMs}};
+  if (Int(body, "buyPlaceType") == kNpcShopInven) {
+    data["npcShopItem"] = {{"shopId", shopId}, {"prevBuyTime", nowMs}};
+    StampNpcGoods(player, shopId, nowMs);
+  }
   return data;
+}
+
+void PlayerRecords::StampNpcGoods(Player& player, int64_t shopId, int64_t buyTime) {
+  if (!player.npcGoods || !player.npcGoods->is_array()) return;
+  for (Json& goods : *player.npcGoods)
+    if (Int(goods, "shopId") == shopId) goods["prevBuyTime"] = buyTime;
 }
 
 std::optional<PlayerRecords::Outcome> PlayerRecords::Follow(const std::string& id, const std::string& uri,

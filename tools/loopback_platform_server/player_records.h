@@ -66,6 +66,8 @@ class PlayerRecords {
   static constexpr const char* kPutAwayFoodUri = "dovrel_game://v1/field/food/putAwayRemainedFood";
   static constexpr const char* kPutAwayPlateUri = "dovrel_game://v1/field/food/putAwayEmptyPlate";
   static constexpr const char* kPutAwayPlatesUri = "dovrel_game://v1/field/food/putAwayEmptyPlateList";
+  static constexpr const char* kNpcShopGoodsUri = "dovrel_game://v1/shop/get/npcshopgoods";
+  static constexpr const char* kNpcStockTimeUri = "dovrel_game://v1/shop/set/stocktime";
 
   // What the records answer: a result code and, for 200, the reply's "data".
   struct Outcome {
@@ -130,7 +132,8 @@ class PlayerRecords {
   static bool Fills(const std::string& uri) {
     return uri == kHeartUri || uri == kVisitUri || uri == kMySalesUri || uri == kMyRequestsUri ||
            uri == kSquareRequestsUri || uri.rfind(kPetUris, 0) == 0 || uri == kInviteNpcUri || uri == kFoodInfoUri ||
-           uri == kFoodInfosUri || uri == kPutAwayFoodUri || uri == kPutAwayPlateUri || uri == kPutAwayPlatesUri;
+           uri == kFoodInfosUri || uri == kPutAwayFoodUri || uri == kPutAwayPlateUri || uri == kPutAwayPlatesUri ||
+           uri == kNpcShopGoodsUri || uri == kNpcStockTimeUri;
   }
   // A scripted success's "data", completed as FillLogin completes the login: a heart taken in a
   // friend's home is remembered (Answer refuses it from then on), and a later visit there lists
@@ -139,7 +142,9 @@ class PlayerRecords {
   // evolution step and care are kept, and every pet a pet reply names has the step it reached
   // and the care it was given; the portion an invited NPC ate is kept, and the food infos listed
   // later (a food's, the home's, a later login's) name it among who ate, by the name the food
-  // infos gave that eater, until the food or its plate is put away.
+  // infos gave that eater, until the food or its plate is put away; the NPC shop's goods are
+  // the first stock listed, or the last paid restock's, each with the time it was last bought
+  // (or its wait skipped), so a later fetch lists what the player saw and not the script's.
   void FillReply(const std::string& player, const std::string& uri, const Json& request, Json& data);
 
   // What a player's records hold now (tests): the wallet, the count of an item in the bag, a
@@ -208,7 +213,11 @@ class PlayerRecords {
     // scripted food infos do not list.
     std::map<int64_t, std::vector<Json>> meals;
     std::map<std::string, std::string> eaterNames;  // eater id -> the name food infos gave
+    // The NPC shop's goods (UserNpcShopItem records), none until a stock fetch listed them.
+    std::optional<Json> npcGoods;
   };
+  // Sets the kept NPC shop goods' last buy time, when the goods are kept.
+  static void StampNpcGoods(Player& player, int64_t shopId, int64_t buyTime);
 
   // Adds count of an item to the bag (taking it when negative); the stack as it stands after,
   // its count 0 when it went.
