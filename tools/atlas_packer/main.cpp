@@ -160,6 +160,14 @@ int main(int argc, char** argv) {
         c.a = Cov(d);
         return c;
       }), 16);
+  // The mark laid over a widget: a thin ring whose border is all it paints, so what the widget
+  // shows near its edges stays readable under it.
+  add("frame_focus", Paint(8, 8, [](float x, float y) {
+        const float d = RoundBox(x, y, 4, 4, 4, 4, 2);
+        Color32 c(255, 255, 255, 255);
+        c.a = std::min(Cov(d), Cov(-2 - d));
+        return c;
+      }), 2);
   add("bar_fill", Paint(16, 16, [](float, float y) { return Mix({120, 220, 110, 255}, {50, 150, 60, 255}, y / 16); }), 4);
   add("white", Paint(8, 8, [](float, float) { return Color32(255, 255, 255, 255); }));
   add("icon_coin", Disc(40, {245, 200, 60, 255}, {190, 140, 30, 255}));

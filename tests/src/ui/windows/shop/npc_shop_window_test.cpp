@@ -43,8 +43,8 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-// The NPC shop (tab 160) sells goods 1 to 3 (items 1 to 3) with a wait of an hour; its restock
-// costs 10 hearts.
+// The NPC shop (tab 160) sells goods 1 to 3 (items 1 to 3, five breads a purchase) with a wait of
+// an hour; its restock costs 10 hearts.
 constexpr const char* kRows =
     "INSERT INTO ItemData (ItemId, IsShow, SortIndex, IconWidth, IconHeight, MaxStack, UseSlot, Name_Kor, Name_Eng,"
     " Name_Jpn) VALUES (1, 1, 1, 1, 1, 99, 1, 'a', 'a', 'Apple'), (2, 1, 2, 1, 1, 99, 1, 'b', 'b', 'Bread'),"
@@ -54,7 +54,7 @@ constexpr const char* kRows =
     " (2, 'heart_s', 'heart_m', 'hearts');"
     "INSERT INTO ShopInfo (TabID, ShopType, TabName_Kor, TabName_Eng, TabName_Jpn) VALUES (160, 3, 'n', 'n', 'n');"
     "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue, BuyMethodType, StockTime, PassPriceType,"
-    " PassPriceValue, ShopSortIndex) VALUES (1, 3, 160, 1, 1, 1, 3600, 2, 10, 1), (2, 3, 160, 2, 1, 1, 3600, 2, 10, 2),"
+    " PassPriceValue, ShopSortIndex) VALUES (1, 3, 160, 1, 1, 1, 3600, 2, 10, 1), (2, 3, 160, 2, 5, 1, 3600, 2, 10, 2),"
     " (3, 3, 160, 3, 1, 1, 3600, 2, 10, 3);"
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7194, 3, 0, 0, 'k', 'e', 'Restock now?', '', '', ''),"
@@ -357,6 +357,54 @@ TEST_F(NpcShopWindowTest, WhereToGetOpensTheShopWithTheGoodsSellingTheItemMarked
     if (auto data = row->isShowIndicator ? row->GetDrawData<QmUILayoutShopNpcSlot::ItemSlotData>() : nullptr)
       if (data->m_ShopNpcItem) marked.push_back(data->m_ShopNpcItem->ShopGoodsID());
   EXPECT_EQ(marked, std::vector<int32_t>{2}) << "the goods selling the item, and no other";
+}
+
+// The mark where-to-get puts on the goods frames its picture and leaves the count and the
+// stock bar beside it readable: neither reaches into the band the mark's frame paints.
+TEST_F(NpcShopWindowTest, TheMarkOnTheGoodsLeavesItsCountAndStockBarUncovered) {
+  if (!QmUIPanelIndicatorMgr::Get()) {
+    ASSERT_NE(QmUIPanelIndicatorMgr::MakePanel(), nullptr);
+  }
+  Stock({{1, 0}, {2, 600}, {3, 0}});  // goods 2 waits for its stock: its bar shows
+  QmGetItemMgr::OnClickQuickMove(eQuickMove::ShopNpc, DBC_ItemData::GetData(2, false));
+  RunBatches();
+  h.Step(4);
+  QmUILayoutShopNpcSlot* marked = nullptr;
+  for (QmUILayoutShopNpcSlot* row : QmUIMode::WindowShopNpc()->ShopItemLayout->FindDrawItems<QmUILayoutShopNpcSlot>(true, false))
+    if (row->isShowIndicator) marked = row;
+  ASSERT_NE(marked, nullptr);
+  QmUIPanelIndicatorMgr* indicators = QmUIPanelIndicatorMgr::Get();
+  ASSERT_EQ(indicators->CurrentIndicatorDic.size(), 1u);
+  QmUIIndicator* mark = indicators->CurrentIndicatorDic.begin()->second.mIndicator.Get();
+  ASSERT_TRUE(mark && mark->MyWidget && mark->TargetWidget);
+  auto* frame = dynamic_cast<rt::ui::UISprite*>(mark->MyWidget.Get());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isValid()) << frame->spriteName();
+  // The frame at rest covers its target: its painted band is the sprite's border inside it.
+  const rt::ui::UIWidget* target = mark->TargetWidget.Get();
+  const auto t = target->worldCorners();
+  const float perUnit = (t[2].x - t[0].x) / static_cast<float>(target->width());
+  const rt::Vector4 band = frame->border();
+  const float x0 = t[0].x + band.x * perUnit, y0 = t[0].y + band.y * perUnit;
+  const float x1 = t[2].x - band.z * perUnit, y1 = t[2].y - band.w * perUnit;
+  for (const char* part : {"Offer/Count", "Stock"}) {
+    rt::GameObject* go = marked->GetGameObject()->FindChild(part);
+    ASSERT_TRUE(go && go->ActiveInHierarchy()) << part;
+    auto* widget = go->GetComponent<rt::ui::UIWidget>();
+    ASSERT_NE(widget, nullptr) << part;
+    // What it draws: a label its printed text, placed by its pivot; a sprite its whole rectangle.
+    auto r = widget->worldCorners();
+    if (auto* label = dynamic_cast<rt::ui::UILabel*>(widget)) {
+      const rt::Vector2 size = label->printedSize(), pivot = label->pivotOffset();
+      const rt::Vector3 at = go->GetTransform()->Position();
+      r[0] = {at.x - pivot.x * size.x * perUnit, at.y - pivot.y * size.y * perUnit, 0};
+      r[2] = {at.x + (1 - pivot.x) * size.x * perUnit, at.y + (1 - pivot.y) * size.y * perUnit, 0};
+      EXPECT_GT(size.x, 0) << part << " shows its text";
+    }
+    EXPECT_TRUE(r[0].x >= x0 && r[0].y >= y0 && r[2].x <= x1 && r[2].y <= y1)
+        << part << " at " << r[0].x << "," << r[0].y << " - " << r[2].x << "," << r[2].y << " against the band's inside "
+        << x0 << "," << y0 << " - " << x1 << "," << y1;
+  }
 }
 
 TEST_F(NpcShopWindowTest, AStoppedGameClockCannotHoldTheDeliveryLockBeyondItsTimeOut) {
