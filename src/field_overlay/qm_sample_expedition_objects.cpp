@@ -24,31 +24,31 @@ struct ExpeditionObject {
   const char* mode;  // the UI mode its tap begins, which also makes it its expedition's object
 };
 
-void Register(const ExpeditionObject& spec) {
-  QmPlacementTemplates::Register(spec.name, [spec] {
-    auto* go = rt::GameObject::Create(spec.name);
+void Register(const ExpeditionObject& entry) {
+  QmPlacementTemplates::Register(entry.name, [entry] {
+    auto* go = rt::GameObject::Create(entry.name);
     go->SetActive(false);
     auto* placed = go->AddComponent<QmPlacementObjectWithBalloon>();
     placed->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
-    placed->m_balloonType = spec.kind;
+    placed->m_balloonType = entry.kind;
     // While it is out its balloon stays over the body, about where the ready one stood, not at
     // its foot among the objects in front.
-    placed->subBalloonTargetPos = {0.0f, spec.height + 0.5f, 0.0f};
+    placed->subBalloonTargetPos = {0.0f, entry.height + 0.5f, 0.0f};
     go->AddComponent<rt::BoxCollider>()->SetSize({0.8f, 0.8f, 4.0f});
     auto* draw = rt::GameObject::Create("Draw");
     draw->GetTransform()->SetParent(go->GetTransform(), false);
     draw->AddComponent<rt::MeshFilter>();
     draw->AddComponent<rt::MeshRenderer>();
     auto* body = draw->AddComponent<QmPlacedBlockBody>();
-    body->Colour = spec.colour;
-    body->Height = spec.height;
+    body->Colour = entry.colour;
+    body->Height = entry.height;
     // Its picture: what the depth sort orders among the floor and the other objects.
     placed->MyDrawObject = draw;
     auto* spotObject = rt::GameObject::Create("Expedition");
     spotObject->GetTransform()->SetParent(go->GetTransform(), false);
     auto* spot = spotObject->AddComponent<QmFieldActionCtrl>();
     spot->ActionType = QmFieldActionCtrl::eActionType::UI_BeginMode;
-    spot->UIMode = spec.mode;
+    spot->UIMode = entry.mode;
     // Drawn by the field camera only, on the layer the edit controls use too.
     if (const int layer = rt::LayerMask::NameToLayer("BuildObject"); layer >= 0) go->SetLayerRecursively(layer);
     return go;
