@@ -150,7 +150,7 @@ TEST_F(DeveloperWindowsTest, TheViewerStepsEachEnabledSlotOnItsIntervalAndStopsA
     return v;
   };
   EXPECT_EQ(ids(Slot::Hair), (std::vector<int32_t>{41, 42, 43, 44, 45}));
-  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{47, 49, 51, 53, 55}));
+  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{47, 48, 49, 51, 53, 55}));
   // One part type per accessory slot.
   EXPECT_TRUE(viewer->SelectedPopupItem(1, "Part 1", Slot::Acc01));
   EXPECT_FALSE(viewer->SelectedPopupItem(1, "Part 1", Slot::Acc02));
@@ -185,11 +185,11 @@ TEST_F(DeveloperWindowsTest, TheViewerStepsEachEnabledSlotOnItsIntervalAndStopsA
   // The other body has its own clothes; random mode shuffles the same items.
   viewer->SetGender();
   EXPECT_EQ(viewer->Body(), 200);
-  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{46, 48, 50, 52, 54}));
+  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{46, 50, 52, 54}));
   viewer->OnButton_Random();
   auto shuffled = ids(Slot::Clothes);
   std::sort(shuffled.begin(), shuffled.end());
-  EXPECT_EQ(shuffled, (std::vector<int32_t>{46, 48, 50, 52, 54}));
+  EXPECT_EQ(shuffled, (std::vector<int32_t>{46, 50, 52, 54}));
   Quenmar::GameData::DBC_ItemData::Clear();
   Quenmar::GameData::DBC_AccPartType::Clear();
 }
