@@ -7,6 +7,9 @@
 # whose share is under half a microsecond a frame is counted with the rest.
 #   python3 tools/headless_cpu/headless_cpu.py build/release/qmclient --frames 110 1800 \
 #     --cores 9-11 --rounds 4
+# Given two programs it runs them in turns (A B B A, then again), and with three frame counts it
+# prints the longest run less each of the two shorter ones. A program without --headless (an
+# older build, headless only) is run without it; the last status each run printed is shown.
 # The split by thread uses the scheduler's run time (nanoseconds); the user and system times are
 # the kernel's tick-based split of the same total and only mean something over many runs.
 import argparse
@@ -14,6 +17,7 @@ import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -38,12 +42,19 @@ def read_threads(pid):
     return threads
 
 
-def run(binary, frames, cores):
+def headless_flags(binary):
+    """The flags that keep a program windowless and silent, where it knows them."""
+    usage = subprocess.run([binary, "--help"], capture_output=True, text=True).stdout
+    return [flag for flag in ("--headless", "--mute") if flag in usage]
+
+
+def run(binary, frames, cores, flags):
     root = tempfile.mkdtemp(prefix="headless-cpu-")
-    command = [binary, "--headless", "--mute", "--frames", str(frames), "--data-root", root]
+    command = [binary] + flags + ["--frames", str(frames), "--data-root", root]
     if cores:
         command = ["taskset", "-c", cores] + command
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    output = tempfile.TemporaryFile()
+    process = subprocess.Popen(command, stdout=output, stderr=subprocess.DEVNULL)
     threads = {}
     while True:
         pid, status, usage = os.wait4(process.pid, os.WNOHANG)
@@ -57,7 +68,11 @@ def run(binary, frames, cores):
     if process.returncode != 0:
         raise SystemExit(f"{' '.join(command)}: exit status {process.returncode}")
     ordered = [threads[tid] for tid in sorted(threads)]
-    return dict(user=usage.ru_utime, sys=usage.ru_stime, maxrss_kib=usage.ru_maxrss, threads=ordered)
+    output.seek(0)
+    statuses = [line.split()[1] for line in output.read().decode(errors="replace").splitlines()
+                if line.startswith("status ")]
+    return dict(user=usage.ru_utime, sys=usage.ru_stime, maxrss_kib=usage.ru_maxrss, threads=ordered,
+                status=statuses[-1] if statuses else "none")
 
 
 def per_frame(short, long, frames):
@@ -92,23 +107,45 @@ def print_split(rows):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("binary")
-    parser.add_argument("--frames", nargs=2, type=int, default=[110, 1800])
+    parser.add_argument("binaries", nargs="+", metavar="binary")
+    parser.add_argument("--frames", nargs="+", type=int, default=[110, 1800])
     parser.add_argument("--cores", default="")
     parser.add_argument("--rounds", type=int, default=1)
+    parser.add_argument("--no-split", action="store_true", help="print the process's figures only")
     options = parser.parse_args()
-    short_frames, long_frames = sorted(options.frames)
-    frames = long_frames - short_frames
-    totals = []
-    for _ in range(options.rounds):
-        short = run(options.binary, short_frames, options.cores)
-        long = run(options.binary, long_frames, options.cores)
-        total, rows = per_frame(short, long, frames)
-        totals.append(total)
-        print(f"{total:.4f} ms a frame (user + sys), peak {long['maxrss_kib'] / 1024:.1f} MiB")
-        print_split(rows)
-    if options.rounds > 1:
-        print(f"median {statistics.median(totals):.4f} ms, {min(totals):.4f}-{max(totals):.4f}")
+    sys.stdout.reconfigure(line_buffering=True)  # each run's lines as it ends, also into a file
+    if len(options.frames) not in (2, 3) or len(options.binaries) > 2:
+        parser.error("two or three frame counts, one or two programs")
+    counts = sorted(options.frames)
+    longest = counts[-1]
+    flags = {binary: headless_flags(binary) for binary in options.binaries}
+    # In turns: A B B A A B B A ...; one program alone runs every round.
+    order = []
+    for index in range(options.rounds):
+        pair = list(options.binaries)
+        order += pair if index % 2 == 0 else pair[::-1]
+    totals = {(binary, short): [] for binary in options.binaries for short in counts[:-1]}
+    peaks = {binary: [] for binary in options.binaries}
+    for binary in order:
+        runs = {frames: run(binary, frames, options.cores, flags[binary]) for frames in counts}
+        long = runs[longest]
+        peaks[binary].append(long["maxrss_kib"] / 1024)
+        print(f"{binary}: peak {peaks[binary][-1]:.1f} MiB, last status {long['status']}"
+              f" (after {counts[0]} frames: {runs[counts[0]]['status']})")
+        for short in counts[:-1]:
+            total, rows = per_frame(runs[short], long, longest - short)
+            totals[(binary, short)].append(total)
+            print(f" {longest} less {short}: {total:.4f} ms a frame (user + sys)")
+            if not options.no_split:
+                print_split(rows)
+    if len(order) > 1:
+        for binary in options.binaries:
+            for short in counts[:-1]:
+                values = totals[(binary, short)]
+                print(f"{binary} {longest} less {short}: median {statistics.median(values):.4f} ms,"
+                      f" {min(values):.4f}-{max(values):.4f} ({len(values)} runs)")
+            print(f"{binary} peak: median {statistics.median(peaks[binary]):.1f} MiB,"
+                  f" {min(peaks[binary]):.1f}-{max(peaks[binary]):.1f}")
 
 
 if __name__ == "__main__":
