@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../../../framework_fixture.h"
 #include "../../../windows_pictures.h"
 #include "../countdown_check.h"
@@ -25,6 +27,8 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
+#include "network/json/json_mapper.h"
+#include "network/json/qm_net_function.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "runtime/base/clock.h"
@@ -441,6 +445,56 @@ TEST_F(LoginBonusWindowTest, AMonthWithoutTodaysRewardFocusesNothingButStillShow
   window->Close();
   h.Step(30);
   EXPECT_FALSE(monthly->isShowMonthLoginBonusWindow);
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+// The sample reply script of the ten-day run: its first check opens the ten-day window, not the
+// week's, on day 8 with the seven before it taken and each day's amount as the script gives it.
+TEST_F(LoginBonusWindowTest, TheTenDaySampleOpensTheTenDayWindowOnItsEighthDay) {
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/login_bonus_ten_days.json");
+  ASSERT_TRUE(text);
+  const nlohmann::json first =
+      nlohmann::json::parse(*text)["replies"]["dovrel_game://v1/promotion/checkInGamePromotion"][0]["data"];
+  std::string error;
+  Quenmar::Network::QmNetFunction::RegisterIntToLongImporter();  // as the network's start does
+  auto res = LitJsonDovrel::JsonMapper::ToObject<CheckInGamePromotionRes>(first.dump(), &error);
+  ASSERT_TRUE(res) << error;
+  User().LoginBonus->SetByOrvik(*res);
+  h.Step(5);
+  auto* w = dynamic_cast<QmUIWindowLoginBonusWeekly*>(QmUiServices::Presenter().GetWindow(eQmWindowType::LoginBonus_TenDays));
+  ASSERT_TRUE(w && w->IsShowWindow()) << rt::TemplateData::LastError();
+  QmUIWindowLoginBonusWeekly* weekly = QmUIMode::WindowLoginBonusWeekly();
+  EXPECT_FALSE(weekly && weekly->IsShowWindow()) << "one window, the ten days'";
+  const auto& days = w->m_DailyRewardList;
+  ASSERT_EQ(days.size(), 10u);
+  // Each day's look and its number ("" when none shows).
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"LoginBonus_Complete", "100"}, {"LoginBonus_Complete", "3"}, {"LoginBonus_Complete", "5"},
+      {"LoginBonus_Complete", ""},    {"LoginBonus_Complete", "3"}, {"LoginBonus_Complete", "2"},
+      {"LoginBonus_Complete", ""},    {"LoginBonus_Normal", "6"},   {"LoginBonus_Normal", "10"},
+      {"LoginBonus_Normal", "5"}};
+  for (size_t i = 0; i < days.size(); ++i) {
+    SCOPED_TRACE("day " + std::to_string(i + 1));
+    EXPECT_EQ(State(days[i]), want[i].first);
+    const bool number = days[i].m_RewardAmountLabel->GetGameObject()->ActiveSelf();
+    EXPECT_EQ(number ? days[i].m_RewardAmountLabel->text() : "", want[i].second);
+  }
+  h.Step(60 * 2);
+  EXPECT_EQ(State(days[7]), "LoginBonus_Receive");
+  h.Step(60 * 2);
+  QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+  ASSERT_TRUE(result && result->IsShowWindow());
+  EXPECT_EQ(result->m_RewardDayLabel->text(), "Day 8 reward");
+  result->Close();
+  h.Step(30);
+  w->Close();
+  h.Step(30);
+  EXPECT_FALSE(User().LoginBonus->isShowLoginBonusWindow);
 }
 
 }  // namespace
