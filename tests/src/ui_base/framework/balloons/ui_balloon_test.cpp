@@ -32,20 +32,22 @@ class BalloonTest : public ::testing::Test {
   BalloonTest() {
     rt::Screen::SetResolution(1280, 720);
     QmLocalOptionStore::ResetForTests();
-    rt::GameObject* templates = rt::GameObject::Create("Templates");
+    templates = rt::GameObject::Create("Templates");
     templates->SetActive(false);
-    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Dialog_01.template";
-    auto text = rt::ReadAllText(file);
-    std::string error;
-    auto data = rt::TemplateData::Compile("UI_Dialog_01.template", text ? *text : "", nullptr, &error);
-    EXPECT_TRUE(data) << error;
-    prefab = data ? data->Instantiate(templates) : nullptr;
+    prefab = Load("UI_Dialog_01.template");
 
     rt::GameObject* go = rt::GameObject::Create("UI_Dialog");
     pool = go->AddComponent<rt::SpawnPool>();
     mgr = go->AddComponent<QmUIGlobalDialogMgr>();
     mgr->DialogPool = pool;
     mgr->Dialog_01 = prefab;
+  }
+  rt::GameObject* Load(const std::string& name) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name);
+    std::string error;
+    auto data = rt::TemplateData::Compile(name, text ? *text : "", nullptr, &error);
+    EXPECT_TRUE(data) << name << ": " << error;
+    return data ? data->Instantiate(templates) : nullptr;
   }
   ~BalloonTest() override {
     QmUIGlobalDialogMgr::Reset();
@@ -66,6 +68,7 @@ class BalloonTest : public ::testing::Test {
   std::string Text(QmUIWindowBalloonDialog* b) { return b->Label_Dialog->text(); }
 
   testing_support::EngineHarness h;
+  rt::GameObject* templates = nullptr;
   rt::GameObject* prefab = nullptr;
   rt::SpawnPool* pool = nullptr;
   QmUIGlobalDialogMgr* mgr = nullptr;
@@ -123,21 +126,31 @@ TEST_F(BalloonTest, SpeechShowsReplacesWithoutRestartAndHidesAfterItsDuration) {
   EXPECT_EQ(b->CurrentDialogStatus(), Status::Show) << "the largest float never hides";
 }
 
-// A line longer than a word or two stays on the balloon's board: it wraps inside it.
+// A line longer than a word or two stays on the balloon's board at the template's own size, in
+// both kinds of balloon (the idea lines use the second): it wraps inside it, Japanese too.
 TEST_F(BalloonTest, ALongLineStaysOnTheBoard) {
-  QmUIWindowBalloonDialog* b = At(0, 0);
-  ASSERT_NE(b, nullptr);
-  b->SetDialogText("", "Welcome to the plaza! Sit on a bench and say hello.", 3, nullptr, false, false);
-  h.Step(12);
-  rt::Transform* board = b->GetTransform()->Find("Dialog/Body/Board");
-  ASSERT_NE(board, nullptr);
-  auto* sprite = board->GetGameObject()->GetComponent<rt::ui::UIWidget>();
-  ASSERT_NE(sprite, nullptr);
-  const rt::Vector2 printed = b->Label_Dialog->printedSize();
-  EXPECT_GT(printed.x, 0);
-  EXPECT_LE(printed.x, static_cast<float>(sprite->width())) << "the text runs out of the board";
-  EXPECT_GT(printed.y, 20.0f) << "wrapped onto more than one line";
-  EXPECT_LE(printed.y, static_cast<float>(sprite->height()));
+  mgr->Dialog_02 = Load("UI_Dialog_02.template");
+  for (Kind kind : {Kind::Dialog01, Kind::Dialog02}) {
+    for (const char* line : {"Welcome to the plaza! Sit on a bench and say hello.",
+                             "\u53cb\u3060\u3061\u306e\u5bb6\u306b\u904a\u3073\u306b\u884c\u3053\u3046\u304b\u306a\uff1f"}) {
+      SCOPED_TRACE(std::string(kind == Kind::Dialog01 ? "Dialog01: " : "Dialog02: ") + line);
+      QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(kind);
+      ASSERT_NE(b, nullptr);
+      b->SetDialogText("", line, 3, nullptr, false, false);
+      h.Step(12);
+      rt::Transform* board = b->GetTransform()->Find("Dialog/Body/Board");
+      ASSERT_NE(board, nullptr);
+      auto* sprite = board->GetGameObject()->GetComponent<rt::ui::UIWidget>();
+      ASSERT_NE(sprite, nullptr);
+      const rt::Vector2 printed = b->Label_Dialog->printedSize();
+      EXPECT_GT(printed.x, 0);
+      EXPECT_LE(printed.x, static_cast<float>(sprite->width())) << "the text runs out of the board";
+      EXPECT_GT(printed.y, 20.0f) << "wrapped onto more than one line";
+      EXPECT_LE(printed.y, static_cast<float>(sprite->height()));
+      EXPECT_EQ(b->Label_Dialog->finalFontSize(), 16) << "shrunk instead of wrapped";
+      b->CloseBalloon(true);
+    }
+  }
 }
 
 TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption) {
