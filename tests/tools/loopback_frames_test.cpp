@@ -755,8 +755,9 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuildBoardCommentsWritten) {
 
 // What the player writes of the guest book, the timeline and gifts is kept while the server runs:
 // an entry written is listed first in its host's book (not in another's) under an id of its own, a
-// reply or an edit stays on its entry, a removed entry is gone; an article written leads the feed
-// and the player's own page and is fetched as written; a gift sent is listed among the sent gifts.
+// reply or an edit stays on its entry, a removed entry is gone and so is an emptied book's; an
+// article written leads the feed and the player's own page and is fetched as written; a gift sent
+// is listed among the sent gifts.
 TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritten) {
   for (const char* file : {"login_chain.json", "social_replies.json", "commerce_replies.json"})
     ASSERT_TRUE(server_.LoadGameReplies(SampleScript(file))) << file;
@@ -801,6 +802,14 @@ TEST_F(LoopbackFramesTest, TheSampleServerKeepsTheGuestBookTimelineAndGiftsWritt
   EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:Thanks!"})) << "the reply stays on the scripted entry";
   data("dovrel_social://v1/guestbook/removeGuestBookComment", {{"guestBookId", "gb-1"}});
   EXPECT_EQ(book("loopback-player-1", 0), (Rows{"gb-1:scripted:"}));
+  // A book emptied from an entry loses it and every older entry, scripted or written; one written
+  // since stays, and no other book changes.
+  const std::string later = write("loopback-friend-1", "Later");
+  data("dovrel_social://v1/guestbook/removeAllGuestBook", {{"guestBookId", first}});
+  EXPECT_EQ(book("loopback-friend-1", 0), (Rows{later + ":Later:"}));
+  data("dovrel_social://v1/guestbook/removeAllGuestBook", {{"guestBookId", "gb-1"}});
+  EXPECT_EQ(book("loopback-player-1", 0), Rows{}) << "the player's own book, emptied";
+  ASSERT_EQ(book("loopback-player-2", 0).size(), 1u) << "Tove's book keeps the entry written there";
 
   const nlohmann::ordered_json written = data("dovrel_game://v1/timeline/writeUserArticle",
       {{"nickname", "Mira"}, {"level", 12}, {"content", "Sunny day"}, {"openLevel", 0}, {"lang", "ko"}})["article"];

@@ -11,6 +11,7 @@ using Json = KeptWrites::Json;
 constexpr const char* kWriteEntry = "dovrel_game://v1/timeline/writeGuestBook";
 constexpr const char* kEditEntry = "dovrel_social://v1/guestbook/modifyGuestBook";
 constexpr const char* kRemoveEntry = "dovrel_social://v1/guestbook/removeGuestBook";
+constexpr const char* kRemoveAllEntries = "dovrel_social://v1/guestbook/removeAllGuestBook";
 constexpr const char* kWriteReply = "dovrel_social://v1/guestbook/writeGuestBookComment";
 constexpr const char* kEditReply = "dovrel_social://v1/guestbook/modifyGuestBookComment";
 constexpr const char* kRemoveReply = "dovrel_social://v1/guestbook/removeGuestBookComment";
@@ -49,7 +50,7 @@ Json* ArrayIn(Json& data, const char* key) {
 }  // namespace
 
 bool KeptWrites::Handles(const std::string& uri) {
-  for (const char* handled : {kWriteEntry, kEditEntry, kRemoveEntry, kWriteReply, kEditReply, kRemoveReply, kEntries,
+  for (const char* handled : {kWriteEntry, kEditEntry, kRemoveEntry, kRemoveAllEntries, kWriteReply, kEditReply, kRemoveReply, kEntries,
                               kWriteArticle, kWriteFeedArticle, kRemoveArticle, kArticleIds, kAuthorArticleIds,
                               kArticles, kArticle, kLoveArticle, kLovers, kSendGift, kSentGifts})
     if (uri == handled) return true;
@@ -167,6 +168,11 @@ void KeptWrites::Answer(const std::string& uri, const std::string& player, std::
     if (!id.empty()) removed_.insert(id);
     return;
   }
+  if (uri == kRemoveAllEntries) {
+    const std::string id = TextOf(request, "guestBookId");
+    if (!id.empty()) clearedFrom_.insert(id);
+    return;
+  }
   if (uri == kEntries) {
     // The book's first page: the entries written to it, newest first, then the scripted ones.
     Json* listed = ArrayIn(data, "guestBooks");
@@ -181,6 +187,11 @@ void KeptWrites::Answer(const std::string& uri, const std::string& player, std::
     }
     for (const Json& entry : *listed)
       if (Json shown = Shown(entry, "guestBookId"); !shown.is_null()) page.push_back(std::move(shown));
+    // A book emptied from an entry on loses that entry and every older one; newer ones stay.
+    auto cleared = std::find_if(page.begin(), page.end(),
+                                [&](const Json& e) { return clearedFrom_.count(TextOf(e, "guestBookId")) > 0; });
+    for (auto it = cleared; it != page.end(); ++it) removed_.insert(TextOf(*it, "guestBookId"));
+    page.erase(cleared, page.end());
     *listed = std::move(page);
     return;
   }

@@ -4,7 +4,7 @@
 // that a list asked again holds them: a scripted reply knows none of them.
 // Each write's answered record is kept under an id of its own (a scripted answer names one id for
 // every write); an edit's answered fields (an entry's text, its reply) stay on the record edited,
-// scripted or kept; a removed record is listed no more. Not thread-safe: the server calls it under
+// scripted or kept; a removed record is listed no more, nor is an emptied book's. Not thread-safe: the server calls it under
 // its own lock.
 
 #include <cstdint>
@@ -33,6 +33,9 @@ class KeptWrites {
   std::map<std::string, std::vector<Json>> kept_;
   std::map<std::string, Json> edits_;  // by record id: the fields an edit set
   std::set<std::string> removed_;
+  // Entries a book was emptied from (the newest it listed then): they and older ones are removed
+  // as the book is next listed.
+  std::set<std::string> clearedFrom_;
   // By player and article: whether the player's last word loved it. Only the player's own love
   // moves the count she is shown.
   std::map<std::pair<std::string, std::string>, bool> loved_;
