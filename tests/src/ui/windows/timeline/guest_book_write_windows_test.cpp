@@ -199,7 +199,7 @@ TEST_F(GuestBookWriteWindowsTest, TheCounterAndSendButtonFollowTheText) {
     EXPECT_EQ(CDGuestBookWrite::Get()->RemainText(), c.remain);
     EXPECT_EQ(own_->IsSendEnabled(), c.enabled);
   }
-  EXPECT_EQ(own_->Label_TextCount->text(), "0") << "the counter label is bound";
+  EXPECT_EQ(own_->Label_TextCount->text(), "0 left") << "the counter label is bound and says what it counts";
 }
 
 // A new entry carries the player and the text as typed; its answer is added without a reload,
