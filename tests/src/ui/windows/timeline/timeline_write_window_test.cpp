@@ -112,6 +112,14 @@ class TimelineWriteWindowTest : public SocialRequestsTest {
   bool Sent(const char* uri, size_t count) {
     return Pump([&] { return Bodies(uri).size() >= count; });
   }
+  // The window closed and opened again by `open`, settled: whether it shows.
+  bool OpenAfresh(const std::function<void()>& open) {
+    QmUIWindow::ForceCloseWindow(w_);
+    Frames(3);
+    open();
+    Frames(5);
+    return w_->IsShowWindow();
+  }
 
   std::shared_ptr<RecordingTimelineWindows> timeline_ = std::make_shared<RecordingTimelineWindows>();
   std::unique_ptr<windows_test::WindowStage> stage_;
@@ -234,11 +242,7 @@ TEST_F(TimelineWriteWindowTest, EachModeShowsOnlyItsParts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QmUIWindow::ForceCloseWindow(w_);
-    Frames(3);
-    c.open();
-    Frames(5);
-    ASSERT_TRUE(w_->IsShowWindow());
+    ASSERT_TRUE(OpenAfresh(c.open));
     EXPECT_EQ(drawn("ScrollView/WidgetGameFeed"), c.card);
     EXPECT_EQ(drawn("InputContent"), c.freeText);
     EXPECT_EQ(drawn("InputGameFeedContent"), c.cardText);
@@ -261,11 +265,7 @@ TEST_F(TimelineWriteWindowTest, TheFocusedInputShowsTheHintFromItsFirstOpening) 
                         {"a plain post again", [&] { w_->SetWriteUserArticle(); }, "InputContent"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QmUIWindow::ForceCloseWindow(w_);
-    Frames(3);
-    c.open();
-    Frames(5);
-    ASSERT_TRUE(w_->IsShowWindow());
+    ASSERT_TRUE(OpenAfresh(c.open));
     rt::GameObject* go = w_->GetGameObject()->FindChild(c.input);
     auto* input = go ? go->GetComponent<rt::ui::UIInput>() : nullptr;
     ASSERT_TRUE(input && input->label);
@@ -290,11 +290,7 @@ TEST_F(TimelineWriteWindowTest, ACardsPriceShowsTheHeartBeforeIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QmUIWindow::ForceCloseWindow(w_);
-    Frames(3);
-    c.open();
-    Frames(5);
-    ASSERT_TRUE(w_->IsShowWindow());
+    ASSERT_TRUE(OpenAfresh(c.open));
     rt::ui::UIWidget* price = drawn("Price");
     rt::ui::UIWidget* heart = drawn("PriceIcon");
     ASSERT_EQ(price != nullptr, c.price);
@@ -317,14 +313,10 @@ TEST_F(TimelineWriteWindowTest, ADyeCardShowsTheBandsOfAMultiColourDye) {
   const Case cases[] = {{"two-colour dye", 12, {rt::Color(1, 0, 0, 1), rt::Color(0, 1, 0, 1)}}, {"plain dye", 11, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QmUIWindow::ForceCloseWindow(w_);
-    Frames(3);
     GameFeed_DyeColor dye;
     dye.SkinColorAId = c.colour;
     dye.ColorId = c.colour;
-    w_->SetGameFeedWrite_Dye(3, dye, false);
-    Frames(5);
-    ASSERT_TRUE(w_->IsShowWindow());
+    ASSERT_TRUE(OpenAfresh([&] { w_->SetGameFeedWrite_Dye(3, dye, false); }));
     rt::GameObject* card = w_->GetGameObject()->FindChild("ScrollView/WidgetGameFeed/m_CustomColor");
     QmUICustomColorInfo* swatch = card ? card->GetComponent<QmUICustomColorInfo>() : nullptr;
     ASSERT_NE(swatch, nullptr) << "the card has no swatch";
