@@ -618,17 +618,19 @@ TEST_F(GuildOfficeWindowsTest, EachPositionBoardCaptionsItsNumberColumn) {
   QmUIWindow::ShowWindow(positions_);
   Frames(2);
   struct Case {
-    void (QmUIWindowGuildPositionBoard::*open)();
+    bool memberBoard;
     const char* caption;
     const char* other;
   };
-  const Case cases[] = {{&QmUIWindowGuildPositionBoard::OnToggle_MemberBoard, "Contribution", "Guild Lv."},
-                        {&QmUIWindowGuildPositionBoard::OnToggle_MasterBoard, "Guild Lv.", "Contribution"}};
+  const Case cases[] = {{true, "Contribution", "Guild Lv."}, {false, "Guild Lv.", "Contribution"}};
   rt::Transform* window = positions_->GetTransform();
   auto at = [&](rt::Component* c) { return window->InverseTransformPoint(c->GetTransform()->Position()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    (positions_->*c.open)();
+    if (c.memberBoard)
+      positions_->OnToggle_MemberBoard();
+    else
+      positions_->OnToggle_MasterBoard();
     Frames(2);
     std::vector<rt::ui::UILabel*> captions, others;
     for (auto* label : positions_->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(false)) {
@@ -637,8 +639,8 @@ TEST_F(GuildOfficeWindowsTest, EachPositionBoardCaptionsItsNumberColumn) {
     }
     EXPECT_TRUE(others.empty()) << "the other board's caption is hidden";
     ASSERT_EQ(captions.size(), 1u);
-    QmUILayoutScrollView* list = c.caption == std::string("Guild Lv.") ? positions_->m_MasterScrollView.Get()
-                                                                       : positions_->m_MemberScrollView.Get();
+    QmUILayoutScrollView* list =
+        c.memberBoard ? positions_->m_MemberScrollView.Get() : positions_->m_MasterScrollView.Get();
     ASSERT_TRUE(list);
     auto rows = list->FindDrawItems<QmUILayoutGuildPositionBoard>(true, false);
     ASSERT_FALSE(rows.empty());
