@@ -157,35 +157,45 @@ std::unique_ptr<Component> CopyByDescription(const Component& original, CopyStat
   return copy;
 }
 
-// References of copied components that point into the original tree (fields, and the items of
-// list fields) now point at the same place in the copy: the copied object, its transform, or the
-// copy of that very component (not merely the first of its type).
-void RetargetReferences(CopyState& state) {
+// References of copied components that point into the original tree (fields, the items of
+// list fields, and the fields of records held by value, such as a widget's anchors) now point
+// at the same place in the copy: the copied object, its transform, or the copy of that very
+// component (not merely the first of its type).
+void RetargetFields(const CopyState& state, const TypeInfo& type, void* copy, const void* original) {
   auto retarget = [&state](const RefMemberOps& ops, void* field, const void* originalField) {
     auto it = state.copies.find(ops.object(originalField));
     if (it != state.copies.end()) ops.assignObject(field, it->second);
   };
+  for (const MemberInfo* m : type.Members()) {
+    if (!m->IsField()) continue;
+    void* field = m->FieldAddress(type.UpcastTo(copy, m->Owner()));
+    const void* originalField = m->FieldAddress(const_cast<void*>(type.UpcastTo(original, m->Owner())));
+    if (const RefMemberOps* ops = FindRefMemberOps(m->Type())) {
+      retarget(*ops, field, originalField);
+      continue;
+    }
+    const TypeInfo& fieldType = m->Type();
+    if (fieldType.IsRecord()) {
+      RetargetFields(state, fieldType, field, originalField);
+      continue;
+    }
+    const RefMemberOps* itemOps =
+        fieldType.Kind() == TypeKind::List ? FindRefMemberOps(*fieldType.Element()) : nullptr;
+    if (!itemOps) continue;
+    const ListOps& list = *fieldType.List();
+    void* originalList = const_cast<void*>(originalField);
+    size_t count = std::min(list.size(field), list.size(originalList));
+    for (size_t i = 0; i < count; ++i) {
+      retarget(*itemOps, list.at(field, i), list.at(originalList, i));
+    }
+  }
+}
+
+void RetargetReferences(CopyState& state) {
   for (const CopyState::Described& d : state.described) {
     TypedRef from = d.type->RefTo(d.original);
     TypedRef to = d.type->RefTo(d.copy);
-    for (const MemberInfo* m : d.type->type->Members()) {
-      if (!m->IsField()) continue;
-      void* field = m->FieldAddress(to.type->UpcastTo(to.ptr, m->Owner()));
-      void* originalField = m->FieldAddress(from.type->UpcastTo(from.ptr, m->Owner()));
-      if (const RefMemberOps* ops = FindRefMemberOps(m->Type())) {
-        retarget(*ops, field, originalField);
-        continue;
-      }
-      const TypeInfo& type = m->Type();
-      const RefMemberOps* itemOps =
-          type.Kind() == TypeKind::List ? FindRefMemberOps(*type.Element()) : nullptr;
-      if (!itemOps) continue;
-      const ListOps& list = *type.List();
-      size_t count = std::min(list.size(field), list.size(originalField));
-      for (size_t i = 0; i < count; ++i) {
-        retarget(*itemOps, list.at(field, i), list.at(originalField, i));
-      }
-    }
+    RetargetFields(state, *to.type, to.ptr, from.ptr);
   }
 }
 

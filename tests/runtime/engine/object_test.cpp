@@ -59,6 +59,21 @@ RT_ROOT_RECORD(ReferenceLists, RT_FIELD(marker), RT_FIELD(objects), RT_FIELD(mar
                RT_FIELD(transforms))
 RT_COMPONENT(ReferenceLists)
 
+// A reference inside a record held by value (the way a widget holds its anchors).
+struct Link {
+  RT_DESCRIBED(Link);
+  rt::Ref<rt::Transform> target;
+  int offset = 0;
+};
+RT_ROOT_RECORD(Link, RT_FIELD(target), RT_FIELD(offset))
+struct HeldLinks : rt::Component {
+  RT_DESCRIBED(HeldLinks);
+  Link near;
+  Link far;
+};
+RT_ROOT_RECORD(HeldLinks, RT_FIELD(near), RT_FIELD(far))
+RT_COMPONENT(HeldLinks)
+
 class ObjectTest : public ::testing::Test {
  protected:
   // root
@@ -555,6 +570,23 @@ TEST_F(ObjectTest, InstantiatePointsListedReferencesAndComponentReferencesAtThei
   EXPECT_EQ(d->objects[0].Get(), a1);
   EXPECT_EQ(d->markers[0].Get(), second);
   EXPECT_EQ(d->transforms[0].Get(), a2->GetTransform());
+}
+
+// A copy's record fields that point into the original tree point into the copy: a copied
+// widget follows its own copied neighbour, not the original's.
+TEST_F(ObjectTest, InstantiatePointsReferencesInsideHeldRecordsAtTheCopy) {
+  auto* d = a->AddComponent<HeldLinks>();
+  d->near = {a2->GetTransform(), 6};
+  d->far = {b->GetTransform(), -6};
+  GameObject* copy = GameObject::Instantiate(a);
+  ASSERT_NE(copy, nullptr);
+  auto* c = copy->GetComponent<HeldLinks>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->near.target.Get(), copy->GetChild(1)->GetTransform());
+  EXPECT_EQ(c->near.offset, 6);
+  EXPECT_EQ(c->far.target.Get(), b->GetTransform());  // outside the tree: kept
+  EXPECT_EQ(c->far.offset, -6);
+  EXPECT_EQ(d->near.target.Get(), a2->GetTransform());  // the original is untouched
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {
