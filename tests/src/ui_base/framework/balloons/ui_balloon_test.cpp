@@ -126,13 +126,15 @@ TEST_F(BalloonTest, SpeechShowsReplacesWithoutRestartAndHidesAfterItsDuration) {
   EXPECT_EQ(b->CurrentDialogStatus(), Status::Show) << "the largest float never hides";
 }
 
-// A line longer than a word or two stays on the balloon's board at the template's own size, in
-// both kinds of balloon (the idea lines use the second): it wraps inside it, Japanese too.
+// A line longer than a word or two stays on the balloon's board, in both kinds of balloon (the
+// idea lines use the second): it wraps inside it at its own size, Japanese too, and the board
+// grows with the lines (the plaza's longest line, 57 characters and "...", takes four).
 TEST_F(BalloonTest, ALongLineStaysOnTheBoard) {
   mgr->Dialog_02 = Load("UI_Dialog_02.template");
   for (Kind kind : {Kind::Dialog01, Kind::Dialog02}) {
     for (const char* line : {"Welcome to the plaza! Sit on a bench and say hello.",
-                             "\u53cb\u3060\u3061\u306e\u5bb6\u306b\u904a\u3073\u306b\u884c\u3053\u3046\u304b\u306a\uff1f"}) {
+                             "\u53cb\u3060\u3061\u306e\u5bb6\u306b\u904a\u3073\u306b\u884c\u3053\u3046\u304b\u306a\uff1f",
+                             "Does anyone have spare wood? I can trade two stones for e..."}) {
       SCOPED_TRACE(std::string(kind == Kind::Dialog01 ? "Dialog01: " : "Dialog02: ") + line);
       QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(kind);
       ASSERT_NE(b, nullptr);
@@ -148,6 +150,13 @@ TEST_F(BalloonTest, ALongLineStaysOnTheBoard) {
       EXPECT_GT(printed.y, 20.0f) << "wrapped onto more than one line";
       EXPECT_LE(printed.y, static_cast<float>(sprite->height()));
       EXPECT_EQ(b->Label_Dialog->finalFontSize(), 16) << "shrunk instead of wrapped";
+      // Where they are drawn: the text's box lies within the board's (corners: bottom left first,
+      // top right third).
+      const auto text = b->Label_Dialog->worldCorners(), plate = sprite->worldCorners();
+      EXPECT_GE(text[0].y, plate[0].y - 0.01f) << "the text runs out of the board's bottom";
+      EXPECT_LE(text[2].y, plate[2].y + 0.01f) << "the text runs out of the board's top";
+      EXPECT_GE(text[0].x, plate[0].x - 0.01f);
+      EXPECT_LE(text[2].x, plate[2].x + 0.01f);
       b->CloseBalloon(true);
     }
   }
