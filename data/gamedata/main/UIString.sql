@@ -60,4 +60,7 @@ INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUE
   (2085, 'No ranking yet', 'No ranking yet', 'No ranking yet', 0),
   (2091, '길드 가입이 승인되었어요.', 'Welcome to the guild.', 'ギルドへの加入が承認されました。', 0),
   (2092, '길드 가입이 거절되었어요.', 'The guild turned down your request.', 'ギルドへの加入が断られました。', 0),
-  (2093, 'Vacant', 'Vacant', 'Vacant', 0);
+  (2093, 'Vacant', 'Vacant', 'Vacant', 0),
+  (2097, '기간 한정 퀘스트야! 모두 끝내면 선물을 줄게.', 'Quests for a short time! Finish them all for a gift.', '期間限定のクエストだよ！全部終えたらプレゼントをあげるね。', 0),
+  (2098, '어서 와! 이 퀘스트를 모두 끝내면 선물을 줄게.', 'Welcome! Finish all these quests for a gift.', 'ようこそ！このクエストを全部終えたらプレゼントをあげるね。', 0),
+  (2099, '다시 와 줘서 기뻐! 이 퀘스트를 모두 끝내면 선물을 줄게.', 'Glad you are back! Finish all these quests for a gift.', 'おかえり！このクエストを全部終えたらプレゼントをあげるね。', 0);

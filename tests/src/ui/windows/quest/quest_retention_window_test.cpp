@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../../../framework_fixture.h"
+#include "../../../gamedata_support.h"
 #include "../../../windows_pictures.h"
+#include "characters/qm_camera.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_quest.h"
@@ -31,6 +36,9 @@
 #include "gamedata/world/quest_step_table.h"
 #include "gamedata/world/step_type.h"
 #include "gamedata/world/zone_list.h"
+#include "network/json/json_mapper.h"
+#include "network/json/qm_net_function.h"
+#include "network/messages/push_messages.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
@@ -38,6 +46,8 @@
 #include "requests/qm_request_quest.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
@@ -463,6 +473,73 @@ TEST_F(QuestRetentionWindowTest, APictureOfTheRetentionWindow) {
   ASSERT_NE(claim, nullptr);
   EXPECT_FALSE(claim->ActiveInHierarchy()) << "one quest is still open";
   windows_test::KeepPicture("QM_QUEST_RETENTION_PNG");
+}
+
+// The sample reply script of the returning player's quests: its login push holds set 4 of the
+// sample tables, which brings the home's icon and opens the window on its two quests: the
+// timber one ready to complete, the stone one at 8 of 20 with its shortcut and pass.
+TEST_F(QuestRetentionWindowTest, TheSampleScriptOpensTheWindowOnItsTwoQuests) {
+  QmSqliteDBMgr::Instance()->Clear();
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/retention_quests.json");
+  ASSERT_TRUE(text);
+  const nlohmann::json push =
+      nlohmann::json::parse(*text)["replies"]["dovrel_game://v1/session/loginExtra"]["pushes"][0];
+  ASSERT_EQ(push["uri"], "quest/AddedUserQuestGsm");
+  std::string error;
+  Quenmar::Network::QmNetFunction::RegisterIntToLongImporter();  // as the network's start does
+  auto added = LitJsonDovrel::JsonMapper::ToObject<AddedUserQuestGsm>(push["body"].dump(), &error);
+  ASSERT_TRUE(added) << error;
+  // Her bag as the sample login fills it: twelve timber, eight stones.
+  for (auto [item, count] : {std::pair{1, 12}, std::pair{2, 8}}) {
+    auto stack = std::make_shared<UserStackItem>();
+    stack->id = 600 + item;
+    stack->itemId = item;
+    stack->count = count;
+    User().Inventory->SetByModifiedInfo(stack.get());
+  }
+  User().Quest->SetQuestInfo(added->addedUserQuests);
+  User().Quest->UpdateStepTypeGiveItem();  // the recount after the login's replies
+  EXPECT_EQ(User().Quest->RetentionQuestRewGroupId(), 4);
+  EXPECT_TRUE(User().Quest->QuestRetentionIconShow());
+
+  RetWin* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->m_QuestList.size(), 2u);
+  EXPECT_EQ(w->m_QuestList[0]->QuestInfo->m_QuestId, 6);
+  EXPECT_EQ(w->m_QuestList[1]->QuestInfo->m_QuestId, 7);
+  EXPECT_FALSE(Main().DialogText().value_or("").empty()) << "the greeting NPC says something";
+  EXPECT_EQ(Main().RewGold(), 300);
+  EXPECT_EQ(Main().RewHeart(), 10);
+  EXPECT_EQ(Main().RewItemId1(), 5);
+  EXPECT_EQ(Main().RewItemCnt1(), 2);
+  EXPECT_FALSE(Main().IsEnableComplete());
+  EXPECT_TRUE(w->HasTimeLeft());
+
+  Row* timber = RowOf(*w, 6);
+  Row* stone = RowOf(*w, 7);
+  ASSERT_TRUE(timber && stone);
+  EXPECT_EQ(timber->mQuestRetention->QuestTitle().value_or(""), "また会えたね");
+  EXPECT_TRUE(timber->mQuestRetention->IsEnableComplate()) << "she holds the three timber";
+  EXPECT_EQ(timber->mQuestRetention->RewGold(), 100);
+  const CDQuestStep& step = stone->mQuestRetention->Step1;
+  EXPECT_EQ(step.ProgressValue(), 8);
+  EXPECT_EQ(step.ComplateValue(), 20);
+  EXPECT_FALSE(stone->mQuestRetention->IsEnableComplate());
+  EXPECT_TRUE(step.IsGoFindItem()) << "the shortcut";
+  EXPECT_TRUE(step.IsPass());
+  // A tap on the row's complete button asks to finish the quest.
+  rt::GameObject* button = timber->GetGameObject()->FindChild("Btn_Complete");
+  ASSERT_NE(button, nullptr);
+  const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(button->GetTransform()->Position());
+  rt::GameObject* hit = rt::ui::UICamera::Raycast({s.x, s.y});
+  EXPECT_EQ(hit, button) << (hit ? hit->Name() : "nothing") << " takes the tap at " << s.x << "," << s.y;
+  ClearQueue();
+  rt::InputDevice::TouchDown(0, {s.x, s.y});
+  h.Step();
+  rt::InputDevice::TouchUp(0);
+  h.Step();
+  EXPECT_TRUE(Queued("QmRequest._CompleteFinishQuestReq"));
 }
 
 }  // namespace
