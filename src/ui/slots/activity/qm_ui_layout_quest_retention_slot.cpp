@@ -296,7 +296,9 @@ void QmUILayoutQuestRetentionSlot::SetQuestDefaultInfo() {
   ctx.SetQuestTitle(row->QuestTitle());
   ctx.SetQuestScript(QmString::GetWithFormat(row->QuestNpcScript()));
   ctx.SetIsCutScene(DBC_QuestCutSceneTable::GetData(quest->m_QuestId * 100 + 1, false) != nullptr);
-  ctx.SetIsEnableComplate(quest->IsEnableComplete);
+  // A quest completed and kept for its set (state 2) is done: its steps may all read complete, but
+  // finishing it again is not offered over its rewarded mark.
+  ctx.SetIsEnableComplate(quest->IsEnableComplete && quest->m_State != 2);
 }
 
 void QmUILayoutQuestRetentionSlot::SetQuestRewardInfo() {

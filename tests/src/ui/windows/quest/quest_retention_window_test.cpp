@@ -346,6 +346,8 @@ TEST_F(QuestRetentionWindowTest, AQuestCompletedFromItsRowFliesItsItemsThenAppli
   Row* row = RowOf(*w, 30);
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(RowOf(*w, 31)->mQuestRetention->IsRewardComplete());
+  // Its level step reads complete, yet a rewarded quest offers no second completion.
+  EXPECT_FALSE(RowOf(*w, 31)->mQuestRetention->IsEnableComplate());
   ClearQueue();
   row->OnClickQuestComplete();
   EXPECT_TRUE(Queued("QmRequest._CompleteFinishQuestReq"));
