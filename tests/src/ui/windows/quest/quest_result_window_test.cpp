@@ -284,6 +284,7 @@ TEST_F(QuestResultWindowTest, BothResultsShowTheIconOfEveryItemRewardAFurnitureT
       EXPECT_TRUE(slot->m_ItemIconSprite->GetGameObject()->ActiveSelf()) << "the icon shows";
     }
     ExpectCurrencyIcons(w->GetGameObject());
+    ExpectCurrencyAmountsInsideTheBox(w->GetGameObject());
     QmUIWindow::CloseWindow(w);
     RunBatches();
     h.Step(30);
