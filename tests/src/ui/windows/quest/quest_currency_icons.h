@@ -13,12 +13,12 @@
 
 namespace framework_test {
 
-inline void ExpectCurrencyIcons(rt::GameObject* window) {
-  const std::pair<const char*, const char*> icons[] = {{"Bg/Rewards/Gold", "icon_gold_s"},
-                                                       {"Bg/Rewards/Exp", "icon_exp_s"},
-                                                       {"Bg/Rewards/Heart", "icon_heart_s"},
-                                                       {"Bg/Rewards/Cash", "icon_cash_s"}};
-  for (const auto& [path, icon] : icons) {
+// `group` is the path of the node holding the four currencies.
+inline void ExpectCurrencyIcons(rt::GameObject* window, const std::string& group = "Bg/Rewards") {
+  const std::pair<const char*, const char*> icons[] = {
+      {"/Gold", "icon_gold_s"}, {"/Exp", "icon_exp_s"}, {"/Heart", "icon_heart_s"}, {"/Cash", "icon_cash_s"}};
+  for (const auto& [name, icon] : icons) {
+    const std::string path = group + name;
     rt::GameObject* node = window->FindChild(path);
     ASSERT_NE(node, nullptr) << path;
     auto* sprite = node->GetComponent<rt::ui::UISprite>();

@@ -14,6 +14,7 @@
 #include "../../../framework_fixture.h"
 #include "../../../gamedata_support.h"
 #include "../../../windows_pictures.h"
+#include "quest_currency_icons.h"
 #include "characters/qm_camera.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/character/cd_char.h"
@@ -50,6 +51,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/kit/displays/qm_ui_item_slot.h"
 #include "ui_base/kit/qm_ui_layout_scroll_view.h"
@@ -517,6 +519,10 @@ TEST_F(QuestRetentionWindowTest, TheSampleScriptOpensTheWindowOnItsTwoQuests) {
   EXPECT_EQ(Main().RewItemCnt1(), 2);
   EXPECT_FALSE(Main().IsEnableComplete());
   EXPECT_TRUE(w->HasTimeLeft());
+  ExpectCurrencyIcons(w->GetGameObject(), "Bg/Extra");  // not four bare numbers
+  rt::GameObject* gold = w->GetGameObject()->FindChild("Bg/Extra/Gold/Amount");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->GetComponent<rt::ui::UILabel>()->text(), "300");
 
   Row* timber = RowOf(*w, 6);
   Row* stone = RowOf(*w, 7);
