@@ -530,6 +530,7 @@ TEST_F(QuestRetentionWindowTest, TheSampleScriptOpensTheWindowOnItsTwoQuests) {
   EXPECT_EQ(timber->mQuestRetention->QuestTitle().value_or(""), "また会えたね");
   EXPECT_TRUE(timber->mQuestRetention->IsEnableComplate()) << "she holds the three timber";
   EXPECT_EQ(timber->mQuestRetention->RewGold(), 100);
+  ExpectCurrencyIcons(timber->GetGameObject(), "Rewards");  // the row's own, not bare numbers either
   const CDQuestStep& step = stone->mQuestRetention->Step1;
   EXPECT_EQ(step.ProgressValue(), 8);
   EXPECT_EQ(step.ComplateValue(), 20);
