@@ -47,6 +47,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui_base/kit/qm_ui_child_widget_align.h"
 #include "ui_base/framework/common/qm_ui_message_box.h"
 #include "ui_base/kit/displays/qm_ui_item_icon.h"
@@ -551,6 +552,28 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
   EXPECT_EQ(QmUIMode::WindowDailyMissionMain()->MissionDataList.size(), 1u);
 }
 
+
+// The retention quest's countdown stands under its own icon: above it, it lay across the bottom of
+// the mission icon over it.
+TEST_F(DailyMissionWindowTest, TheRetentionQuestCountdownLiesClearOfTheIconAboveIt) {
+  QmUIWindowPanelhudGroupLT* hud = QmUIMode::WindowPanelhudGroupLT();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  CDDailyMissionMain::Get()->ShowDailyMissionIcon(true);
+  User().Quest->SetQuestRetentionIconShow(true);
+  h.Step(2);
+  hud->Label_QuestRetentionTime->SetText("6日 23時間");
+  h.Step(2);
+  ASSERT_TRUE(hud->Icon_DailyMission->ActiveSelf());
+  auto* mission = hud->Icon_DailyMission->GetComponent<rt::ui::UIWidget>();
+  ASSERT_NE(mission, nullptr);
+  rt::ui::UILabel* time = hud->Label_QuestRetentionTime.Get();
+  ASSERT_NE(time, nullptr);
+  const float top = time->GetTransform()->TransformPoint({0, time->printedSize().y / 2, 0}).y;
+  const float missionBottom = mission->worldCorners()[0].y;
+  EXPECT_LT(top, missionBottom) << "the countdown reaches into the mission icon";
+}
 }  // namespace
 }  // namespace framework_test
 
