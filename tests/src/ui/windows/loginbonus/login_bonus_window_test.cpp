@@ -37,6 +37,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui_base/shared/qm_ui_sub_state.h"
+#include "ui_base/shared/sorting/qm_ui_sorting_settings.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "ui/slots/activity/qm_ui_layout_login_bonus_slot.h"
 #include "ui/windows/loginbonus/qm_ui_window_login_bonus.h"
@@ -243,6 +244,34 @@ TEST_F(LoginBonusWindowTest, AFurnitureRewardIsDrawnAsItsModelInItsDayAndInTheRe
     h.Step(30);
   }
   QmPlacementTemplates::Clear();
+}
+
+// A day's model draws just in front of the widget its sorting follows; a widget without a draw
+// call sends it to the bottom of the queue, under the window's own card. The taken and the
+// receive looks turn the day's card off, so what it follows must stay drawn in every look.
+TEST_F(LoginBonusWindowTest, ADaysModelFollowsAWidgetDrawnInEveryLookOfTheDay) {
+  for (const DailyWindow& c : kDailyWindows) {
+    SCOPED_TRACE(c.window);
+    DailyCheck(3, c.days);
+    h.Step(5);
+    auto* w = dynamic_cast<QmUIWindowLoginBonusWeekly*>(QmUiServices::Presenter().GetWindow(c.type));
+    ASSERT_TRUE(w && w->IsShowWindow()) << rt::TemplateData::LastError();
+    ASSERT_EQ(w->m_DailyRewardList.size(), static_cast<size_t>(c.days));
+    for (eQmUISubState look :
+         {eQmUISubState::LoginBonus_Complete, eQmUISubState::LoginBonus_Receive, eQmUISubState::LoginBonus_Normal}) {
+      for (auto& day : w->m_DailyRewardList) day.m_SubState->SetState(look, true);
+      h.Step(2);
+      for (size_t i = 0; i < w->m_DailyRewardList.size(); ++i) {
+        SCOPED_TRACE("day " + std::to_string(i + 1) + ", " + State(w->m_DailyRewardList[i]));
+        auto* sorting = w->m_DailyRewardList[i].m_ObjectHandler->GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+        ASSERT_NE(sorting, nullptr);
+        ASSERT_TRUE(sorting->m_Widget);
+        EXPECT_NE(sorting->m_Widget->drawCall(), nullptr) << sorting->m_Widget->GetGameObject()->Name();
+      }
+    }
+    w->Close();
+    h.Step(30);
+  }
 }
 
 TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsCloseButtonAtOnce) {
