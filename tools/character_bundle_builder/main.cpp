@@ -287,11 +287,34 @@ nlohmann::json SkeletonChild(const std::string& childName, const std::string& as
   return {{"name", childName}, {"layer", layer}, {"components", components}};
 }
 
+constexpr const char* kColorKinds[] = {"EYE", "HAIR", "BODY", "CLOTH", "LEATHER", "SILK", "METAL"};
+
+// The custom (several-colour) dyes of bodies.json's "customColors", {"index": [[r, g, b], ...]}:
+// a dye of the colour list naming that custom index paints the base in the first colour, the
+// first layer in the second, and so on; the layers left out stay white. Without its index in the
+// table such a dye would paint nothing and the piece would keep the colours it had before.
+nlohmann::json CustomColors(const nlohmann::json& customColors) {
+  if (!customColors.is_object()) throw std::runtime_error("customColors is not an object of custom indexes");
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& [index, colours] : customColors.items()) {
+    const int customIndex = std::stoi(index);
+    if (customIndex < 1 || !colours.is_array() || colours.empty() || colours.size() > 6)
+      throw std::runtime_error("custom colour " + index + " needs an index from 1 and one to six colours");
+    nlohmann::json layers = nlohmann::json::array();
+    for (size_t i = 0; i < 6; ++i)
+      layers.push_back(i < colours.size() ? DyeColor("custom colour " + index, colours[i]) : nlohmann::json({1, 1, 1, 1}));
+    nlohmann::json kinds = nlohmann::json::array();
+    for (const char* kind : kColorKinds) kinds.push_back({{"kind", kind}, {"layerColors", layers}});
+    list.push_back({{"EditorIndex", customIndex}, {"CustomIndex", customIndex}, {"ColorList", kinds}});
+  }
+  return list;
+}
+
 // The body's colour table: one preset per colour kind, white at the base layer, so a pick dyes
-// the base in its own colour and the first layer a shade darker.
-nlohmann::json ColorTable() {
+// the base in its own colour and the first layer a shade darker; and the custom dyes.
+nlohmann::json ColorTable(const nlohmann::json& customColors) {
   nlohmann::json sets = nlohmann::json::array();
-  for (const char* kind : {"EYE", "HAIR", "BODY", "CLOTH", "LEATHER", "SILK", "METAL"})
+  for (const char* kind : kColorKinds)
     sets.push_back({{"ColorKind", kind},
                     {"CalculateLayerKind", "Base"},
                     {"ColorList", nlohmann::json::array({{{"colorName", "plain"},
@@ -301,7 +324,8 @@ nlohmann::json ColorTable() {
                                                                                                  {1, 1, 1, 1},
                                                                                                  {1, 1, 1, 1},
                                                                                                  {1, 1, 1, 1}})}}})}});
-  return {{"type", "QmCharColorTable"}, {"fields", {{"ColorSetList", sets}}}};
+  return {{"type", "QmCharColorTable"},
+          {"fields", {{"ColorSetList", sets}, {"CustomIndexColorList", CustomColors(customColors)}}}};
 }
 
 // One body template from its entry of bodies.json: {"template", "front", "back" (optional),
@@ -317,7 +341,7 @@ nlohmann::json TouchBox(const nlohmann::json& skeletonSize) {
   return {{"type", "BoxCollider"}, {"fields", {{"Center", {0, height / 2, 0}}, {"Size", {width, height, 4}}}}};
 }
 
-std::string BodyTemplate(const nlohmann::json& body, const nlohmann::json& frontSize) {
+std::string BodyTemplate(const nlohmann::json& body, const nlohmann::json& frontSize, const nlohmann::json& customColors) {
   constexpr int kCharacterLayer = 10;
   const std::string kind = body.value("kind", "Character");
   const std::string baseSkin = body.value("baseSkin", "");
@@ -335,7 +359,7 @@ std::string BodyTemplate(const nlohmann::json& body, const nlohmann::json& front
        nlohmann::json::array({{{"type", "QmObjectChar"},
                                {"fields", {{"StartAniState", body.value("startAnim", "stand01")}}}}})},
       {"children", children}};
-  if (kind == "Character") root["components"].push_back(ColorTable());
+  if (kind == "Character") root["components"].push_back(ColorTable(customColors));
   root["components"].push_back(TouchBox(frontSize));
   return root.dump(1);
 }
@@ -380,8 +404,10 @@ bool CharacterEntries(const std::string& dataDir, std::vector<rt::BundleEntry>* 
       const auto skeletonText = rt::ReadAllText(dataDir + "/" + file, &readError);
       if (!skeletonText) return Fail(readError.message);
       const nlohmann::json skeleton = nlohmann::json::parse(*skeletonText, nullptr, false);
-      templateText = BodyTemplate(body, skeleton.is_object() ? skeleton.value("skeleton", nlohmann::json::object())
-                                                             : nlohmann::json::object());
+      templateText = BodyTemplate(body,
+                                  skeleton.is_object() ? skeleton.value("skeleton", nlohmann::json::object())
+                                                       : nlohmann::json::object(),
+                                  bodies.value("customColors", nlohmann::json::object()));
     } catch (const std::exception& e) {
       return Fail(std::string("bodies.json: ") + e.what());
     }

@@ -23,6 +23,7 @@
 #include "foundation/util/qm_template_assets.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/char_tables.h"
+#include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/shop_script_data.h"
@@ -315,6 +316,56 @@ TEST_F(CharacterBundleTest, AnNpcBodyIsDrawnInItsOwnColours) {
     drawn.push_back(std::move(colours));
     rt::Object::DestroyImmediate(go);
   }
+}
+
+// A several-colour dye of the sample colour list, worn on the player's body, paints the piece in
+// its own colours: a dye whose custom index the body's table lacks would leave the piece in the
+// colours of the one worn before it.
+TEST_F(CharacterBundleTest, EveryCustomDyeOfTheSampleColourListPaintsThePlayersBodyInItsColours) {
+  using namespace Quenmar::GameData;
+  using Dye = QmSpine::Attachment::eDyeingType;
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  DBC_CharData::LoadByEditor(MakeImageBytes(*image));
+  DBC_ColorListData::LoadByEditor(MakeImageBytes(*image));
+  int custom = 0;
+  for (const DBC_CharData* body : *DBC_CharData::GetAll()) {
+    SCOPED_TRACE(body->ResName());
+    rt::GameObject* go = Instantiate(std::string(body->ResName()));
+    ASSERT_NE(go, nullptr);
+    SkeletonAnimation* front = SkeletonOn(go, "Front");
+    ASSERT_NE(front, nullptr);
+    auto* dyeing = front->GetGameObject()->GetComponent<QmSkeletonDyeing>();
+    ASSERT_NE(dyeing, nullptr);
+    h.Step(1);
+    for (const DBC_ColorListData* row : *DBC_ColorListData::GetAll()) {
+      if (row->CustomColorId() <= 0) continue;
+      SCOPED_TRACE("colour " + std::to_string(row->ColorId()));
+      ++custom;
+      // The piece worn before: a plain colour.
+      dyeing->SettingDyeingPartsInfo(eDyeingPartKind::CA, QmColorKind::CLOTH, rt::Color(0.2f, 0.4f, 0.6f, 1),
+                                     QmCharColorTable::eApplyKind::Default, 0);
+      dyeing->SettingLayerColor();
+      dyeing->SettingDyeingPartsInfo(eDyeingPartKind::CA, QmColorKind::CLOTH, rt::Color::White(),
+                                     QmCharColorTable::eApplyKind::Custom, row->CustomColorId());
+      dyeing->SettingLayerColor();
+      const std::vector<rt::Color>* layers = dyeing->LayerColors(Dye::CA, "");
+      ASSERT_NE(layers, nullptr);
+      const auto& r = row->CustomColorsRListArray;
+      const auto& g = row->CustomColorsGListArray;
+      const auto& b = row->CustomColorsBListArray;
+      const size_t colours = std::min({r.size(), g.size(), b.size(), layers->size()});
+      ASSERT_GE(colours, 1u);
+      for (size_t i = 0; i < colours; ++i) {
+        const rt::Color c = (*layers)[i];
+        EXPECT_NEAR(c.r * 255, r[i], 1) << "layer " << i;
+        EXPECT_NEAR(c.g * 255, g[i], 1) << "layer " << i;
+        EXPECT_NEAR(c.b * 255, b[i], 1) << "layer " << i;
+      }
+    }
+    rt::Object::DestroyImmediate(go);
+  }
+  EXPECT_GT(custom, 0) << "the sample colour list has a custom dye";
 }
 
 // What the sample tables name is in the bundle: a body for every player body, NPC and pet
