@@ -158,7 +158,8 @@ std::unique_ptr<Component> CopyByDescription(const Component& original, CopyStat
 }
 
 // References of copied components that point into the original tree (fields, the items of
-// list fields, and the fields of records held by value, such as a widget's anchors) now point
+// list fields, and the fields of records held by value or listed, such as a widget's anchors or
+// a button's click targets) now point
 // at the same place in the copy: the copied object, its transform, or the copy of that very
 // component (not merely the first of its type).
 void RetargetFields(const CopyState& state, const TypeInfo& type, void* copy, const void* original) {
@@ -179,14 +180,19 @@ void RetargetFields(const CopyState& state, const TypeInfo& type, void* copy, co
       RetargetFields(state, fieldType, field, originalField);
       continue;
     }
-    const RefMemberOps* itemOps =
-        fieldType.Kind() == TypeKind::List ? FindRefMemberOps(*fieldType.Element()) : nullptr;
-    if (!itemOps) continue;
+    if (fieldType.Kind() != TypeKind::List) continue;
+    const TypeInfo& itemType = *fieldType.Element();
+    const RefMemberOps* itemOps = FindRefMemberOps(itemType);
+    // A list of records (a button's click targets) is walked as each record is.
+    if (!itemOps && !itemType.IsRecord()) continue;
     const ListOps& list = *fieldType.List();
     void* originalList = const_cast<void*>(originalField);
     size_t count = std::min(list.size(field), list.size(originalList));
     for (size_t i = 0; i < count; ++i) {
-      retarget(*itemOps, list.at(field, i), list.at(originalList, i));
+      if (itemOps)
+        retarget(*itemOps, list.at(field, i), list.at(originalList, i));
+      else
+        RetargetFields(state, itemType, list.at(field, i), list.at(originalList, i));
     }
   }
 }

@@ -70,8 +70,9 @@ struct HeldLinks : rt::Component {
   RT_DESCRIBED(HeldLinks);
   Link near;
   Link far;
+  std::vector<Link> listed;  // the way a button lists its click targets
 };
-RT_ROOT_RECORD(HeldLinks, RT_FIELD(near), RT_FIELD(far))
+RT_ROOT_RECORD(HeldLinks, RT_FIELD(near), RT_FIELD(far), RT_FIELD(listed))
 RT_COMPONENT(HeldLinks)
 
 class ObjectTest : public ::testing::Test {
@@ -578,6 +579,7 @@ TEST_F(ObjectTest, InstantiatePointsReferencesInsideHeldRecordsAtTheCopy) {
   auto* d = a->AddComponent<HeldLinks>();
   d->near = {a2->GetTransform(), 6};
   d->far = {b->GetTransform(), -6};
+  d->listed = {{a2->GetTransform(), 1}, {b->GetTransform(), 2}};
   GameObject* copy = GameObject::Instantiate(a);
   ASSERT_NE(copy, nullptr);
   auto* c = copy->GetComponent<HeldLinks>();
@@ -586,7 +588,12 @@ TEST_F(ObjectTest, InstantiatePointsReferencesInsideHeldRecordsAtTheCopy) {
   EXPECT_EQ(c->near.offset, 6);
   EXPECT_EQ(c->far.target.Get(), b->GetTransform());  // outside the tree: kept
   EXPECT_EQ(c->far.offset, -6);
+  ASSERT_EQ(c->listed.size(), 2u);
+  EXPECT_EQ(c->listed[0].target.Get(), copy->GetChild(1)->GetTransform());
+  EXPECT_EQ(c->listed[1].target.Get(), b->GetTransform());
+  EXPECT_EQ(c->listed[1].offset, 2);
   EXPECT_EQ(d->near.target.Get(), a2->GetTransform());  // the original is untouched
+  EXPECT_EQ(d->listed[0].target.Get(), a2->GetTransform());
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {
