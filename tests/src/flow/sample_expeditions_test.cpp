@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class SampleExpeditionsTest : public flow_windows::SampleHomeFlowTest {
     RunFrames(30);
     return balloon;
   }
+  // The window's free start sends the party out from the placed object `item`; once `out` holds,
+  // the object's field balloon stands over its body.
+  void SendOutAndExpectTheBalloonOverTheBody(int32_t item, eQmWindowType window, const std::function<bool()>& out);
 };
 
 std::string Text(const rt::Ref<rt::ui::UILabel>& label) { return label.Get() ? label.Get()->text() : std::string(); }
@@ -143,6 +147,16 @@ void ExpectTheBalloonOverTheBody(QmPlacementObject* object) {
   EXPECT_GE(object->BalloonPosition().y, object->GetPosition().y + body->Height) << "the balloon under the body's top";
 }
 
+void SampleExpeditionsTest::SendOutAndExpectTheBalloonOverTheBody(int32_t item, eQmWindowType window,
+                                                                 const std::function<bool()>& out) {
+  QmPlacementObject* object = PlacedOne(item);
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(Press(window, "Buttons/Btn_Free"));
+  ASSERT_TRUE(RunUntil([&] { return out() && RequestsSettled(); }));
+  RunFrames(5);
+  ExpectTheBalloonOverTheBody(object);
+}
+
 // The voyage's buttons say what they open: no button is labelled with a bare letter (its bonus
 // tip's was "B"); the close mark X and the help mark ? are the marks they are.
 TEST_F(SampleExpeditionsTest, TheVoyagesButtonsAreNoBareLetters) {
@@ -182,13 +196,9 @@ TEST_F(SampleExpeditionsTest, ABalloonTripTakesHerPartyForAnHourAndCanBeCalledBa
     balloon->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, row->OwnerItem(), row);
   }
   ASSERT_EQ(balloon->selectPetList().size(), party.size());
-  QmPlacementObject* object = PlacedOne(66);
-  ASSERT_NE(object, nullptr);
-  ASSERT_TRUE(Press(eQmWindowType::AirBalloon_main, "Buttons/Btn_Free"));
   CDAirBalloon* trip = CDAirBalloon::Get();
-  ASSERT_TRUE(RunUntil([&] { return trip->isHaveHabExpedtion() && RequestsSettled(); }));
-  RunFrames(5);
-  ExpectTheBalloonOverTheBody(object);
+  ASSERT_NO_FATAL_FAILURE(SendOutAndExpectTheBalloonOverTheBody(66, eQmWindowType::AirBalloon_main,
+                                                                [&] { return trip->isHaveHabExpedtion(); }));
 
   ASSERT_TRUE(trip->m_habExpedition->memberList);
   EXPECT_EQ(*trip->m_habExpedition->memberList, party) << "the start answers the party sent";
@@ -327,13 +337,9 @@ TEST_F(SampleExpeditionsTest, HerCrewSailsForAnHourAndItsPointsJoinHerSeason) {
   const std::string expected = Text(voyage->m_acquirePoint);
   ASSERT_NE(expected, "0") << "the crew's expected points";
 
-  QmPlacementObject* object = PlacedOne(74);
-  ASSERT_NE(object, nullptr);
-  ASSERT_TRUE(Press(eQmWindowType::Voyage_main, "Buttons/Btn_Free"));
   CDVoyage* ship = CDVoyage::Get();
-  ASSERT_TRUE(RunUntil([&] { return ship->isHaveVoyExpedtion() && RequestsSettled(); }));
-  RunFrames(5);
-  ExpectTheBalloonOverTheBody(object);
+  ASSERT_NO_FATAL_FAILURE(SendOutAndExpectTheBalloonOverTheBody(74, eQmWindowType::Voyage_main,
+                                                                [&] { return ship->isHaveVoyExpedtion(); }));
   ASSERT_TRUE(ship->m_voyExpedition->memberList);
   EXPECT_EQ(*ship->m_voyExpedition->memberList, crew) << "the start answers the crew sent";
   EXPECT_EQ(ship->expectLeader(), voyage->captainAvatarId()) << "under the captain sent";
